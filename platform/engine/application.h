@@ -1,0 +1,36 @@
+#pragma once
+// Application-wide settings the game sets and the front end honours.
+#include <filesystem>
+#include <string>
+
+namespace ko {
+
+struct ApplicationSettings {
+    int targetFrameRate = 60;
+    int qualityLevel = 2;  // 0 (lowest) .. 5
+    int vSyncCount = 1;
+    bool headless = true;
+    bool quitRequested = false;
+    std::filesystem::path dataDir;
+};
+
+class Application {
+public:
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    static bool isHeadless();
+    static void Quit();
+    static bool quitRequested();
+    // Where the game keeps its data (the persisted store, the analytics log).
+    static std::filesystem::path persistentDataPath();
+};
+
+class QualitySettings {
+public:
+    static int GetQualityLevel();
+    static void SetQualityLevel(int level);
+    static int vSyncCount();
+    static void SetVSyncCount(int count);
+};
+
+}  // namespace ko

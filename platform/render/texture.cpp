@@ -1,0 +1,37 @@
+#include "platform/render/texture.h"
+
+#include <algorithm>
+
+namespace ko {
+
+namespace {
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Create(std::string name, int w, int h, Color fill) {
+    auto t = std::make_shared<Texture>();
+    t->name = std::move(name);
+    t->width = std::max(1, w);
+    t->height = std::max(1, h);
+    t->rgba.resize(static_cast<size_t>(t->width) * static_cast<size_t>(t->height) * 4);
+    for (int y = 0; y < t->height; ++y)
+        for (int x = 0; x < t->width; ++x) t->SetPixel(x, y, fill);
+    return t;
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    rgba[i] = ToByte(c.r);
+    rgba[i + 1] = ToByte(c.g);
+    rgba[i + 2] = ToByte(c.b);
+    rgba[i + 3] = ToByte(c.a);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
+}
+
+}  // namespace ko

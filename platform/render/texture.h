@@ -1,0 +1,39 @@
+#pragma once
+// CPU-side pictures. The renderer uploads a texture when its version changes; code that
+// edits pixels bumps the version.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace ko {
+
+struct Texture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4, rows bottom to top
+    uint64_t version = 1;
+    bool filterNearest = false;
+    bool repeat = false;
+
+    static std::shared_ptr<Texture> Create(std::string name, int w, int h, Color fill = Color::white());
+    void SetPixel(int x, int y, Color c);
+    Color GetPixel(int x, int y) const;
+    void Touch() { ++version; }
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A region of a texture, with a nine-slice border in pixels for rounded panels.
+struct Sprite {
+    std::string name;
+    TexturePtr texture;
+    Rect uv{0, 0, 1, 1};
+    Vector2 size;      // pixels
+    Vector4 border;    // left, bottom, right, top, in pixels of the sprite
+};
+using SpritePtr = std::shared_ptr<Sprite>;
+
+}  // namespace ko
