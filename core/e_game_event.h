@@ -1,0 +1,69 @@
+#pragma once
+// Every event id on the bus. The numbers are identities (they route events and are never
+// renumbered); the gaps between groups are deliberate.
+#include <cstdint>
+#include <string>
+
+namespace Pellion::Game::Common {
+
+enum class EGameEvent : std::int32_t {
+    StageStart = 1,
+    StageComplete = 2,
+    EnterNextStage = 3,
+    ShowResultUI = 4,
+
+    BaseSelection = 11,
+    TakeProcessOver = 12,
+    CandySetResult = 13,
+    InitRotatePoint = 14,
+    OpenTable = 15,
+    ShowNeedle = 16,
+    eGameEvent_ReceiveNewChatMsg = 17,
+    eGameEvent_EnterNewPlayer = 18,
+    eGameEvent_StartGame = 19,
+    eGameEvent_StartCountdown = 20,
+    eGameEvent_EnterNewPlayer_WithInfo = 21,
+    eGameEvent_ChangeLanguage = 22,
+    eGameEvent_UpdateMarbleUI = 23,
+    eGameEvent_RewardVideoSuccess = 24,
+
+    eGameEvent_RankInfoUpdate = 31,
+    eGameEvent_UpdateMyInfo = 32,
+    eGameEvent_TimeOver = 33,
+    eGameEvent_PlayerMoveStateChanged = 34,
+
+    eGameEvent_Mode2CR_Teacher_EnterWriting = 41,
+    eGameEvent_Mode2CR_Teacher_EnterTurningToFront = 42,
+    eGameEvent_Mode2CR_Teacher_EnterMonitor = 43,
+    eGameEvent_Mode2CR_Teacher_EnterTurningToBack = 44,
+
+    eGameEvent_Mode3CB_EnterPerfectHitArea = 51,
+    eGameEvent_BridgeLight = 52,
+
+    eGameEvent_Mode4TW_EnterPerfectHitArea = 61,
+    eGameEvent_Mode4TW_ExitPerfectHitArea = 62,
+    eGaneEvent_Mode4TugWarEnter = 63,
+    eGaneEvent_Mode4TugWarOut = 64,
+    eGameEvent_Mode4TW_MoveToTeamOne = 65,
+    eGameEvent_Mode4TW_MoveToTeamTwo = 66,
+    eGameEvent_Mode6RotateComplete = 67,
+    eGameEvent_Mode6StrengthComplete = 68,
+    eGameEvent_Mode6ShowJudgeRotationStage = 69,
+    eGameEvent_Mode6ShowJudgeStrengthStage = 70,
+    eGameEvent_Mode6BagShock = 71,
+    eGameEvent_Mode8GuessRight = 72,
+    eGameEvent_Mode8RoundEnd = 73,
+    eGameEvent_Mode8GuessNotRight = 74,
+    eGameEvent_Mode8RoundStart = 75,
+    eGameEvent_Mode1WaitChoose = 76,
+    eGameEvent_Mode1ChooseComplete = 77,
+    eGameEvent_Mode10BeatBoss = 78,
+    eGameEvent_Mode10BeatPlayer = 79,
+    eGameEvent_Mode10StartFight = 80,
+    eGameEvent_Mode10EndRun = 81,
+};
+
+// The enumerator's name as written above; a value without a name reads as its number.
+std::string ToString(EGameEvent id);
+
+}  // namespace Pellion::Game::Common

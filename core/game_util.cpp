@@ -1,0 +1,3 @@
+#include "core/game_util.h"
+
+GameRandom GameUtil::random{GameRandom::ClockSeed()};

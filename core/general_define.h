@@ -1,0 +1,4 @@
+#pragma once
+// Reserved for game-wide constants; holds nothing yet.
+
+class GeneralDefine {};

@@ -1,0 +1,186 @@
+#include "progression/user_data_controller.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "platform/device/system_language.h"
+#include "platform/engine/format.h"
+#include "platform/store/prefs.h"
+
+namespace {
+
+constexpr std::string_view kLocalLanguageKey = "MG_LocalLanguage";
+constexpr int kNoLanguage = -1;
+constexpr int kMaxAIDifficulty = 5;
+
+// First match wins, so "chinesetraditional" must come before "chinese".
+constexpr std::array<std::pair<std::string_view, Localize>, 11> kSystemLanguages = {{
+    {"chinesetraditional", Localize::Traditional},
+    {"chinese", Localize::Chinese},
+    {"english", Localize::English},
+    {"japanese", Localize::Japanese},
+    {"spanish", Localize::Spain},
+    {"portuguese", Localize::Portugal},
+    {"korean", Localize::Korean},
+    {"french", Localize::French},
+    {"german", Localize::German},
+    {"russian", Localize::Russian},
+    {"italian", Localize::Italian},
+}};
+
+ko::Store& Store() {
+    return ko::Prefs::Get();
+}
+
+bool GetBool(std::string_view key, bool defaultValue) {
+    return Store().GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+
+void SetBool(std::string_view key, bool value) {
+    Store().SetInt(key, value ? 1 : 0);
+}
+
+// The member's name as the persisted keys spell it; a number outside the enumeration
+// reads as its digits.
+std::string GameModeName(GameMode mode) {
+    switch (mode) {
+        case GameMode::CandyChallenge:
+            return "CandyChallenge";
+        case GameMode::CrossRoad:
+            return "CrossRoad";
+        case GameMode::CrossBridge:
+            return "CrossBridge";
+        case GameMode::TugWar:
+            return "TugWar";
+        case GameMode::MarbleGame:
+            return "MarbleGame";
+        case GameMode::CardGame:
+            return "CardGame";
+        case GameMode::MarbleWall:
+            return "MarbleWall";
+        case GameMode::GuessOrder:
+            return "GuessOrder";
+        case GameMode::SeccretMessage:
+            return "SeccretMessage";
+        case GameMode::BossFight:
+            return "BossFight";
+        case GameMode::GuessMarble:
+            return "GuessMarble";
+        case GameMode::TextOrDie:
+            return "TextOrDie";
+    }
+    return std::to_string(static_cast<std::int32_t>(mode));
+}
+
+std::string WinCountKey(GameMode mode) {
+    return ko::Format("{0}_{1}", UserDataController::KEY_WinCountForAI, GameModeName(mode));
+}
+
+Localize LanguageOfSystem() {
+    std::string name = ko::SystemLanguageName();
+    for (const auto& [part, language] : kSystemLanguages) {
+        if (name.find(part) != std::string::npos) return language;
+    }
+    return Localize::English;
+}
+
+}  // namespace
+
+int UserDataController::GetLv() {
+    return Store().GetInt(KEY_LV, 1);
+}
+void UserDataController::SetLv(int newLv) {
+    Store().SetInt(KEY_LV, newLv);
+}
+
+bool UserDataController::GetVibrate() {
+    return GetBool(KEY_VIBRATE, true);
+}
+void UserDataController::SetVibrate(bool b) {
+    SetBool(KEY_VIBRATE, b);
+}
+
+bool UserDataController::IsRatingRequested() {
+    return GetBool(KEY_IS_RATING_REQUESTED, false);
+}
+void UserDataController::SetRatingRequest(bool isRequested) {
+    SetBool(KEY_IS_RATING_REQUESTED, isRequested);
+}
+
+int UserDataController::PlayCount() {
+    return Store().GetInt(KEY_PlayCount, 0);
+}
+void UserDataController::SetPlayCount() {
+    Store().SetInt(KEY_PlayCount, PlayCount() + 1);
+}
+
+int UserDataController::GetWinCountForAI(GameMode gameMode) {
+    return Store().GetInt(WinCountKey(gameMode), 0);
+}
+
+void UserDataController::AddWinCountForAI(GameMode gameMode) {
+    Store().SetInt(WinCountKey(gameMode), GetWinCountForAI(gameMode) + 1);
+}
+
+void UserDataController::ResetWinCountForAI(GameMode gameMode) {
+    Store().SetInt(WinCountKey(gameMode), 0);
+}
+
+int UserDataController::GetAIDifficulty(GameMode gameMode) {
+    // Clamped below too: a negative stored streak must not give a negative opponent level.
+    return std::clamp(GetWinCountForAI(gameMode) / 2, 0, kMaxAIDifficulty);
+}
+
+int UserDataController::GetSeasonId() {
+    return Store().GetInt(KEY_SeasonId, 1);
+}
+void UserDataController::SetSeasonId(int newSeason) {
+    Store().SetInt(KEY_SeasonId, newSeason);
+}
+
+int UserDataController::GetLvInSeason() {
+    return Store().GetInt(KEY_LvInSeason, 1);
+}
+void UserDataController::SetLvInSeason(int newLvInSeason) {
+    Store().SetInt(KEY_LvInSeason, newLvInSeason);
+}
+
+int UserDataController::GetAlivePlayerCount() {
+    return Store().GetInt(KEY_AlivePlayerCount, 456);
+}
+void UserDataController::SetAlivePlayerCount(int count) {
+    Store().SetInt(KEY_AlivePlayerCount, count);
+}
+
+std::string UserDataController::GetSeasonModeList() {
+    return Store().GetString(KEY_SeasonModeList, "2_1_4_3_5_6");
+}
+void UserDataController::SetSeasonModeList(std::string_view strModeList) {
+    Store().SetString(KEY_SeasonModeList, strModeList);
+}
+
+int UserDataController::GetHomePageIndex() {
+    return Store().GetInt(Key_HomePageIndex, 1);
+}
+void UserDataController::SetHomePageIndex(int pageIndex) {
+    Store().SetInt(Key_HomePageIndex, pageIndex);
+}
+
+Localize UserDataController::GetLocalLanguage() {
+    int stored = Store().GetInt(kLocalLanguageKey, kNoLanguage);
+    // A number that names no language (a damaged value) counts as not chosen yet, so the
+    // language table is never looked up under a name that does not exist.
+    if (IsLocalize(stored)) return static_cast<Localize>(stored);
+    Localize detected = LanguageOfSystem();
+    SetLocalLanguage(detected);
+    return detected;
+}
+
+void UserDataController::SetLocalLanguage(Localize localize) {
+    Store().SetInt(kLocalLanguageKey, static_cast<int>(localize));
+}
+
+void UserDataController::SaveAllData() {
+    Store().Save();
+}
