@@ -1,9 +1,11 @@
 #include "app/game_app.h"
 
-#include <unistd.h>
+#include "app/assets_dir.h"
+#include "app/simulate_command.h"
 
 #include <filesystem>
 
+#include "core/game_util.h"
 #include "platform/engine/engine.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/prefs.h"
@@ -12,18 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Content files sit beside the executable (build tree: <build>/assets; installed:
-// <prefix>/share/knockout).
-fs::path FindAssetsDir(const std::string& explicitDir) {
-    if (!explicitDir.empty()) return explicitDir;
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    fs::path dir = ec ? fs::current_path() : exe.parent_path();
-    for (const fs::path& candidate : {dir / "assets", dir.parent_path() / "assets", dir.parent_path() / "share/knockout"})
-        if (fs::is_directory(candidate / "language", ec)) return candidate;
-    return dir / "assets";
-}
 
 // Closes the saved data on every way out of a run: a normal quit commits it.
 struct PrefsSession {
@@ -34,11 +24,16 @@ struct PrefsSession {
 }  // namespace
 
 int RunGame(const Options& options, std::ostream& out) {
-    if (options.seed) ko::Random::SetGlobalSeed(*options.seed);
+    if (options.seed) {
+        ko::Random::SetGlobalSeed(*options.seed);
+        GameUtil::random.Seed(*options.seed);  // made before the command line was read
+    }
+
+    fs::path assets = FindAssetsDir(options.assetsDir);
+    if (options.simulate) return RunSimulateCommand(*options.simulate, out, assets);
 
     ko::Engine engine;
     engine.settings.headless = true;
-    fs::path assets = FindAssetsDir(options.assetsDir);
     if (!fs::is_directory(assets)) {
         ko::Debug::LogWarning("knockout: assets directory " + assets.string() + " not found; texts show their keys");
     }

@@ -1,8 +1,17 @@
 #include "ui/label_local.h"
 
+#include "platform/engine/engine.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 #include "ui/language_setting.h"
 
 void LabelLocal::Start() {
+    label = GetComponent<ko::Text>();
+    if (label) {
+        defaultFrontSize = label->fontSize;
+        if (auto* rt = GetComponent<ko::RectTransform>()) labelWidth = rt->size().x;
+    }
     LanguageSetting::AddLabelLocal(this);
     OnLocalize();
 }
@@ -11,8 +20,23 @@ void LabelLocal::OnDestroy() { LanguageSetting::RemoveLabelLocal(this); }
 
 void LabelLocal::OnLocalize() {
     if (!label) return;
+    if (!key.empty()) label->text = LanguageSetting::GetString(key);
+    if (!sortLabel) return;
+    // Always from the design size, so a language change never starts from a shrunk font.
+    label->fontSize = defaultFrontSize;
+    while (IsGreaterThan() && label->fontSize > 1) {
+        label->fontSize -= 1;
+        ko::Debug::Log(ko::Format("label '{0}' shrunk to font size {1}", key, label->fontSize));
+    }
 }
 
-bool LabelLocal::IsGreaterThan() const { return false; }
+bool LabelLocal::IsGreaterThan() const {
+    if (!label) return false;
+    ko::Font& font = ko::Engine::Current().GetSystem<ko::UiSystem>().font();
+    return font.MeasureAdvances(label->displayedText(), label->fontSize, label->bold) > labelWidth;
+}
 
-void LabelLocal::OnClearLabel() { key.clear(); }
+void LabelLocal::OnClearLabel() {
+    key.clear();
+    if (label) label->text.clear();
+}

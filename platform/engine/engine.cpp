@@ -60,7 +60,7 @@ void Engine::MarkPersistent(GameObject& obj) {
 
 void Engine::RequestDestroy(GameObject& obj) {
     if (obj.destroyRequested_) return;
-    if (!inFrame_) {
+    if (!inFrame_ && attachDepth == 0) {
         DestroyNow(obj);
         return;
     }
@@ -70,7 +70,7 @@ void Engine::RequestDestroy(GameObject& obj) {
 
 void Engine::RequestDestroy(Component& c) {
     if (c.destroyed_) return;
-    if (!inFrame_) {
+    if (!inFrame_ && attachDepth == 0) {
         DestroyComponentNow(c);
         return;
     }

@@ -90,6 +90,10 @@ public:
     GameObject& CreateObject(std::string name, Transform* parent);
     void RequestDestroy(GameObject& obj);
     void RequestDestroy(Component& c);
+    // Above zero while Awake / OnEnable of a component being added or activated runs. A destroy
+    // asked for then waits for the end of the (next) frame even between frames, so the caller
+    // of AddComponent or SetActive never holds a freed object.
+    int attachDepth = 0;
     void DestroyNow(GameObject& obj);
     void RegisterComponent(Component& c);
     void MarkPersistent(GameObject& obj);
@@ -229,6 +233,11 @@ std::shared_ptr<T> Resources::Load(const std::string& path) {
 template <typename T>
 void Resources::Register(const std::string& path, std::shared_ptr<T> asset) {
     Engine::Current().resources.Register<T>(path, std::move(asset));
+}
+
+template <typename T>
+std::vector<std::shared_ptr<T>> Resources::LoadAll(const std::string& folder) {
+    return Engine::Current().resources.LoadAll<T>(folder);
 }
 
 }  // namespace ko

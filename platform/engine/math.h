@@ -212,6 +212,16 @@ struct Matrix4x4 {
     friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
 };
 
+// A half-line: origin and unit direction (cameras make them from screen points; ray casts
+// take them).
+struct Ray {
+    Vector3 origin;
+    Vector3 direction = Vector3::forward();
+    Ray() = default;
+    Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 // Axis-aligned box.
 struct Bounds {
     Vector3 center;

@@ -167,11 +167,26 @@ void GameObject::SetActive(bool active) {
     if (was != now) ActivationChanged(now);
 }
 
+namespace {
+// Marks the stretch in which a component's Awake / OnEnable may ask to destroy its own object.
+class AttachScope {
+public:
+    explicit AttachScope(Engine& engine) : engine_(engine) { ++engine_.attachDepth; }
+    ~AttachScope() { --engine_.attachDepth; }
+    AttachScope(const AttachScope&) = delete;
+    AttachScope& operator=(const AttachScope&) = delete;
+
+private:
+    Engine& engine_;
+};
+}  // namespace
+
 Component& GameObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.gameObject_ = this;
     components_.push_back(std::move(c));
     Engine& engine = Engine::Current();
+    AttachScope scope(engine);
     engine.RegisterComponent(ref);
     if (activeInHierarchy()) {
         ref.awoken_ = true;
@@ -188,6 +203,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> c) {
 // an object that becomes inactive are stopped.
 void GameObject::ActivationChanged(bool nowActive) {
     Engine& engine = Engine::Current();
+    AttachScope scope(engine);
     // Index loops: callbacks may add components or children.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();

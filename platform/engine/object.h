@@ -48,6 +48,8 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
+    // Life token for Ref<Transform>: a transform lives as long as its object.
+    std::weak_ptr<void> life() const;
 
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
@@ -247,6 +249,8 @@ private:
 };
 
 // --- templates -------------------------------------------------------------------------
+
+inline std::weak_ptr<void> Transform::life() const { return owner_->life(); }
 
 template <typename T>
 Ref<T>::Ref(T* p) : ptr_(p) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 namespace ko {
 
@@ -54,6 +55,17 @@ public:
         if (it == assets_.end()) return nullptr;
         return std::any_cast<std::shared_ptr<T>>(it->second);
     }
+    // Every asset of type T registered below `folder` ("Materials/Map" holds
+    // "Materials/Map/Floor" and "Materials/Map/Props/Tree"), in path order.
+    template <typename T>
+    std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) const {
+        std::vector<std::shared_ptr<T>> out;
+        std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+        for (const auto& [key, asset] : assets_)
+            if (key.first == std::type_index(typeid(T)) && key.second.compare(0, prefix.size(), prefix) == 0)
+                out.push_back(std::any_cast<std::shared_ptr<T>>(asset));
+        return out;
+    }
 
 private:
     std::filesystem::path assetsDir_;
@@ -75,6 +87,8 @@ public:
     static std::shared_ptr<T> Load(const std::string& path);
     template <typename T>
     static void Register(const std::string& path, std::shared_ptr<T> asset);
+    template <typename T>
+    static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder);
     static void SetAssetsDir(std::filesystem::path dir);
     static std::filesystem::path AssetsDir();
 };

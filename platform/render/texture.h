@@ -31,8 +31,8 @@ struct Sprite {
     std::string name;
     TexturePtr texture;
     Rect uv{0, 0, 1, 1};
-    Vector2 size;      // pixels
-    Vector4 border;    // left, bottom, right, top, in pixels of the sprite
+    Vector2 size;    // pixels
+    Vector4 border;  // left, bottom, right, top, in pixels of the sprite
 };
 using SpritePtr = std::shared_ptr<Sprite>;
 

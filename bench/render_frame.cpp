@@ -1,0 +1,168 @@
+// One presented frame of a full lobby: 30 characters of ten primitive parts each on a
+// floor with low walls, at 540x960, per quality level. Under Mesa's software rasteriser the
+// lowest level must stay within 16.7 ms (60 fps); the median is reported as median_ms.
+// Without a display the benchmark runs itself again under xvfb-run.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/primitives.h"
+#include "platform/render/render_system.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace ko;
+
+// Parts shared by every character; only the skin material differs.
+struct CharacterKit {
+    MeshPtr body = primitives::Capsule(0.35f, 1.0f);
+    MeshPtr head = primitives::Sphere(0.28f);
+    MeshPtr limb = primitives::Capsule(0.1f, 0.5f, 8, 2);
+    MeshPtr hand = primitives::Sphere(0.08f, 8, 4);
+    MeshPtr eye = primitives::Sphere(0.05f, 6, 4);
+    MaterialPtr dark = Material::Create("eyes", Color(0.1f, 0.1f, 0.12f));
+};
+
+void AddPart(Transform& root, const MeshPtr& mesh, const MaterialPtr& mat, Vector3 at) {
+    GameObject& part = GameObject::Create("part", &root);
+    part.transform().SetLocalPosition(at);
+    AddMeshRenderer(part, mesh, mat);
+}
+
+Transform& MakeCharacter(const CharacterKit& kit, Vector3 at, Color skin) {
+    GameObject& root = GameObject::Create("Character");
+    root.transform().SetPosition(at);
+    Transform& t = root.transform();
+    MaterialPtr mat = Material::Create("skin", skin);
+    AddPart(t, kit.body, mat, {0, 0.95f, 0});
+    AddPart(t, kit.head, mat, {0, 1.75f, 0});
+    AddPart(t, kit.limb, mat, {-0.45f, 1.0f, 0});
+    AddPart(t, kit.limb, mat, {0.45f, 1.0f, 0});
+    AddPart(t, kit.limb, mat, {-0.15f, 0.25f, 0});
+    AddPart(t, kit.limb, mat, {0.15f, 0.25f, 0});
+    AddPart(t, kit.hand, mat, {-0.45f, 0.7f, 0});
+    AddPart(t, kit.hand, mat, {0.45f, 0.7f, 0});
+    AddPart(t, kit.eye, kit.dark, {-0.1f, 1.8f, 0.25f});
+    AddPart(t, kit.eye, kit.dark, {0.1f, 1.8f, 0.25f});
+    return t;
+}
+
+struct Lobby {
+    CharacterKit kit;
+    std::vector<Transform*> characters;
+
+    void Build() {
+        GameObject& floor = GameObject::Create("Floor");
+        AddMeshRenderer(floor, primitives::Plane(60, 24), Material::Create("floor", Color::Hex(0xE8C07A)));
+        MeshPtr wall = primitives::Cube({60, 0.6f, 0.4f});
+        MaterialPtr accent = Material::Create("accent", Color::Hex(0xE2567A));
+        for (float z : {-12.0f, 12.0f}) {
+            GameObject& w = GameObject::Create("Wall");
+            w.transform().SetPosition({0, 0.3f, z});
+            AddMeshRenderer(w, wall, accent);
+        }
+        GameObject& sun = GameObject::Create("Sun");
+        sun.transform().SetEulerAngles({50, -30, 0});
+        sun.AddComponent<Light>();
+        GameObject& cam = GameObject::Create("Camera");
+        cam.tag = "MainCamera";
+        cam.transform().SetPosition({-32, 7, 0});
+        cam.transform().LookAt({-12, 0, 0});
+        cam.AddComponent<Camera>().farClipPlane = 200;
+        SeededRandom random(7);
+        for (int i = 0; i < 30; ++i) {
+            Vector3 at(-24.0f + static_cast<float>(i / 6) * 3.0f, 0,
+                       -6.0f + static_cast<float>(i % 6) * 2.4f);
+            Color skin(random.Range(0.2f, 1.0f), random.Range(0.2f, 1.0f), random.Range(0.2f, 1.0f));
+            characters.push_back(&MakeCharacter(kit, at, skin));
+        }
+    }
+
+    // Everybody turns a little every frame, so every matrix changes as in a match.
+    void Animate(int frame) {
+        for (size_t i = 0; i < characters.size(); ++i)
+            characters[i]->SetEulerAngles(
+                {0, static_cast<float>((frame * 3 + static_cast<int>(i) * 37) % 360), 0});
+    }
+};
+
+void BM_RenderFrame(benchmark::State& state) {
+    Engine engine;
+    auto& render = RenderSystem::Current();
+    if (!render.OpenWindow(
+            {.title = "bench", .width = 540, .height = 960, .vSyncCount = 0, .resizable = false})) {
+        state.SkipWithError("no window (no display)");
+        return;
+    }
+    QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
+    Lobby lobby;
+    lobby.Build();
+    int frame = 0;
+    for (; frame < 30; ++frame) {  // uploads and first-use costs out of the way
+        lobby.Animate(frame);
+        engine.Step(1.0f / 60.0f);
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        lobby.Animate(frame++);
+        engine.Step(1.0f / 60.0f);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    const RenderStats& stats = render.lastFrameStats();
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+    state.counters["triangles"] = stats.triangles;
+    state.counters["draws"] = stats.drawCalls;
+}
+BENCHMARK(BM_RenderFrame)
+    ->ArgName("quality")
+    ->DenseRange(0, 3)
+    ->Iterations(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Runs this program again under a virtual X server; its exit status.
+int RerunUnderXvfb(int argc, char** argv) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> args{"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self};
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    std::vector<char*> cargv;
+    for (std::string& a : args) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xvfb-run", nullptr, nullptr, cargv.data(), environ) != 0) {
+        std::fprintf(stderr, "no display and no xvfb-run: nothing to measure\n");
+        return 1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("DISPLAY")) return RerunUnderXvfb(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

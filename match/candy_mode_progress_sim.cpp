@@ -1,0 +1,66 @@
+// The candy progress simulation: opponents trace their candy at their own speed, hesitate
+// now and then (faults) and may break it (elimination checks).
+#include <unordered_map>
+#include <vector>
+
+#include "match/fake_player_manager.h"
+#include "platform/engine/random.h"
+
+namespace {
+
+struct CandyChecks {
+    float failTimer = 0;
+    float failInterval = 0;
+    float faultTimer = 0;
+    float faultInterval = 0;
+};
+
+}  // namespace
+
+ko::Routine FakePlayerManager::DoCCModeProgressSim(float roundTimeCount) {
+    float timer = 0;
+    const float deltaTime = 0.5f;
+
+    std::unordered_map<const PlayerInfo*, CandyChecks> checks;
+    for (PlayerInfo* info : std::vector<PlayerInfo*>(playerInfos)) {
+        CandyChecks& c = checks[info];
+        c.failInterval = ko::Random::Range(1.0f, 2.0f);
+        c.faultInterval = ko::Random::Range(1.0f, 2.0f);
+        co_await ko::WaitForSeconds{0.01f};
+    }
+
+    while (timer < roundTimeCount) {
+        co_await ko::WaitForSeconds{deltaTime};
+        timer += deltaTime;
+        for (PlayerInfo* info : std::vector<PlayerInfo*>(playerInfos)) {
+            auto check = checks.find(info);
+            if (!IsSimulatedInPlay(*info) || check == checks.end()) continue;
+            CandyChecks& c = check->second;
+
+            bool fault = false;
+            c.faultTimer += deltaTime;
+            if (c.faultTimer >= c.faultInterval) {
+                c.faultTimer = 0;
+                fault = info->IsFault();
+            }
+            if (!fault) info->UpdateProgress(info->progress + info->efficiency * deltaTime / roundTimeCount);
+
+            if (info->IsWin()) {
+                info->state = PlayerProgressState::Win;
+                info->winTimeCost = timer;
+                Announce("Common_Survived", *info);
+            } else {
+                c.failTimer += deltaTime;
+                if (c.failTimer >= c.failInterval) {
+                    if (info->IsLose()) {
+                        info->state = PlayerProgressState::Lose;
+                        Announce("Common_Fail", *info);
+                    }
+                    c.failTimer = 0;
+                }
+            }
+        }
+        SortPlayerRank();
+    }
+    FinishTimeOver(true);
+}

@@ -1,0 +1,205 @@
+#include "match/fake_player_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/event_center.h"
+#include "core/game_mode_define.h"
+#include "match/chat_message_args.h"
+#include "platform/engine/format.h"
+#include "platform/engine/random.h"
+#include "ui/language_setting.h"
+
+using Pellion::Game::Common::EGameEvent;
+using Pellion::Game::Common::EventCenter;
+
+namespace {
+
+constexpr float kMinArrivalWait = 0.02f;
+constexpr float kMaxArrivalWait = 0.1f;
+constexpr int kCountdownSeconds = 3;
+constexpr float kCountdownWait = 3.2f;
+
+// A progress the ranking can order: a NaN written by a mode ranks last instead of breaking
+// the sort.
+float RankedProgress(const PlayerInfo& info) {
+    return std::isnan(info.progress) ? -1.0f : info.progress;
+}
+
+}  // namespace
+
+void FakePlayerManager::Awake() {
+    Instance = this;
+    isSimulatorRunning = false;
+}
+
+void FakePlayerManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+    StopAllCoroutines();  // the lobby and any progress simulation end with the scene
+}
+
+int FakePlayerManager::MyRank() const {
+    auto it = std::find(playerInfos.begin(), playerInfos.end(), myPlayerInfo);
+    if (myPlayerInfo == nullptr || it == playerInfos.end()) return 0;
+    return static_cast<int>(it - playerInfos.begin()) + 1;
+}
+
+int FakePlayerManager::MaxPlayerCount() const {
+    return GameModeDefine::MaxPlayerCount(mode);
+}
+
+float FakePlayerManager::ModeTimeCount() const {
+    return GameModeDefine::TimeCount(mode) * difficulty;
+}
+
+void FakePlayerManager::RunPlayerJoinSimultor(float newDifficulty) {
+    difficulty = newDifficulty;
+    StartCoroutine(DoPlayerJoinSim(MaxPlayerCount()));
+}
+
+ko::Routine FakePlayerManager::DoPlayerJoinSim(int playerCount) {
+    if (gameState != FakeGameState::None) co_return;
+    records.clear();
+    playerInfos.clear();
+    myPlayerInfo = nullptr;
+    joinedPlayerCount = 0;
+    gameState = FakeGameState::WaitingPlayers;
+
+    for (int id = 0; id < playerCount; ++id) {
+        PlayerTeam team = PlayerTeam::None;
+        if (mode == GameMode::TugWar) team = id % 2 == 1 ? PlayerTeam::Two : PlayerTeam::One;
+        records.push_back(std::make_unique<PlayerInfo>(id, mode, team));
+        PlayerInfo* info = records.back().get();
+        playerInfos.push_back(info);
+        if (info->isMine) myPlayerInfo = info;
+        ++joinedPlayerCount;
+
+        EventCenter::Broadcast(EGameEvent::eGameEvent_EnterNewPlayer, info->isMine, info->nickName);
+        Announce("Common_Join", *info);
+        EventCenter::Broadcast(EGameEvent::eGameEvent_EnterNewPlayer_WithInfo, info);
+        co_await ko::WaitForSeconds{ko::Random::Range(kMinArrivalWait, kMaxArrivalWait)};
+    }
+
+    gameState = FakeGameState::StartCountdown;
+    EventCenter::Broadcast(EGameEvent::eGameEvent_StartCountdown, kCountdownSeconds);
+    co_await ko::WaitForSeconds{kCountdownWait};
+
+    gameState = FakeGameState::Running;
+    EventCenter::Broadcast(EGameEvent::eGameEvent_StartGame);
+    RunModeProgressSimulator();
+}
+
+void FakePlayerManager::RunModeProgressSimulator() {
+    if (isSimulatorRunning) return;
+    isSimulatorRunning = true;
+    const float T = ModeTimeCount();
+    switch (mode) {
+        case GameMode::CandyChallenge:
+            RunCCModeProgressSimulator(T);
+            break;
+        case GameMode::CrossRoad:
+            RunCRModeProgressSimulator(T);
+            break;
+        case GameMode::CrossBridge:
+            RunCBModeProgressSimulator(T);
+            break;
+        case GameMode::TugWar:
+            RunTWModeProgressSimulator(T);
+            break;
+        case GameMode::MarbleGame:
+            RunMGModeProgressSimulator(T);
+            break;
+        case GameMode::CardGame:
+            RunCGModeProgressSimulator(T);
+            break;
+        case GameMode::MarbleWall:
+            RunMWModeProgressSimulator(T);
+            break;
+        case GameMode::GuessOrder:
+        case GameMode::GuessMarble:
+        case GameMode::TextOrDie:
+            StartCoroutine(DoBaseModeProgressSim(T, 0.95f * T, 0.1f));
+            break;
+        case GameMode::SeccretMessage:
+            StartCoroutine(DoBaseModeProgressSim(T, 0.95f * T, 0.05f));
+            break;
+        case GameMode::BossFight:
+            StartCoroutine(DoBaseModeProgressSim(T, 0.95f * T, 0.15f));
+            break;
+        default:
+            break;  // no simulation: the match stays Running
+    }
+}
+
+void FakePlayerManager::RunCCModeProgressSimulator(float roundTimeCount) {
+    StartCoroutine(DoCCModeProgressSim(roundTimeCount));
+}
+void FakePlayerManager::RunCRModeProgressSimulator(float roundTimeCount) {
+    StartCoroutine(DoCRModeProgressSim(roundTimeCount));
+}
+void FakePlayerManager::RunCBModeProgressSimulator(float roundTimeCount) {
+    StartCoroutine(DoCBModeProgressSim(roundTimeCount));
+}
+void FakePlayerManager::RunTWModeProgressSimulator(float roundTimeCount) {
+    StartCoroutine(DoTWModeProgressSim(roundTimeCount));
+}
+void FakePlayerManager::RunMGModeProgressSimulator(float roundTimeCount) {
+    StartCoroutine(DoMGModeProgressSim(roundTimeCount));
+}
+void FakePlayerManager::RunCGModeProgressSimulator(float roundTimeCount) {
+    StartCoroutine(DoCGModeProgressSim(roundTimeCount));
+}
+void FakePlayerManager::RunMWModeProgressSimulator(float roundTimeCount) {
+    StartCoroutine(DoMWModeProgressSim(roundTimeCount));
+}
+void FakePlayerManager::RunBaseModeProgressSimulator(float roundTimeCount, float failChkDeltaTime,
+                                                     float failChkStartPercent) {
+    StartCoroutine(DoBaseModeProgressSim(roundTimeCount, failChkDeltaTime, failChkStartPercent));
+}
+
+void FakePlayerManager::SortPlayerRank() {
+    std::sort(playerInfos.begin(), playerInfos.end(), [](const PlayerInfo* a, const PlayerInfo* b) {
+        float pa = RankedProgress(*a), pb = RankedProgress(*b);
+        if (pa != pb) return pa > pb;
+        return a->winTimeCost < b->winTimeCost;
+    });
+    EventCenter::Broadcast(EGameEvent::eGameEvent_RankInfoUpdate);
+}
+
+void FakePlayerManager::Apply(PlayerInfo& info, float progress, PlayerProgressState state) {
+    if (info.state == PlayerProgressState::InChallenge) {
+        info.UpdateProgress(progress);
+    } else if (info.state != state) {
+        info.state = state;
+    }
+}
+
+void FakePlayerManager::UpdateMinePlayerInfo(float progress, PlayerProgressState state) {
+    if (myPlayerInfo) Apply(*myPlayerInfo, progress, state);
+}
+
+void FakePlayerManager::UpdateFakePlayerInfo(int id, float progress, PlayerProgressState state) {
+    auto it = std::find_if(playerInfos.begin(), playerInfos.end(),
+                           [&](const PlayerInfo* p) { return p->id == id; });
+    if (it != playerInfos.end()) Apply(**it, progress, state);
+}
+
+bool FakePlayerManager::IsSimulatedInPlay(const PlayerInfo& info) {
+    return !info.isMine && info.state == PlayerProgressState::InChallenge;
+}
+
+void FakePlayerManager::Announce(std::string_view key, const PlayerInfo& info) {
+    EventCenter::Broadcast(
+        EGameEvent::eGameEvent_ReceiveNewChatMsg,
+        ChatMessageArgs(ko::Format(LanguageSetting::GetString(std::string(key)), info.nickName)));
+}
+
+void FakePlayerManager::FinishTimeOver(bool eliminateRemaining) {
+    gameState = FakeGameState::TimeOver;
+    EventCenter::Broadcast(EGameEvent::eGameEvent_TimeOver);
+    if (eliminateRemaining) {
+        for (PlayerInfo* info : std::vector<PlayerInfo*>(playerInfos))
+            if (IsSimulatedInPlay(*info)) info->state = PlayerProgressState::Lose;
+    }
+    SortPlayerRank();
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The match simulator of a mode's scene: fills the lobby with the local player and simulated
+// opponents, runs the countdown, starts the mode's progress simulation and keeps the ranking.
+// It owns the participant records; everybody else holds pointers to them. Destroying it
+// stops every routine it started, so nothing of an old match is broadcast afterwards.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/fake_game_state.h"
+#include "core/game_mode.h"
+#include "core/player_enums.h"
+#include "match/player_info.h"
+#include "platform/engine/object.h"
+#include "platform/engine/routine.h"
+
+class FakePlayerManager : public ko::Component {
+public:
+    // The simulator of the current scene; null when there is none.
+    static inline FakePlayerManager* Instance = nullptr;
+
+    GameMode mode = GameMode::CandyChallenge;  // set by the scene content
+    FakeGameState gameState = FakeGameState::None;
+    int joinedPlayerCount = 0;
+
+    // Every participant; after each sort the order is the ranking (index 0 = first place).
+    const std::vector<PlayerInfo*>& PlayerInfos() const { return playerInfos; }
+    PlayerInfo* MyPlayerInfo() const { return myPlayerInfo; }
+    // 1-based place of the local player; 0 before the lobby has created it.
+    int MyRank() const;
+    int MaxPlayerCount() const;
+    float ModeTimeCount() const;
+
+    // Stores the match-length factor and fills the lobby. The local player's arrival is
+    // broadcast before this returns; the rest follow over the next frames. A lobby runs
+    // once per simulator: a second call only changes the factor.
+    void RunPlayerJoinSimultor(float difficulty);
+    // Starts the mode's progress simulation, once per simulator.
+    void RunModeProgressSimulator();
+    // Sorts into ranking order (more progress first, then the earlier finisher) and
+    // broadcasts eGameEvent_RankInfoUpdate.
+    void SortPlayerRank();
+    // While the record is InChallenge the progress is set (clamped); otherwise a different
+    // state replaces the old one. Neither sorts nor broadcasts.
+    void UpdateMinePlayerInfo(float progress, PlayerProgressState state);
+    void UpdateFakePlayerInfo(int id, float progress, PlayerProgressState state);
+
+    void RunCCModeProgressSimulator(float roundTimeCount);
+    void RunCRModeProgressSimulator(float roundTimeCount);
+    void RunCBModeProgressSimulator(float roundTimeCount);
+    void RunTWModeProgressSimulator(float roundTimeCount);
+    void RunMGModeProgressSimulator(float roundTimeCount);
+    void RunCGModeProgressSimulator(float roundTimeCount);
+    void RunMWModeProgressSimulator(float roundTimeCount);
+    void RunBaseModeProgressSimulator(float roundTimeCount, float failChkDeltaTime,
+                                      float failChkStartPercent);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    ko::Routine DoPlayerJoinSim(int playerCount);
+
+    // One routine per simulator family (each in its own source file).
+    ko::Routine DoBaseModeProgressSim(float roundTimeCount, float failChkDeltaTime,
+                                      float failChkStartPercent);
+    ko::Routine DoCCModeProgressSim(float roundTimeCount);
+    ko::Routine DoCRModeProgressSim(float roundTimeCount);
+    ko::Routine DoCBModeProgressSim(float roundTimeCount);
+    ko::Routine DoTWModeProgressSim(float roundTimeCount);
+    ko::Routine DoMGModeProgressSim(float roundTimeCount);
+    ko::Routine DoCGModeProgressSim(float roundTimeCount);
+    ko::Routine DoMWModeProgressSim(float roundTimeCount);
+
+    struct LivesRule {
+        int lives;                   // per participant
+        float intervalStartPercent;  // interval drawn from [p × T / lives, T / lives]
+        bool eliminateAtTimeOver;    // whether those still in play lose at the time-out
+    };
+    ko::Routine DoLivesModeProgressSim(float roundTimeCount, LivesRule rule);
+
+    // Shared by the simulators.
+    static bool IsSimulatedInPlay(const PlayerInfo& info);
+    void Announce(std::string_view key, const PlayerInfo& info);
+    // The time-out: state, broadcast, optionally every simulated participant still in play
+    // eliminated without announcement, then a last sort.
+    void FinishTimeOver(bool eliminateRemaining);
+    static void Apply(PlayerInfo& info, float progress, PlayerProgressState state);
+
+    std::vector<std::unique_ptr<PlayerInfo>> records;  // ownership, in joining order
+    std::vector<PlayerInfo*> playerInfos;              // ranking order
+    PlayerInfo* myPlayerInfo = nullptr;
+    bool isSimulatorRunning = false;
+    float difficulty = 1;
+};

@@ -1,0 +1,93 @@
+#include "match/player_info.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "match/nick_names.h"
+#include "platform/engine/random.h"
+#include "progression/user_data_controller.h"
+#include "ui/language_setting.h"
+
+namespace {
+
+constexpr float kMinIntelligence = 10;
+constexpr float kMaxIntelligence = 100;
+constexpr float kBoostPerLevel = 0.08f;
+constexpr float kMaxBoost = 0.4f;
+
+struct FailRange {
+    float low;
+    float high;
+};
+
+// Elimination chance at intelligence 100 (low) and 10 (high).
+FailRange FailRangeOf(GameMode mode) {
+    switch (mode) {
+        case GameMode::CrossRoad:
+            return {0.15f, 0.35f};
+        case GameMode::MarbleGame:
+            return {0.9f, 0.99f};
+        case GameMode::CardGame:
+        case GameMode::MarbleWall:
+            return {0.8f, 0.98f};
+        case GameMode::GuessOrder:
+            return {0.5f, 0.9f};
+        default:
+            return {0.01f, 0.1f};
+    }
+}
+
+}  // namespace
+
+PlayerInfo::PlayerInfo(int id, GameMode gameMode, PlayerTeam team) : id(id), team(team) {
+    if (id == 0) {
+        isMine = true;
+        intelligence = kMaxIntelligence;
+    } else {
+        intelligence = ko::Random::Range(kMinIntelligence, kMaxIntelligence);
+    }
+
+    // Wins in a row make the next opponents stronger; in the tug of war only the other side.
+    float boost = std::min(kMaxBoost, UserDataController::GetAIDifficulty(gameMode) * kBoostPerLevel);
+    if (gameMode != GameMode::TugWar || team == PlayerTeam::Two) {
+        intelligence = std::min(kMaxIntelligence, (1 + boost) * intelligence);
+    }
+
+    efficiency = CalcEfficiency(gameMode);
+    faultRate = CalcFaultRate(gameMode);
+    failRate = CalcFailRate(gameMode);
+    nickName = GetRandonNickName();  // drawn for the local player too, so every lobby draws alike
+    if (isMine) nickName = LanguageSetting::GetString("PlayerName_You");
+}
+
+void PlayerInfo::UpdateProgress(float newProgress) {
+    if (std::isnan(newProgress)) return;
+    progress = std::clamp(newProgress, 0.0f, 1.0f);
+}
+
+bool PlayerInfo::IsLose() const {
+    return ko::Random::Range(0.0f, 1.0f) <= failRate;
+}
+
+bool PlayerInfo::IsFault() const {
+    return ko::Random::Range(0.0f, 1.0f) <= faultRate;
+}
+
+float PlayerInfo::CalcEfficiency(GameMode /*gameMode*/) const {
+    return (intelligence - kMinIntelligence) / (kMaxIntelligence - kMinIntelligence) + 0.5f;
+}
+
+float PlayerInfo::CalcFaultRate(GameMode /*gameMode*/) const {
+    return ko::Random::Range(0.1f, 0.5f);
+}
+
+float PlayerInfo::CalcFailRate(GameMode gameMode) const {
+    FailRange r = FailRangeOf(gameMode);
+    return r.high -
+           (intelligence - kMinIntelligence) * (r.high - r.low) / (kMaxIntelligence - kMinIntelligence);
+}
+
+std::string PlayerInfo::GetRandonNickName() {
+    auto names = NickNames();
+    return std::string(names[static_cast<size_t>(ko::Random::Range(0, static_cast<int>(names.size())))]);
+}

@@ -1,0 +1,193 @@
+// Contact reports after each fixed step: trigger enter / stay / exit and collision enter.
+// Trigger overlaps are tested by us (Bullet makes no pairs for triggers); solid contacts
+// come from Bullet's manifolds. Everything is gathered first and then delivered, so the
+// callbacks may create, move, disable and destroy freely.
+#include <algorithm>
+
+#include "platform/physics/detail/world_impl.h"
+
+namespace ko {
+
+namespace {
+
+using Impl = PhysicsWorld::Impl;
+
+constexpr float kTouching = 1e-4f;  // contact distance that still counts as touching
+
+struct BoxCandidates : btBroadphaseAabbCallback {
+    std::vector<btCollisionObject*> found;
+    bool process(const btBroadphaseProxy* proxy) override {
+        found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+// Collects whether two objects overlap and, for a body, which of its children do.
+struct OverlapProbe : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* target;
+    std::vector<int> children;
+    bool any = false;
+    explicit OverlapProbe(const btCollisionObject* t) : target(t) {}
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper*, int, int index1) override {
+        if (cp.getDistance() > kTouching) return 0;
+        any = true;
+        int child = w0->getCollisionObject() == target ? index0 : index1;
+        if (std::find(children.begin(), children.end(), child) == children.end()) children.push_back(child);
+        return 0;
+    }
+};
+
+PhysicsColliderEntry* ChildOf(const PhysicsBodyEntry& b, int index) {
+    if (index >= 0 && index < static_cast<int>(b.solids.size())) return b.solids[static_cast<size_t>(index)];
+    return b.solids.size() == 1 ? b.solids[0] : nullptr;
+}
+
+// The solid collider behind one side of a Bullet contact.
+PhysicsColliderEntry* SideOf(const btCollisionObject* obj, int index) {
+    if (PhysicsColliderEntry* e = Impl::ColliderOf(obj)) return e->trigger ? nullptr : e;
+    if (PhysicsBodyEntry* b = Impl::BodyOf(obj)) return ChildOf(*b, index);
+    return nullptr;
+}
+
+ContactKey KeyOf(const PhysicsColliderEntry& x, const PhysicsColliderEntry& y) {
+    return x.id < y.id ? ContactKey{x.id, y.id} : ContactKey{y.id, x.id};
+}
+
+ContactPair PairOf(PhysicsColliderEntry& x, PhysicsColliderEntry& y) {
+    return x.id < y.id ? ContactPair{x.collider, y.collider} : ContactPair{y.collider, x.collider};
+}
+
+enum class NoteKind : uint8_t { Enter, Stay, Exit, Collision };
+
+struct Note {
+    NoteKind kind;
+    Ref<Collider> self;
+    Ref<Collider> other;
+};
+
+void Deliver(const Note& note) {
+    Collider* self = note.self.get();
+    if (!self || !note.other) return;
+    // A collider that left the world during this delivery gets no more enters or stays.
+    if (note.kind != NoteKind::Exit && (!PhysicsAccess::Entry(*self) || !PhysicsAccess::Entry(*note.other)))
+        return;
+    std::vector<Ref<GameObject>> receivers{Ref<GameObject>(self->gameObject())};
+    if (Rigidbody* rb = self->attachedRigidbody(); rb && &rb->gameObject() != &self->gameObject())
+        receivers.emplace_back(rb->gameObject());
+    Engine& engine = Engine::Current();
+    for (const Ref<GameObject>& receiver : receivers) {
+        GameObject* obj = receiver.get();
+        if (!obj || !obj->activeInHierarchy()) continue;
+        std::vector<Ref<Component>> components;
+        for (const auto& c : obj->components()) components.emplace_back(c.get());
+        for (const Ref<Component>& ref : components) {
+            Component* c = ref.get();
+            Collider* other = note.other.get();
+            if (!c || !other || !c->isActiveAndEnabled()) continue;
+            switch (note.kind) {
+                case NoteKind::Enter:
+                    engine.Guard("OnTriggerEnter", c, [&] { c->OnTriggerEnter(*other); });
+                    break;
+                case NoteKind::Stay:
+                    engine.Guard("OnTriggerStay", c, [&] { c->OnTriggerStay(*other); });
+                    break;
+                case NoteKind::Exit:
+                    engine.Guard("OnTriggerExit", c, [&] { c->OnTriggerExit(*other); });
+                    break;
+                case NoteKind::Collision:
+                    engine.Guard("OnCollisionEnter", c, [&] { c->OnCollisionEnter(*other); });
+                    break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::ForgetContacts(PhysicsColliderEntry& e) {
+    for (auto it = triggerPairs.begin(); it != triggerPairs.end();) {
+        if (it->first.a != e.id && it->first.b != e.id) {
+            ++it;
+            continue;
+        }
+        Ref<Collider> partner = it->first.a == e.id ? it->second.b : it->second.a;
+        pendingExits.push_back({partner, Ref<Collider>(e.collider)});
+        it = triggerPairs.erase(it);
+    }
+    for (auto it = collisionPairs.begin(); it != collisionPairs.end();)
+        it = (it->first.a == e.id || it->first.b == e.id) ? collisionPairs.erase(it) : std::next(it);
+}
+
+void PhysicsWorld::Impl::ReportContacts() {
+    // A trigger meets another collider when one of the two moves and the layers meet.
+    auto pairable = [&](const PhysicsColliderEntry& t, const PhysicsColliderEntry& o) {
+        if (!o.built.valid() || &t.collider->gameObject() == &o.collider->gameObject()) return false;
+        if (t.body && t.body == o.body) return false;
+        if (Ignored(t.layer, o.layer)) return false;
+        return t.moving || t.body || o.moving || o.body;
+    };
+    std::map<ContactKey, ContactPair> triggersNow;
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        PhysicsColliderEntry& t = *colliders[i];
+        if (!t.trigger || !t.object || !t.object->getBroadphaseHandle()) continue;
+        btVector3 lo, hi;
+        t.object->getCollisionShape()->getAabb(t.object->getWorldTransform(), lo, hi);
+        BoxCandidates candidates;
+        broadphase.aabbTest(lo, hi, candidates);
+        for (btCollisionObject* obj : candidates.found) {
+            if (obj == t.object.get()) continue;
+            if (PhysicsColliderEntry* o = ColliderOf(obj)) {
+                if (!pairable(t, *o)) continue;
+                OverlapProbe probe(obj);
+                world.contactPairTest(t.object.get(), obj, probe);
+                if (probe.any) triggersNow.emplace(KeyOf(t, *o), PairOf(t, *o));
+            } else if (PhysicsBodyEntry* b = BodyOf(obj)) {
+                if (std::none_of(b->solids.begin(), b->solids.end(),
+                                 [&](auto* s) { return pairable(t, *s); }))
+                    continue;
+                OverlapProbe probe(obj);
+                world.contactPairTest(t.object.get(), obj, probe);
+                for (int child : probe.children)
+                    if (PhysicsColliderEntry* s = ChildOf(*b, child); s && pairable(t, *s))
+                        triggersNow.emplace(KeyOf(t, *s), PairOf(t, *s));
+            }
+        }
+    }
+
+    std::map<ContactKey, ContactPair> collisionsNow;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& cp = m->getContactPoint(j);
+            if (cp.getDistance() > kTouching) continue;
+            PhysicsColliderEntry* x = SideOf(m->getBody0(), cp.m_index0);
+            PhysicsColliderEntry* y = SideOf(m->getBody1(), cp.m_index1);
+            if (x && y && x != y) collisionsNow.emplace(KeyOf(*x, *y), PairOf(*x, *y));
+        }
+    }
+
+    std::vector<Note> notes;
+    for (const ContactPair& p : pendingExits) notes.push_back({NoteKind::Exit, p.a, p.b});
+    pendingExits.clear();
+    for (const auto& [key, p] : triggerPairs)
+        if (!triggersNow.count(key)) {
+            notes.push_back({NoteKind::Exit, p.a, p.b});
+            notes.push_back({NoteKind::Exit, p.b, p.a});
+        }
+    for (const auto& [key, p] : triggersNow) {
+        NoteKind kind = triggerPairs.count(key) ? NoteKind::Stay : NoteKind::Enter;
+        notes.push_back({kind, p.a, p.b});
+        notes.push_back({kind, p.b, p.a});
+    }
+    for (const auto& [key, p] : collisionsNow)
+        if (!collisionPairs.count(key)) {
+            notes.push_back({NoteKind::Collision, p.a, p.b});
+            notes.push_back({NoteKind::Collision, p.b, p.a});
+        }
+    triggerPairs = std::move(triggersNow);
+    collisionPairs = std::move(collisionsNow);
+    for (const Note& note : notes) Deliver(note);
+}
+
+}  // namespace ko

@@ -1,0 +1,351 @@
+#include "progression/season_mode_director.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "core/event_center.h"
+#include "platform/engine/engine.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/tween/tween_system.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_sprites.h"
+#include "platform/ui/ui_system.h"
+#include "ui/label_local.h"
+#include "ui/language_setting.h"
+
+using Pellion::Game::Common::EGameEvent;
+using Pellion::Game::Common::EventCenter;
+
+namespace {
+
+constexpr int kShowcaseSortingOrder = 10;
+constexpr int kHiddenSortingOrder = -1;
+constexpr float kFlipSeconds = 0.2f;
+
+constexpr std::array<std::pair<GameMode, std::string_view>, 10> kLevelScenes = {{
+    {GameMode::CandyChallenge, "Mode1_CandyChllenge"},
+    {GameMode::CrossRoad, "Mode2_CrossRoad"},
+    {GameMode::CrossBridge, "Mode3_CrossBridge"},
+    {GameMode::TugWar, "Mode4_TugWar"},
+    {GameMode::MarbleGame, "Mode5_MarbleGame"},
+    {GameMode::CardGame, "Mode6_CardGame"},
+    {GameMode::MarbleWall, "Mode7_MarbleWall"},
+    {GameMode::GuessOrder, "Mode8_GuessOrder"},
+    {GameMode::SeccretMessage, "Mode9_SecretMessage"},
+    {GameMode::BossFight, "Mode10_BossFight"},
+}};
+
+void SetActive(const ko::Ref<ko::GameObject>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+void SetText(const ko::Ref<ko::Text>& text, std::string value) {
+    if (text) text->text = std::move(value);
+}
+
+// --- the built-in object ---------------------------------------------------------------
+
+const ko::Color kLevelButtonColor{0.16f, 0.72f, 0.42f, 1.0f};
+
+struct Box {
+    ko::Vector2 anchorMin, anchorMax, pivot, position, size;
+};
+
+ko::GameObject& Widget(const char* name, ko::Transform& parent, const Box& box) {
+    ko::GameObject& obj = ko::GameObject::Create(name, &parent);
+    auto& rect = obj.AddComponent<ko::RectTransform>();
+    rect.anchorMin = box.anchorMin;
+    rect.anchorMax = box.anchorMax;
+    rect.pivot = box.pivot;
+    rect.anchoredPosition = box.position;
+    rect.sizeDelta = box.size;
+    return obj;
+}
+
+Box Centered(ko::Vector2 position, ko::Vector2 size) {
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+}
+
+ko::Image& Panel(ko::GameObject& obj, const ko::SpritePtr& sprite, ko::Color color) {
+    auto& image = obj.AddComponent<ko::Image>();
+    image.sprite = sprite;
+    image.type = ko::ImageType::Sliced;
+    image.color = color;
+    return image;
+}
+
+ko::Text& Label(ko::GameObject& obj, int fontSize, ko::TextAnchor alignment, bool bold = false) {
+    auto& text = obj.AddComponent<ko::Text>();
+    text.fontSize = fontSize;
+    text.alignment = alignment;
+    text.bold = bold;
+    text.outline = true;
+    return text;
+}
+
+ko::Text& LocalLabel(ko::GameObject& obj, const char* key, int fontSize, ko::TextAnchor alignment) {
+    ko::Text& text = Label(obj, fontSize, alignment, true);
+    auto& local = obj.AddComponent<LabelLocal>();
+    local.key = key;
+    local.label = &text;
+    return text;
+}
+
+ko::Button& LevelButton(const char* name, ko::Transform& parent, const ko::SpritePtr& sprite,
+                        const char* key) {
+    ko::GameObject& obj = Widget(name, parent, Centered({0, -600}, {640, 150}));
+    Panel(obj, sprite, kLevelButtonColor);
+    auto& button = obj.AddComponent<ko::Button>();
+    ko::GameObject& caption = Widget("Label", obj.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+    LocalLabel(caption, key, 60, ko::TextAnchor::MiddleCenter).raycastTarget = false;
+    return button;
+}
+
+// The showcase offers the reveal first and the start of the level once the logos turned.
+class ShowcaseButtons : public ko::Component {
+public:
+    ko::Ref<ko::GameObject> reveal;
+    ko::Ref<ko::GameObject> start;
+    void OnEnable() override {
+        SetActive(reveal, true);
+        SetActive(start, false);
+    }
+    void Revealed() {
+        SetActive(reveal, false);
+        SetActive(start, true);
+    }
+};
+
+}  // namespace
+
+// --- season flow ---------------------------------------------------------------------------
+
+void SeasonModeDirector::EnterSeasonMode() {
+    if (Instance) return;
+    if (ko::Resources::Template(kTemplatePath)) {
+        ko::Resources::Instantiate(kTemplatePath);
+    } else {
+        CreateDefaultObject(nullptr);
+    }
+}
+
+void SeasonModeDirector::Awake() {
+    ko::GameObject::DontDestroyOnLoad(gameObject());
+    Instance = this;
+
+    EventCenter::AddListener(EGameEvent::eGameEvent_EnterNewPlayer_WithInfo, this,
+                             &SeasonModeDirector::OnEnterNewPlayerWithInfo);
+    EventCenter::AddListener(EGameEvent::eGameEvent_StartGame, this, &SeasonModeDirector::OnStartGame);
+    EventCenter::AddListener(EGameEvent::eGameEvent_TimeOver, this, &SeasonModeDirector::OnTimeOver);
+    EventCenter::AddListener(EGameEvent::StageComplete, this, &SeasonModeDirector::OnStageComplete);
+
+    seasonInfo = SeasonInfo::LoadSeasonData();
+    if (seasonInfo.lvInSeason != 1) {
+        EnterCurrentLevel();  // continue where the player left the season
+    } else {
+        ShowSeasonBar(false);
+        ShowNewSeasonShowcase();
+    }
+}
+
+void SeasonModeDirector::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_EnterNewPlayer_WithInfo, this,
+                                &SeasonModeDirector::OnEnterNewPlayerWithInfo);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_StartGame, this, &SeasonModeDirector::OnStartGame);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_TimeOver, this, &SeasonModeDirector::OnTimeOver);
+    EventCenter::RemoveListener(EGameEvent::StageComplete, this, &SeasonModeDirector::OnStageComplete);
+}
+
+void SeasonModeDirector::ExitSeasonMode() {
+    ko::GameObject::Destroy(gameObject());
+}
+
+std::string_view SeasonModeDirector::SceneNameOf(GameMode mode) {
+    for (const auto& [m, scene] : kLevelScenes)
+        if (m == mode) return scene;
+    return {};
+}
+
+void SeasonModeDirector::EnterCurrentLevel() {
+    ko::Debug::Log("EnterCurrentLevel");
+    HideNewSeasonShowcase();
+    ShowSeasonBar(true);
+    RefreshSeasonBar();
+    // A scene that does not exist (yet) loads nothing and leaves the current one in place.
+    std::string_view scene = SceneNameOf(seasonInfo.curGameMode);
+    if (!scene.empty()) ko::SceneManager::LoadScene(std::string(scene));
+}
+
+void SeasonModeDirector::EnterNextLevel() {
+    bool newSeason = seasonInfo.lvInSeason >= seasonInfo.MaxLvInSeason;
+    if (newSeason) {
+        seasonInfo.season += 1;
+        seasonInfo.lvInSeason = 1;
+        seasonInfo.alivePlayerCount = seasonInfo.DefaultAlivePlayerCount;
+    } else {
+        seasonInfo.lvInSeason += 1;
+    }
+    seasonInfo.curGameMode = seasonInfo.GetRandomMode(seasonInfo.lvInSeason);
+
+    if (newSeason) {
+        ShowSeasonBar(false);
+        ShowNewSeasonShowcase();
+    } else {
+        // Roughly half the contestants fall each level; the final is always a duel.
+        seasonInfo.alivePlayerCount =
+            static_cast<int>(static_cast<float>(seasonInfo.alivePlayerCount) * ko::Random::Range(0.4f, 0.6f));
+        if (seasonInfo.lvInSeason == seasonInfo.MaxLvInSeason) seasonInfo.alivePlayerCount = 2;
+        EnterCurrentLevel();
+    }
+    seasonInfo.SaveData();
+}
+
+// --- screens -------------------------------------------------------------------------------
+
+void SeasonModeDirector::ShowNewSeasonShowcase() {
+    if (modeCanvas) modeCanvas->sortingOrder = kShowcaseSortingOrder;
+    SetActive(modeLogosNode, false);
+    SetActive(bgMask, false);
+    SetActive(newSeasonShowcaseUINode, true);
+    SetText(seasonTxtInShowcase, ko::Format(LanguageSetting::GetString("Common_Season"), seasonInfo.season));
+}
+
+void SeasonModeDirector::HideNewSeasonShowcase() {
+    if (modeCanvas) modeCanvas->sortingOrder = kHiddenSortingOrder;
+    SetActive(modeLogosNode, false);
+    SetActive(newSeasonShowcaseUINode, false);
+    SetActive(bgMask, true);
+}
+
+void SeasonModeDirector::ShowSeasonBar(bool show) {
+    SetActive(seasonInfoHudUINode, show);
+}
+
+void SeasonModeDirector::RefreshSeasonBar() {
+    SetText(seasonTxtInGame, ko::Format(LanguageSetting::GetString("Common_Season"), seasonInfo.season));
+    SetText(aliveTxt, ko::Format(": {0}", seasonInfo.alivePlayerCount));
+    for (size_t i = 0; i < lvImgs.size(); ++i) {
+        if (!lvImgs[i]) continue;
+        int level = static_cast<int>(i) + 1;
+        lvImgs[i]->color = level < seasonInfo.lvInSeason    ? ko::Color::green()
+                           : level == seasonInfo.lvInSeason ? ko::Color::yellow()
+                                                            : ko::Color::white();
+    }
+}
+
+void SeasonModeDirector::ShowNewSeasonModes() {
+    ko::SpritePtr question = ko::Resources::Load<ko::Sprite>("Texture/Mode/Mode_Random");
+    for (const auto& logo : ModeLogoImgs) {
+        if (!logo) continue;
+        // A reveal cut short must not leave a logo folded.
+        ko::tween::KillTweensOf(logo->transform());
+        ko::Vector3 scale = logo->transform().localScale();
+        logo->transform().SetLocalScale({1, scale.y, scale.z});
+        if (question) logo->sprite = question;
+    }
+    SetActive(modeLogosNode, true);
+
+    ko::Ref<SeasonModeDirector> self(this);
+    for (size_t i = 0; i < ModeLogoImgs.size(); ++i) {
+        ko::Ref<ko::Image> logo = ModeLogoImgs[i];
+        if (!logo) continue;
+        ko::Transform& t = logo->transform();
+        ko::Vector3 scale = t.localScale();
+        int level = static_cast<int>(i) + 1;
+        ko::tween::Scale(t, {0, scale.y, scale.z}, kFlipSeconds)
+            .SetDelay(static_cast<float>(i) * kFlipSeconds)
+            .OnComplete([self, logo, level, scale] {
+                if (!self || !logo) return;
+                GameMode mode = self->seasonInfo.GetRandomMode(level);
+                auto picture = ko::Resources::Load<ko::Sprite>(
+                    ko::Format("Texture/Mode/Mode_{0}", static_cast<int>(mode)));
+                if (picture) logo->sprite = picture;
+                ko::tween::Scale(logo->transform(), {1, scale.y, scale.z}, kFlipSeconds);
+            });
+    }
+}
+
+// --- the built-in object ---------------------------------------------------------------
+
+ko::GameObject& SeasonModeDirector::CreateDefaultObject(ko::Transform* parent) {
+    ko::GameObject& root = ko::GameObject::Create("SeasonModeDirector", parent);
+    root.SetActive(false);  // the director wakes once its screens are in place
+    const ko::SpritePtr& rounded = ko::Engine::Current().GetSystem<ko::UiSystem>().roundedRectSprite();
+    const ko::SpritePtr& circle = ko::Engine::Current().GetSystem<ko::UiSystem>().circleSprite();
+
+    ko::GameObject& canvasObj = ko::GameObject::Create("ModeCanvas", &root.transform());
+    auto& canvas = canvasObj.AddComponent<ko::Canvas>();
+    canvas.sortingOrder = kHiddenSortingOrder;
+    ko::Transform& screen = canvasObj.transform();
+
+    // The season bar sits top left, where the rank rows would be outside season mode.
+    const Box barBox{{0, 1}, {0, 1}, {0, 1}, {48, -48}, {480, 200}};
+    ko::GameObject& mask = Widget("BgMask", screen, barBox);
+    Panel(mask, rounded, ko::kPanelColor);
+
+    ko::GameObject& bar = Widget("SeasonBar", screen, barBox);
+    ko::Text& barTitle =
+        Label(Widget("Title", bar.transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -12}, {-40, 60}}), 44,
+              ko::TextAnchor::MiddleLeft, true);
+    std::vector<ko::Ref<ko::Image>> markers;
+    for (int i = 0; i < 6; ++i) {
+        ko::GameObject& marker = Widget("Level", bar.transform(),
+                                        {{0, 1}, {0, 1}, {0.5f, 0.5f}, {46.0f + 78.0f * i, -104}, {46, 46}});
+        auto& image = marker.AddComponent<ko::Image>();
+        image.sprite = circle;
+        markers.emplace_back(&image);
+    }
+    LocalLabel(Widget("AliveLabel", bar.transform(), {{0, 0}, {0, 0}, {0, 0}, {20, 14}, {220, 48}}),
+               "Season_AliveLabel", 38, ko::TextAnchor::MiddleRight);
+    ko::Text& alive = Label(Widget("Alive", bar.transform(), {{0, 0}, {0, 0}, {0, 0}, {240, 14}, {220, 48}}),
+                            38, ko::TextAnchor::MiddleLeft, true);
+
+    ko::GameObject& showcase = Widget("NewSeasonShowcase", screen, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+    Panel(showcase, nullptr, {0.04f, 0.05f, 0.08f, 0.92f});
+    LocalLabel(Widget("Heading", showcase.transform(), Centered({0, 600}, {960, 90})), "Season_NewSeason", 56,
+               ko::TextAnchor::MiddleCenter);
+    ko::Text& showcaseTitle = Label(Widget("Title", showcase.transform(), Centered({0, 470}, {960, 150})),
+                                    110, ko::TextAnchor::MiddleCenter, true);
+    ko::GameObject& logos = Widget("ModeLogos", showcase.transform(), Centered({0, 40}, {900, 620}));
+    std::vector<ko::Ref<ko::Image>> logoImages;
+    for (int i = 0; i < 6; ++i) {
+        float x = static_cast<float>(i % 3 - 1) * 300;
+        float y = 160.0f - static_cast<float>(i / 3) * 320;
+        ko::GameObject& logo = Widget("ModeLogo", logos.transform(), Centered({x, y}, {260, 260}));
+        logoImages.emplace_back(&Panel(logo, rounded, ko::Color::white()));
+    }
+    ko::Button& reveal = LevelButton("RevealButton", showcase.transform(), rounded, "Season_Reveal");
+    ko::Button& start = LevelButton("StartButton", showcase.transform(), rounded, "Season_Start");
+    auto& buttons = showcase.AddComponent<ShowcaseButtons>();
+    buttons.reveal = &reveal.gameObject();
+    buttons.start = &start.gameObject();
+
+    auto& director = root.AddComponent<SeasonModeDirector>();
+    director.modeCanvas = &canvas;
+    director.newSeasonShowcaseUINode = &showcase;
+    director.seasonInfoHudUINode = &bar;
+    director.lvImgs = std::move(markers);
+    director.seasonTxtInGame = &barTitle;
+    director.seasonTxtInShowcase = &showcaseTitle;
+    director.aliveTxt = &alive;
+    director.ModeLogoImgs = std::move(logoImages);
+    director.modeLogosNode = &logos;
+    director.bgMask = &mask;
+
+    ko::Ref<SeasonModeDirector> self(&director);
+    ko::Ref<ShowcaseButtons> binding(&buttons);
+    reveal.onClick.Connect([self, binding] {
+        if (!self || !binding) return;
+        self->ShowNewSeasonModes();
+        binding->Revealed();
+    });
+    start.onClick.Connect([self] {
+        if (self) self->EnterCurrentLevel();
+    });
+
+    root.SetActive(true);
+    return root;
+}

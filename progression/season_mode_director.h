@@ -1,0 +1,65 @@
+#pragma once
+// The season mode: while a director exists the game is in season mode. It survives scene
+// loads, starts each level's scene, advances or replays levels, and shows the new-season
+// showcase and the in-match season bar.
+#include <string_view>
+#include <vector>
+
+#include "match/player_info.h"
+#include "platform/engine/object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "progression/season_info.h"
+
+class SeasonModeDirector : public ko::Component {
+public:
+    static inline SeasonModeDirector* Instance = nullptr;
+    static constexpr const char* kTemplatePath = "Prefab/Mode/ModeSeason/SeasonModeDirector";
+
+    SeasonInfo seasonInfo;
+
+    // Set by the object template; a missing one is skipped.
+    ko::Ref<ko::Canvas> modeCanvas;
+    ko::Ref<ko::GameObject> newSeasonShowcaseUINode;
+    ko::Ref<ko::GameObject> seasonInfoHudUINode;
+    std::vector<ko::Ref<ko::Image>> lvImgs;  // one marker per level of the season bar
+    ko::Ref<ko::Text> seasonTxtInGame;
+    ko::Ref<ko::Text> seasonTxtInShowcase;
+    ko::Ref<ko::Text> aliveTxt;
+    std::vector<ko::Ref<ko::Image>> ModeLogoImgs;  // one logo per level in the showcase
+    ko::Ref<ko::GameObject> modeLogosNode;
+    ko::Ref<ko::GameObject> bgMask;  // shown while the showcase is hidden
+
+    static bool IsSeasonMode() { return Instance != nullptr; }
+    // Creates the director from its object template (the built-in one when content registers
+    // none); nothing when one exists.
+    static void EnterSeasonMode();
+    void ExitSeasonMode();
+    // Starts the current level's scene.
+    void EnterCurrentLevel();
+    // After a won level: the next level, or a new season with its showcase.
+    void EnterNextLevel();
+    // Flips the showcase's logos one after another to the season's modes.
+    void ShowNewSeasonModes();
+
+    // The scene of a mode's level; empty for a mode without one.
+    static std::string_view SceneNameOf(GameMode mode);
+    // The built-in director with its canvas, showcase and season bar.
+    static ko::GameObject& CreateDefaultObject(ko::Transform* parent);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowNewSeasonShowcase();
+    void HideNewSeasonShowcase();
+    void ShowSeasonBar(bool show);
+    void RefreshSeasonBar();
+
+    // Heard so that the season can react to a match; nothing to do yet.
+    void OnEnterNewPlayerWithInfo(PlayerInfo* /*info*/) {}
+    void OnStartGame() {}
+    void OnTimeOver() {}
+    void OnStageComplete(bool /*isWin*/) {}
+};

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "match/fake_player_manager.h"
+#include "match_fixture.h"
+
+namespace match_test {
+namespace {
+
+// A filled lobby in a mode without a progress simulation, so only the test moves records.
+class RankingTest : public MatchTest {
+protected:
+    RankingTest() : sim(MakeSimulator(static_cast<GameMode>(0))) {
+        sim.RunPlayerJoinSimultor(1.0f);
+        StepUntil([&] { return sim.gameState == FakeGameState::Running; });
+    }
+    PlayerInfo& Record(int id) { return *probe.records.at(size_t(id)); }
+    int Place(int id) const {
+        const auto& list = sim.PlayerInfos();
+        return int(std::find(list.begin(), list.end(), probe.records.at(size_t(id))) - list.begin()) + 1;
+    }
+
+    MatchProbe probe;
+    FakePlayerManager& sim;
+};
+
+TEST_F(RankingTest, MoreProgressFirstThenTheEarlierFinisherWhateverTheState) {
+    Record(1).progress = 0.8f;
+    Record(1).state = PlayerProgressState::Lose;
+    Record(2).progress = 0.5f;
+    Record(2).state = PlayerProgressState::Win;
+    Record(3).progress = 1;
+    Record(3).winTimeCost = 12;
+    Record(4).progress = 1;
+    Record(4).winTimeCost = 9.5f;
+    Record(5).progress = 1;  // finished without a recorded time: after the timed finishers
+    Record(0).progress = 0.6f;
+
+    int updates = probe.rankUpdates;
+    sim.SortPlayerRank();
+    EXPECT_EQ(probe.rankUpdates, updates + 1);
+    EXPECT_EQ(Place(4), 1);
+    EXPECT_EQ(Place(3), 2);
+    EXPECT_EQ(Place(5), 3);
+    EXPECT_EQ(Place(1), 4);
+    EXPECT_EQ(Place(0), 5);
+    EXPECT_EQ(sim.MyRank(), 5);
+    EXPECT_EQ(Place(2), 6);
+    for (size_t i = 6; i < sim.PlayerInfos().size(); ++i) EXPECT_EQ(sim.PlayerInfos()[i]->progress, 0);
+
+    Record(0).progress = 1;
+    Record(0).winTimeCost = 1;
+    sim.SortPlayerRank();
+    EXPECT_EQ(sim.MyRank(), 1);
+    EXPECT_EQ(sim.PlayerInfos()[0], sim.MyPlayerInfo());
+}
+
+TEST_F(RankingTest, ARecordWithANaNProgressRanksLastAndTheSortStaysSound) {
+    for (int id = 0; id < 30; ++id) Record(id).progress = float(id % 7) / 7;
+    Record(9).progress = std::numeric_limits<float>::quiet_NaN();
+    sim.SortPlayerRank();
+    EXPECT_EQ(Place(9), 30);
+    EXPECT_EQ(sim.PlayerInfos().size(), 30u);
+}
+
+TEST_F(RankingTest, UpdatesSetProgressWhilePlayingAndStateOnceDecided) {
+    int updates = probe.rankUpdates;
+    PlayerInfo& me = *sim.MyPlayerInfo();
+
+    sim.UpdateMinePlayerInfo(1.7f, PlayerProgressState::InChallenge);
+    EXPECT_EQ(me.progress, 1);
+    EXPECT_EQ(me.state, PlayerProgressState::InChallenge);
+
+    me.progress = 0.3f;
+    sim.UpdateMinePlayerInfo(0.4f, PlayerProgressState::Win);  // still playing: only progress
+    EXPECT_FLOAT_EQ(me.progress, 0.4f);
+    EXPECT_EQ(me.state, PlayerProgressState::InChallenge);
+
+    me.state = PlayerProgressState::Lose;
+    sim.UpdateMinePlayerInfo(0.9f, PlayerProgressState::Win);  // decided: only the state
+    EXPECT_FLOAT_EQ(me.progress, 0.4f);
+    EXPECT_EQ(me.state, PlayerProgressState::Win);
+
+    sim.UpdateFakePlayerInfo(7, 0.25f, PlayerProgressState::Lose);
+    EXPECT_FLOAT_EQ(Record(7).progress, 0.25f);
+    EXPECT_EQ(Record(7).state, PlayerProgressState::InChallenge);
+
+    std::vector<std::pair<float, PlayerProgressState>> before;
+    for (PlayerInfo* p : probe.records) before.emplace_back(p->progress, p->state);
+    sim.UpdateFakePlayerInfo(77, 0.9f, PlayerProgressState::Lose);  // nobody has id 77
+    for (size_t i = 0; i < probe.records.size(); ++i) {
+        EXPECT_EQ(probe.records[i]->progress, before[i].first);
+        EXPECT_EQ(probe.records[i]->state, before[i].second);
+    }
+    EXPECT_EQ(probe.rankUpdates, updates) << "updates neither sort nor broadcast";
+}
+
+}  // namespace
+}  // namespace match_test

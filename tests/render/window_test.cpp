@@ -1,0 +1,159 @@
+// The one test that opens a real window: it runs itself again under a virtual X server
+// (xvfb-run, Mesa's software rasteriser) and looks at the captured picture.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/render/light.h"
+#include "platform/render/png_file.h"
+#include "platform/render/primitives.h"
+#include "render_fixture.h"
+
+extern char** environ;
+
+using namespace ko;
+
+namespace {
+
+constexpr const char* kChildFlag = "KNOCKOUT_RENDER_WINDOW_CHILD";
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (!dir.empty() && access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+// Runs this test binary again under xvfb-run with `filter`; its exit status.
+int RunUnderVirtualDisplay(const std::string& filter) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> args{
+        "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self, "--gtest_filter=" + filter};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    setenv(kChildFlag, "1", 1);
+    pid_t pid = 0;
+    int spawned = posix_spawnp(&pid, "xvfb-run", nullptr, nullptr, argv.data(), environ);
+    unsetenv(kChildFlag);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Rgb {
+    int r, g, b;
+    int luma() const { return (r * 3 + g * 6 + b) / 10; }
+};
+
+Rgb PixelAt(const Texture& t, Vector3 screen) {
+    Color c = t.GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+            static_cast<int>(c.b * 255 + 0.5f)};
+}
+
+int DistinctColours(const Texture& t) {
+    std::set<uint32_t> seen;
+    for (size_t i = 0; i + 3 < t.rgba.size(); i += 4)
+        seen.insert((t.rgba[i] >> 4) | ((t.rgba[i + 1] >> 4) << 4) | ((t.rgba[i + 2] >> 4) << 8));
+    return static_cast<int>(seen.size());
+}
+
+TexturePtr DrawAndCapture(Engine& engine, const std::filesystem::path& file) {
+    engine.StepFrames(3);
+    if (!RenderSystem::Current().CaptureToPng(file)) return nullptr;
+    return LoadPng(file);
+}
+
+}  // namespace
+
+TEST_F(RenderTest, WindowDrawsALitSceneWithTheUiOnTop) {
+    if (!std::getenv(kChildFlag)) {
+        if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        ASSERT_EQ(RunUnderVirtualDisplay(std::string(info->test_suite_name()) + "." + info->name()), 0)
+            << "the test failed under the virtual display (its output is above)";
+        return;
+    }
+
+    auto& render = RenderSystem::Current();
+    ASSERT_TRUE(render.OpenWindow({.title = "render test", .width = 270, .height = 480, .vSyncCount = 0}));
+    ASSERT_EQ(Screen::width(), 270);
+    ASSERT_EQ(Screen::height(), 480);
+
+    MakeRenderer(primitives::Plane(30, 30), Material::Create("grass", Color(0.35f, 0.75f, 0.35f)), {0, 0, 0});
+    MeshRenderer& box = MakeRenderer(primitives::Cube({1.5f, 1.5f, 1.5f}),
+                                     Material::Create("box", Color(0.9f, 0.15f, 0.1f)), {0, 1.5f, 0});
+    MakeRenderer(primitives::Sphere(), Material::Create("ball", Color(0.2f, 0.3f, 0.9f)), {-2.5f, 0.5f, 2});
+    GameObject& sun = GameObject::Create("Sun");
+    Vector3 lightDir = Vector3(1, -1.5f, 0).normalized();
+    sun.transform().SetForward(lightDir);
+    sun.AddComponent<Light>();
+    Camera& cam = MakeCamera({0, 4, -8}, {0, 1, 0});
+
+    // A magenta UI quad in the bottom-left corner, in screen pixels.
+    render.SetUiSource([](UiDrawList& out, int, int) {
+        Color c(1, 0, 1, 1);
+        out.vertices = {
+            {{10, 10}, {0, 0}, c}, {{60, 10}, {1, 0}, c}, {{60, 40}, {1, 1}, c}, {{10, 40}, {0, 1}, c}};
+        out.indices = {0, 1, 2, 0, 2, 3};
+        out.commands = {{nullptr, 0, 6}};
+    });
+
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ko_render_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+
+    QualitySettings::SetQualityLevel(0);
+    TexturePtr low = DrawAndCapture(engine, dir / "low.png");
+    ASSERT_NE(low, nullptr);
+    ASSERT_EQ(low->width, 270);
+    ASSERT_EQ(low->height, 480);
+    EXPECT_GT(DistinctColours(*low), 20) << "a lit scene has shades, not a flat fill";
+
+    Rgb quad = PixelAt(*low, {35, 25, 0});
+    EXPECT_GE(quad.r, 250);
+    EXPECT_LE(quad.g, 5);
+    EXPECT_GE(quad.b, 250);
+
+    // Where the camera maths says the box and the floor are, the picture shows them.
+    Vector3 boxOnScreen = cam.WorldToScreenPoint(box.transform().position());
+    ASSERT_GT(boxOnScreen.z, 0);
+    Rgb boxPixel = PixelAt(*low, boxOnScreen);
+    EXPECT_GT(boxPixel.r, boxPixel.g + 60);
+    EXPECT_GT(boxPixel.r, boxPixel.b + 60);
+    Vector3 openFloor = cam.WorldToScreenPoint({-1.0f, 0, -3});
+    ASSERT_GT(openFloor.z, 0);
+    ASSERT_TRUE(Rect({0, 0, 270, 480}).Contains({openFloor.x, openFloor.y}));
+    Rgb floorLow = PixelAt(*low, openFloor);
+    EXPECT_GT(floorLow.g, floorLow.r + 40);
+    Rgb skyTop = PixelAt(*low, {135, 475, 0});
+    EXPECT_GT(skyTop.b, skyTop.r + 40) << "the sky gradient is blue at the top";
+
+    // The higher tier adds anti-aliasing and the box's shadow on the floor.
+    Vector3 centre = box.transform().position();
+    Vector3 shadowPoint = centre + lightDir * (-centre.y / lightDir.y);
+    Vector3 shadowOnScreen = cam.WorldToScreenPoint(shadowPoint);
+    ASSERT_GT(shadowOnScreen.z, 0);
+    QualitySettings::SetQualityLevel(3);
+    TexturePtr high = DrawAndCapture(engine, dir / "high.png");
+    ASSERT_NE(high, nullptr);
+    Rgb shadowLow = PixelAt(*low, shadowOnScreen), shadowHigh = PixelAt(*high, shadowOnScreen);
+    EXPECT_LT(shadowHigh.luma(), shadowLow.luma() * 8 / 10) << "the box casts a shadow";
+    Rgb floorHigh = PixelAt(*high, openFloor);
+    EXPECT_NEAR(floorHigh.luma(), floorLow.luma(), 12) << "open floor is lit the same at both tiers";
+    quad = PixelAt(*high, {35, 25, 0});
+    EXPECT_GE(quad.r, 250);
+    EXPECT_LE(quad.g, 5);
+
+    std::filesystem::remove_all(dir);
+}
