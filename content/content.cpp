@@ -1,0 +1,12 @@
+#include "content/content.h"
+
+#include "platform/audio/generated_sounds.h"
+#include "progression/season_mode_director.h"
+
+void RegisterContent() { ko::sounds::RegisterAll(); }
+
+std::string ModeSceneName(int mode) {
+    // The quiz has no entry in the home's or the season's tables; only --mode reaches it.
+    if (mode == static_cast<int>(GameMode::TextOrDie)) return "Mode12_TextOrDie";
+    return std::string(SeasonModeDirector::SceneNameOf(static_cast<GameMode>(mode)));
+}
