@@ -22,11 +22,14 @@ struct Finalizer {
 using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
 // Errors that say the bytes themselves are bad, as opposed to the file being busy or out of reach.
+// Opening runs fixed, valid statements only, so a plain SQL error there comes from what the file
+// holds (a header SQLite refuses, such as an unknown schema format number).
 bool IsDamage(int code) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
+        case SQLITE_ERROR:
             return true;
         default:
             return false;
@@ -121,10 +124,12 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
     if (rc == SQLITE_OK) rc = Exec(db.get(), "PRAGMA synchronous = FULL");
     if (rc != SQLITE_OK) return fail(Classify(rc), Message(db.get(), rc));
 
-    // Reading every page finds a truncated or scribbled-on file before we trust any of it.
+    // Reading every page finds a truncated or scribbled-on file before we trust any of it. The
+    // full check also compares the key index with the values: a quick check passes a key changed
+    // in one but not the other, and saves would then update values that reads cannot find.
     {
         Statement check;
-        rc = Prepare(db.get(), "PRAGMA quick_check", check);
+        rc = Prepare(db.get(), "PRAGMA integrity_check", check);
         if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
         if (rc != SQLITE_ROW) return fail(Classify(rc), Message(db.get(), rc));
         std::string_view verdict = ColumnText(check.get(), 0);

@@ -36,15 +36,16 @@ void WriteForeignDatabase(const std::filesystem::path& file) {
     sqlite3_close(db);
 }
 
-// Where the key index starts in the file; 0 when there is none.
-size_t IndexPageOffset(const std::filesystem::path& file) {
+// Where the root page of the file's first `type` ("table", "index") starts; 0 when there is none.
+size_t RootPageOffset(const std::filesystem::path& file, const char* type) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
-                       "WHERE type = 'index'",
+                       "WHERE type = ?1",
                        -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, type, -1, SQLITE_STATIC);
     size_t offset = 0;
     if (sqlite3_step(statement) == SQLITE_ROW) {
         offset = static_cast<size_t>(sqlite3_column_int(statement, 0) - 1) *
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const ScratchDir& dir) {
                                  WriteGoodStore(dir.path());
                                  auto file = dir / "prefs.sqlite3";
-                                 size_t index = IndexPageOffset(file);
+                                 size_t index = RootPageOffset(file, "index");
                                  ASSERT_GT(index, 0u);
                                  std::string bytes = ReadBytes(file);
                                  for (size_t i = 8; i < 72; ++i) bytes[index + i] = '\xff';
@@ -131,6 +132,30 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const ScratchDir& dir) {
                                  WriteBytes(dir / "prefs.sqlite3",
                                             std::string("SQLite format 3\0", 16) + std::string(84, 'z'));
+                             }},
+                      // A key renamed among the values but not in the key index: every page reads
+                      // fine, yet a save would update a value that the next open finds under another key.
+                      Damage{"IndexOutOfStepWithValues",
+                             [](const ScratchDir& dir) {
+                                 {
+                                     Store store = Store::Open(dir.path());
+                                     store.SetInt("WinCount", 14);
+                                 }
+                                 auto file = dir / "prefs.sqlite3";
+                                 std::string bytes = ReadBytes(file);
+                                 size_t key = bytes.find("WinCount", RootPageOffset(file, "table"));
+                                 ASSERT_LT(key, RootPageOffset(file, "index"));
+                                 bytes[key + 2] = 'R';
+                                 WriteBytes(file, bytes);
+                             }},
+                      // A schema format number SQLite does not know fails as a plain SQL error.
+                      Damage{"UnknownSchemaFormat",
+                             [](const ScratchDir& dir) {
+                                 WriteGoodStore(dir.path());
+                                 auto file = dir / "prefs.sqlite3";
+                                 std::string bytes = ReadBytes(file);
+                                 bytes.replace(44, 4, std::string("\0\0\0\5", 4));
+                                 WriteBytes(file, bytes);
                              }},
                       Damage{"OtherSchema",
                              [](const ScratchDir& dir) { WriteForeignDatabase(dir / "prefs.sqlite3"); }}),

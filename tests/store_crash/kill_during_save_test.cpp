@@ -79,8 +79,14 @@ TEST(StoreCrashTest, KilledWriterLeavesTheLastSavedStateTwoHundredTimes) {
         int n = store.GetInt("n", 0);
         EXPECT_TRUE(n == lastSaved || (saving >= 0 && n == saving))
             << "round " << round << ": holds " << n << ", last saved " << lastSaved << ", saving " << saving;
-        EXPECT_EQ(store.GetInt("twice", -1), n * 2) << "round " << round << ": a torn commit";
-        EXPECT_EQ(store.GetString("label"), n == 0 ? std::string() : "state-" + std::to_string(n));
+        // All three keys come from the same commit, or none exists yet.
+        bool any = store.HasKey("n");
+        EXPECT_EQ(store.HasKey("twice"), any) << "round " << round << ": a torn commit";
+        EXPECT_EQ(store.HasKey("label"), any) << "round " << round << ": a torn commit";
+        if (any) {
+            EXPECT_EQ(store.GetInt("twice", -1), n * 2) << "round " << round << ": a torn commit";
+            EXPECT_EQ(store.GetString("label"), "state-" + std::to_string(n)) << "round " << round;
+        }
         expectedNext = n + 1;
         if (HasFailure()) break;
     }
