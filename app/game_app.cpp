@@ -5,9 +5,12 @@
 #include <thread>
 
 #include "app/assets_dir.h"
+#include "app/match_feed.h"
 #include "app/simulate_command.h"
+#include "content/autoplay.h"
 #include "content/content.h"
 #include "core/game_util.h"
+#include "match/fake_player_manager.h"
 #include "platform/device/ad_network.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
@@ -15,11 +18,16 @@
 #include "platform/store/data_dir.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
+#include "progression/season_mode_director.h"
 #include "ui/language_setting.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr double kMatchTimeLimit = 300;   // game seconds; every mode decides long before
+constexpr double kAfterResult = 1.0;      // the result screen stays this long headless
+constexpr int kModes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
 
 // Closes the saved data on every way out of a run: a normal quit commits it.
 struct PrefsSession {
@@ -27,14 +35,12 @@ struct PrefsSession {
     ~PrefsSession() { ko::Prefs::Close(); }
 };
 
-// When the run ends on its own: frame and time limits, the screenshot.
-struct StopRules {
-    const Options& options;
-    long long frames = 0;
-    bool Reached() const {
-        if (options.frames && frames >= *options.frames) return true;
-        if (options.maxSeconds && ko::Time::timeAsDouble() >= *options.maxSeconds) return true;
-        return false;
+// Attaches the bot of every scene that loads (a season loads one scene per level).
+class AutoplaySystem : public ko::EngineSystem {
+public:
+    bool on = false;
+    void OnSceneLoaded(const std::string& name) override {
+        if (on) AttachAutoplay(name);
     }
 };
 
@@ -46,6 +52,7 @@ public:
         : engine_(engine), render_(render), input_(input), last_(Clock::now()) {}
 
     void Frame() {
+        ++frames;
         if (!render_.hasWindow()) {
             engine_.Step(engine_.fixedFrameTime);
             return;
@@ -62,6 +69,7 @@ public:
             if (after < due) std::this_thread::sleep_for(due - after);
         }
     }
+    long long frames = 0;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -69,6 +77,56 @@ private:
     ko::RenderSystem& render_;
     ko::InputSystem& input_;
     Clock::time_point last_;
+};
+
+class GameRun {
+public:
+    GameRun(const Options& options, std::ostream& out, ko::Engine& engine, FrameLoop& loop)
+        : o_(options), out_(out), engine_(engine), loop_(loop) {}
+
+    bool LimitReached() const {
+        if (ko::Application::quitRequested()) return true;
+        if (o_.frames && loop_.frames >= *o_.frames) return true;
+        if (o_.maxSeconds && ko::Time::timeAsDouble() >= *o_.maxSeconds) return true;
+        return false;
+    }
+
+    // One headless match of the loaded scene, until its result has been on screen a moment.
+    std::optional<MatchResult> PlayMatch() {
+        MatchFeed feed(out_);
+        feed.Reset();
+        double start = ko::Time::timeAsDouble();
+        std::optional<double> doneAt;
+        while (!LimitReached() && ko::Time::timeAsDouble() - start < kMatchTimeLimit) {
+            loop_.Frame();
+            feed.Frame();
+            if (feed.result() && !doneAt) doneAt = ko::Time::timeAsDouble();
+            if (doneAt && ko::Time::timeAsDouble() - *doneAt >= kAfterResult) break;
+        }
+        if (!feed.result()) out_ << "no result after " << (ko::Time::timeAsDouble() - start) << " s\n";
+        return feed.result();
+    }
+
+    int Demo() {
+        int played = 0;
+        for (int mode : kModes) {
+            std::string scene = ModeSceneName(mode);
+            if (!ko::SceneManager::Exists(scene)) continue;
+            out_ << "== mode " << mode << ": " << scene << " ==\n";
+            ko::SceneManager::LoadScene(scene);
+            PlayMatch();
+            ++played;
+            if (LimitReached()) break;
+        }
+        if (played == 0) out_ << "no mode has a scene yet\n";
+        return 0;
+    }
+
+private:
+    const Options& o_;
+    std::ostream& out_;
+    ko::Engine& engine_;
+    FrameLoop& loop_;
 };
 
 }  // namespace
@@ -80,7 +138,6 @@ int RunGame(const Options& options, std::ostream& out) {
     }
     fs::path assets = FindAssetsDir(options.assetsDir);
     if (options.simulate) return RunSimulateCommand(*options.simulate, out, assets);
-
     if (!options.adsOn) ko::AdNetwork::SetEnabled(false);  // the SDK then reports itself not initialised
 
     ko::Engine engine;
@@ -102,7 +159,9 @@ int RunGame(const Options& options, std::ostream& out) {
     auto& input = engine.GetSystem<ko::InputSystem>();
     engine.GetSystem<ko::UiSystem>();
     auto& render = engine.GetSystem<ko::RenderSystem>();
-    bool window = !options.headless && render.OpenWindow({});
+    engine.GetSystem<AutoplaySystem>().on = options.autoplay;
+    bool demo = options.demo || options.soak;
+    bool window = !options.headless && !demo && render.OpenWindow({});
     engine.settings.headless = !window;
     if (window) input.SetScreenSize(render.width(), render.height());
     if (!options.screenshot.empty() && !window) {
@@ -111,6 +170,9 @@ int RunGame(const Options& options, std::ostream& out) {
     }
 
     RegisterContent();
+    FrameLoop loop(engine, render, input);
+    GameRun run(options, out, engine, loop);
+    if (demo) return run.Demo();
 
     std::string start = options.scene;
     if (options.mode) {
@@ -120,21 +182,27 @@ int RunGame(const Options& options, std::ostream& out) {
             return 2;
         }
     }
+    if (options.season) {
+        SeasonModeDirector::EnterSeasonMode();
+    } else if (start.empty()) {
+        start = "Boot";
+    }
     if (!start.empty() && !ko::SceneManager::LoadScene(start)) {
         out << "knockout: no scene named '" << start << "'\n";
         return 2;
     }
 
-    FrameLoop loop(engine, render, input);
-    StopRules stop{options};
+    if (!window && options.mode && !options.frames && !options.maxSeconds) {
+        run.PlayMatch();
+        return 0;
+    }
     double shotAt = options.screenshotAt.value_or(0.0);
-    while (!ko::Application::quitRequested() && !stop.Reached()) {
-        if (!window && !options.frames && !options.maxSeconds && engine.objectCount() == 0) {
-            out << "knockout: nothing to run headless; try --mode N, --demo or --frames N\n";
+    while (!run.LimitReached()) {
+        if (!window && !options.frames && !options.maxSeconds && !options.season) {
+            out << "knockout: nothing to show headless; try --mode N, --demo or --frames N\n";
             break;
         }
         loop.Frame();
-        ++stop.frames;
         if (!options.screenshot.empty() && ko::Time::timeAsDouble() >= shotAt) {
             bool ok = render.CaptureToPng(options.screenshot);
             out << (ok ? "screenshot: " : "screenshot failed: ") << options.screenshot << "\n";

@@ -1,9 +1,13 @@
 #include "content/content.h"
 
+#include "content/hud/hud_content.h"
 #include "platform/audio/generated_sounds.h"
 #include "progression/season_mode_director.h"
 
-void RegisterContent() { ko::sounds::RegisterAll(); }
+void RegisterContent() {
+    ko::sounds::RegisterAll();
+    RegisterHudContent();
+}
 
 std::string ModeSceneName(int mode) {
     // The quiz has no entry in the home's or the season's tables; only --mode reaches it.

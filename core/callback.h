@@ -79,6 +79,8 @@ public:
     }
 
     static const void* TypeId() { return &detail::kListenerTypeTag<Args...>; }
+    // The object the listener is bound to (nullptr for a free function).
+    const void* target() const { return target_; }
 
 private:
     // Room for any member function pointer (two words in the ABIs we build for).

@@ -86,3 +86,17 @@ void EventCenter::SendEvent(const CEvent& evt) {
 }
 
 }  // namespace Pellion::Game::Common
+
+namespace Pellion::Game::Common {
+
+std::vector<std::pair<EGameEvent, const void*>> EventCenter::ListenerTargets() {
+    std::vector<std::pair<EGameEvent, const void*>> out;
+    for (EGameEvent id : mEventTable().ids()) {
+        const ListenerChain& chain = mEventTable().at(id);
+        if (!chain.targets || !chain.listeners) continue;
+        for (const void* t : chain.targets(chain.listeners.get())) out.emplace_back(id, t);
+    }
+    return out;
+}
+
+}  // namespace Pellion::Game::Common

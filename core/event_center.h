@@ -135,6 +135,8 @@ public:
     // Drops every id that was not marked permanent.
     static void Cleanup();
     static void PrEGameEventEventTable();
+    // Every registration as (id, target object), for leak checks.
+    static std::vector<std::pair<EGameEvent, const void*>> ListenerTargets();
     // Calls the Callback<CEvent> listeners of the record's id with the record.
     static void SendEvent(const CEvent& evt);
 

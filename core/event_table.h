@@ -26,12 +26,21 @@ struct ListenerChain {
     std::string (*typeName)() = nullptr;
     std::shared_ptr<const void> listeners;  // const std::vector<Callback<...>>
     std::size_t count = 0;
+    // The target objects of the listeners, in order (leak checks).
+    std::vector<const void*> (*targets)(const void* listeners) = nullptr;
 
     template <typename... A>
     static ListenerChain Of(std::vector<Callback<A...>> list) {
-        ListenerChain chain{Callback<A...>::TypeId(), &ListenerTypeName<A...>, nullptr, list.size()};
+        ListenerChain chain{Callback<A...>::TypeId(), &ListenerTypeName<A...>, nullptr, list.size(),
+                            &TargetsOf<A...>};
         chain.listeners = std::make_shared<const std::vector<Callback<A...>>>(std::move(list));
         return chain;
+    }
+    template <typename... A>
+    static std::vector<const void*> TargetsOf(const void* listeners) {
+        std::vector<const void*> out;
+        for (const auto& l : *static_cast<const std::vector<Callback<A...>>*>(listeners)) out.push_back(l.target());
+        return out;
     }
     // Only after checking typeId.
     template <typename... A>

@@ -84,6 +84,7 @@ void Engine::DestroyComponentNow(Component& c) {
         Guard("OnDisable", &c, [&] { c.OnDisable(); });
     }
     c.destroyed_ = true;
+    if (recordDestroyedComponents) destroyedLog_.push_back(dynamic_cast<const void*>(&c));
     StopRoutines(c);
     CancelInvokes(c, {}, true);
     if (c.awoken_) Guard("OnDestroy", &c, [&] { c.OnDestroy(); });
@@ -122,6 +123,7 @@ void Engine::DestroyNow(GameObject& obj) {
         Component* c = obj.components_[i].get();
         if (c->destroyed_) continue;
         c->destroyed_ = true;
+        if (recordDestroyedComponents) destroyedLog_.push_back(dynamic_cast<const void*>(c));
         StopRoutines(*c);
         CancelInvokes(*c, {}, true);
         if (c->awoken_) Guard("OnDestroy", c, [&] { c->OnDestroy(); });
@@ -159,6 +161,13 @@ void Engine::FreeObject(GameObject& obj) {
 }
 
 size_t Engine::liveComponentCount() const { return components_.size(); }
+
+std::vector<const void*> Engine::LiveComponentAddresses() const {
+    std::vector<const void*> out;
+    out.reserve(components_.size());
+    for (Component* c : components_) out.push_back(dynamic_cast<const void*>(c));
+    return out;
+}
 
 // --- routines ------------------------------------------------------------------------
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/application.h"
@@ -84,6 +85,11 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     // Routines and delayed calls whose owner is gone (should always be 0).
     size_t orphanedSchedules() const;
+    // Leak checks: with recording on, the addresses (of the whole object) of components
+    // destroyed since the last take; and the addresses of the live ones.
+    bool recordDestroyedComponents = false;
+    std::vector<const void*> TakeDestroyedComponents() { return std::exchange(destroyedLog_, {}); }
+    std::vector<const void*> LiveComponentAddresses() const;
 
     // --- internals used by the façades ---
     TimeState time;
@@ -158,6 +164,7 @@ private:
     std::vector<RoutineEntry> routines_;
     std::vector<InvokeEntry> invokes_;
     std::vector<GameObject*> pendingDestroy_;
+    std::vector<const void*> destroyedLog_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
     unsigned long long nextComponentOrder_ = 1;

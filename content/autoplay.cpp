@@ -1,0 +1,6 @@
+#include "content/autoplay.h"
+
+bool AttachAutoplay(const std::string& sceneName) {
+    (void)sceneName;
+    return false;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The match HUD as a level designer would place it: one canvas with every common and
+// per-mode panel, laid out on the 1080 x 1920 portrait canvas, and the GameUIController wired
+// to it. Every mode scene calls BuildHud with its mode (for the accent colours); the
+// controller itself shows the panels of the mode the simulator plays.
+#include "core/game_mode.h"
+#include "ui/game_ui_controller.h"
+
+// Registers the HUD's pictures and the templates "Prefab/UI/StatusBar" (the overhead name
+// bar) and "Prefab/FX/Confetti" with the current engine.
+void RegisterHudContent();
+
+// Builds the HUD into the scene being built. RegisterHudContent must have run on this engine.
+GameUIController& BuildHud(GameMode mode);
+
+namespace hud_content {
+
+// The two-colour theme of a mode's HUD accents.
+struct ModeColors {
+    ko::Color accent;
+    ko::Color second;
+};
+ModeColors ColorsOf(GameMode mode);
+
+}  // namespace hud_content

@@ -1,0 +1,209 @@
+// The panels of single modes, all hidden until the match start shows the mode's own. The
+// tug-of-war bar and the card sliders keep the geometry their rules are written in: an
+// 800-wide power fill with the marker on its edge and a 247-wide window around its anchored
+// x; slider tracks from -380 to 380 with the knob 50 below the track's top.
+#include "content/hud/hud_parts.h"
+#include "content/hud/hud_sprites.h"
+#include "platform/input/joystick.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/joystick_view.h"
+#include "platform/ui/ui_system.h"
+
+namespace hud_content {
+
+namespace {
+
+Box LowerBand(float y, ko::Vector2 size, float x = 0) {
+    return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {x, y}, size};
+}
+
+// A hint that breathes so the eye finds it.
+ko::GameObject& Hint(ko::GameObject& parent, const std::string& name, const char* icon,
+                     const std::string& key, float y) {
+    ko::GameObject& hint = Widget(name, parent, LowerBand(y, {760, 130}));
+    Panel(hint, kPanel.WithAlpha(0.7f), 40);
+    Picture(Widget("Icon", hint, At({0, 0.5f}, {24, 0}, {100, 100})), icon);
+    LocalLabel(Widget("Text", hint, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {60, 0}, {-170, 0}}), key, 44);
+    ko::tween::Scale(hint.transform(), {1.05f, 1.05f, 1}, 0.6f)
+        .SetEase(ko::Ease::OutQuad)
+        .SetLoops(-1, ko::LoopType::Yoyo);
+    hint.SetActive(false);
+    return hint;
+}
+
+void RedLight(GameUIController& hud, ko::GameObject& screen) {
+    ko::GameObject& lamp = RimPanel("LightNode", screen, LowerBand(kModePanelY + 60, {600, 190}), kGreen);
+    ko::GameObject& bulb = Widget("Lamp", lamp, At({0, 0.5f}, {30, 0}, {140, 140}));
+    Panel(bulb, kRed, 70);
+    ko::GameObject& green = Widget("GreenLight", bulb, Fill());
+    hud.greenLightImage = &Panel(green, kGreen, 70);
+    green.SetActive(false);
+    hud.lightText =
+        &Label(Widget("Word", lamp, At({1, 1}, {-30, -22}, {390, 80})), 56, ko::TextAnchor::MiddleLeft);
+    hud.greenTimeFill = &FillBar(lamp, At({1, 0}, {-30, 34}, {390, 34}), kPowerGreen, ko::Color::white());
+    lamp.SetActive(false);
+    hud.lightNode = &lamp;
+
+    // The stick covers the lower right; a finger anywhere there takes it.
+    ko::GameObject& area = Widget("Joystick", screen, At({1, 0}, {-48, 170}, {470, 470}));
+    auto& catcher = area.AddComponent<ko::Image>();
+    catcher.color = ko::Color::clear();
+    auto& stick = area.AddComponent<ko::Joystick>();
+    ko::GameObject& base = Widget("Base", area, Centered({}, {260, 260}));
+    Panel(base, kPanel.WithAlpha(0.5f), 130);
+    ko::GameObject& knob = Widget("Knob", base, Centered({}, {120, 120}));
+    Panel(knob, ko::Color(1, 1, 1, 0.9f), 60);
+    auto& view = area.AddComponent<ko::JoystickView>();
+    view.base = base.GetComponent<ko::RectTransform>();
+    view.knob = knob.GetComponent<ko::RectTransform>();
+    ko::Ref<GameUIController> self(&hud);
+    stick.onMoveStart.Connect([self] {
+        if (self) self->OnJoystickMoveStart();
+    });
+    stick.onMoveEnd.Connect([self] {
+        if (self) self->OnJoystickMoveEnd();
+    });
+    area.SetActive(false);
+    hud.joystickNode = &area;
+}
+
+void TugOfWar(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
+    ko::GameObject& panel = RimPanel("BarObj", screen, LowerBand(kModePanelY, {900, 300}), colors.accent);
+    LocalLabel(Widget("Title", panel, At({0.5f, 1}, {0, -18}, {820, 60})), "Hud_TapFast", 44);
+    // The standing of the player's team against the other.
+    ko::GameObject& teams = Widget("Teams", panel, At({0.5f, 1}, {0, -92}, {800, 30}));
+    Panel(teams, colors.second, 15);
+    ko::Image& team = Picture(Widget("Fill", teams, Fill()), kBarWhite, colors.accent);
+    team.type = ko::ImageType::Filled;
+    team.SetFillAmount(0.5f);
+    hud.myTeamFill = &team;
+
+    ko::GameObject& bar = Widget("PowerBar", panel, At({0.5f, 0}, {0, 60}, {800, 34}));
+    Panel(bar, kTrack, 17);
+    ko::Image& power = Picture(Widget("Power", bar, Fill()), kPowerRed);
+    power.type = ko::ImageType::Filled;
+    power.SetFillAmount(0);
+    hud.barLeftImage = &power;
+    ko::GameObject& window = Widget("Range", bar, Centered({0, 0}, {247, 58}));
+    hud.rangeImage = &Panel(window, kGold.WithAlpha(0.9f), 14);
+    Panel(Widget("Inside", window, Fill(5)), kGold.WithAlpha(0.3f), 10);
+    ko::GameObject& mark = Widget("Mark", bar, {{0, 0}, {0, 0}, {0, 0.5f}, {13, 17}, {22, 70}});
+    hud.markImage = &Picture(mark, kMarker);
+    panel.SetActive(false);
+    hud.barObj = &panel;
+}
+
+void Marbles(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
+    ko::GameObject& panel = RimPanel("MarbleNode", screen, LowerBand(kModePanelY, {760, 190}), colors.accent);
+    LocalLabel(Widget("Title", panel, At({0.5f, 1}, {0, -14}, {700, 50})), "Hud_Marbles", 38);
+    for (int i = 0; i < 6; ++i) {
+        float x = -275.0f + 110.0f * static_cast<float>(i);
+        ko::GameObject& icon = Widget("Marble" + std::to_string(i + 1), panel, Centered({x, -22}, {92, 92}));
+        hud.marbleCount.emplace_back(&Picture(icon, kIconMarble, i % 2 ? colors.second : colors.accent));
+        if (i >= 3) hud.hideMarbleObj.emplace_back(&icon);  // the marble wall gives three
+    }
+    panel.SetActive(false);
+    hud.marbleNode = &panel;
+    hud.figerTips = &Hint(screen, "FingerTips", kIconFinger, "Hud_Marble_Swipe", kModePanelY + 240);
+}
+
+// A slider track: red ends, a yellow band of +-240 and a green heart of +-80 around the
+// centre, the knob riding 50 below the top.
+ko::Image& SliderTrack(ko::GameObject& parent, const std::string& name, const std::string& key,
+                       ko::Ref<ko::GameObject>& node) {
+    ko::GameObject& stage = Widget(name, parent, At({0.5f, 0}, {0, 26}, {860, 170}));
+    LocalLabel(Widget("Label", stage, At({0.5f, 1}, {0, 0}, {600, 50})), key, 38);
+    ko::GameObject& track = Widget("Track", stage, At({0.5f, 0}, {0, 0}, {800, 100}));
+    Panel(track, kRed, 20);
+    Panel(Widget("Good", track, Centered({}, {480, 100})), kGold, 10);
+    Panel(Widget("Best", track, Centered({}, {160, 100})), kGreen, 10);
+    ko::GameObject& knob = Widget("Knob", track, {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -50}, {30, 140}});
+    ko::Image& image = Picture(knob, kMarker);
+    stage.SetActive(false);
+    node = &stage;
+    return image;
+}
+
+void Cards(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
+    ko::GameObject& panel =
+        RimPanel("CardUINode", screen, LowerBand(kModePanelY + 20, {920, 420}), colors.accent);
+    hud.cardTips = &Label(Widget("Tips", panel, At({0.5f, 1}, {0, -18}, {860, 66})), 46);
+    // The throws left: a caption and one card per throw.
+    LocalLabel(Widget("Left", panel, At({0.5f, 1}, {-90, -96}, {300, 56})), "Hud_Card_Left", 34,
+               ko::TextAnchor::MiddleRight);
+    for (int i = 0; i < 3; ++i) {
+        ko::GameObject& card =
+            Widget("Card" + std::to_string(i + 1), panel, At({0.5f, 1}, {100.0f + 64.0f * i, -92}, {48, 64}));
+        hud.cardNumImages.emplace_back(&Picture(card, kIconCard, colors.second));
+    }
+    hud.rotationImage = &SliderTrack(panel, "RotationStage", "Hud_Card_Spin", hud.rotationStageNode);
+    hud.strengthImage = &SliderTrack(panel, "StrengthStage", "Hud_Card_Strength", hud.strengthStageNode);
+    panel.SetActive(false);
+    hud.cardUINode = &panel;
+}
+
+void GuessOrder(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
+    ko::GameObject& panel =
+        RimPanel("GuessOrderNode", screen, LowerBand(kModePanelY, {840, 200}), colors.accent);
+    ko::GameObject& round = Widget("Round", panel, At({0, 0.5f}, {26, 0}, {150, 150}));
+    Panel(round, colors.accent, 75);
+    hud.guessRoundText = &Label(Widget("Text", round, Fill()), 52);
+    hud.guessRoundText->text = "0/2";
+    for (int i = 0; i < 5; ++i) {
+        float x = -150.0f + 120.0f * static_cast<float>(i);
+        ko::GameObject& slot = Widget("Slot" + std::to_string(i + 1), panel, Centered({x, 0}, {100, 100}));
+        hud.colorImages.emplace_back(&Picture(slot, kGuessDefault));
+        if (i >= 3) {
+            hud.colorNodes.emplace_back(&slot);  // round 2 has five answers
+            slot.SetActive(false);
+        }
+    }
+    panel.SetActive(false);
+    hud.guessOrderNode = &panel;
+}
+
+void SecretMessage(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
+    ko::GameObject& panel =
+        RimPanel("SeccretMsgNode", screen, LowerBand(kModePanelY, {800, 190}), colors.accent);
+    Picture(Widget("Icon", panel, At({0, 0.5f}, {28, 0}, {120, 120})), kIconWhisper, colors.accent);
+    LocalLabel(Widget("Title", panel, At({0, 1}, {170, -22}, {440, 56})), "Hud_Secret_Hold", 40,
+               ko::TextAnchor::MiddleLeft);
+    hud.seccretImage = &FillBar(panel, At({0, 0}, {170, 36}, {450, 44}), kBarWhite, colors.accent);
+    hud.seccretImage->SetFillAmount(0);
+    hud.seccretMsgProgress = &Label(Widget("Percent", panel, At({1, 0.5f}, {-28, 0}, {150, 90})), 60,
+                                    ko::TextAnchor::MiddleRight, colors.accent);
+    hud.seccretMsgProgress->text = "0%";
+    panel.SetActive(false);
+    hud.seccretMsgNode = &panel;
+}
+
+void BossFight(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
+    auto bar = [&](const std::string& name, float x, const std::string& key, ko::Color rim, int origin,
+                   ko::Ref<ko::Image>& fill) -> ko::GameObject& {
+        ko::GameObject& panel = RimPanel(name, screen, LowerBand(kModePanelY + 40, {400, 150}, x), rim);
+        LocalLabel(Widget("Name", panel, At({0.5f, 1}, {0, -14}, {380, 50})), key, 36);
+        fill = &FillBar(panel, At({0.5f, 0}, {0, 26}, {350, 44}), kBossHealth, ko::Color::white(), origin);
+        panel.SetActive(false);
+        return panel;
+    };
+    hud.playerFightBar = &bar("PlayerFightBar", -270, "PlayerName_You", kGreen, 0, hud.playerFightFill);
+    hud.bossFightBar = &bar("BossFightBar", 270, "Hud_Boss", colors.accent, 1, hud.bossFightFill);
+    hud.vsFightText = &Label(Widget("VS", screen, LowerBand(kModePanelY + 40, {160, 120})), 84,
+                             ko::TextAnchor::MiddleCenter, kGold);
+    hud.bossFightMoveTips =
+        &Hint(screen, "BossFightMoveTips", kIconFinger, "Hud_Boss_Steer", kModePanelY + 250);
+}
+
+}  // namespace
+
+void BuildModePanels(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
+    RedLight(hud, screen);
+    TugOfWar(hud, screen, colors);
+    Marbles(hud, screen, colors);
+    Cards(hud, screen, colors);
+    GuessOrder(hud, screen, colors);
+    SecretMessage(hud, screen, colors);
+    BossFight(hud, screen, colors);
+}
+
+}  // namespace hud_content

@@ -1,0 +1,33 @@
+#pragma once
+// The pieces BuildHud assembles: each builds one group of panels under the HUD canvas and
+// wires it into the controller.
+#include "content/hud/hud_content.h"
+#include "content/hud/hud_widgets.h"
+
+namespace hud_content {
+
+inline const ko::Color kPanel{0.07f, 0.08f, 0.11f, 0.85f};
+inline const ko::Color kTrack{0.02f, 0.03f, 0.05f, 0.7f};
+inline const ko::Color kGreen = ko::Color::Hex(0x35C759);
+inline const ko::Color kRed = ko::Color::Hex(0xF2564B);
+inline const ko::Color kGold = ko::Color::Hex(0xFFC940);
+inline const ko::Color kBlue = ko::Color::Hex(0x4DA3FF);
+
+// Mode panels sit in the lower third, above the chat feed and the banner.
+inline constexpr float kModePanelY = 800.0f;
+
+void BuildTopBar(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
+void BuildRankList(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
+void BuildChat(GameUIController& hud, ko::GameObject& screen);
+void BuildCentre(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
+void BuildModePanels(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
+void BuildDialogs(GameUIController& hud, ko::GameObject& screen);
+void BuildResults(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
+
+// A dark panel with an accent rim.
+ko::GameObject& RimPanel(const std::string& name, ko::GameObject& parent, const Box& box, ko::Color rim);
+// A horizontal bar that fills from `origin` (0 left, 1 right), with its dark track.
+ko::Image& FillBar(ko::GameObject& parent, const Box& box, const std::string& sprite, ko::Color tint,
+                   int origin = 0);
+
+}  // namespace hud_content

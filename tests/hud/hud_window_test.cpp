@@ -1,0 +1,212 @@
+// The HUD in a real window: this test runs itself again under a virtual X server (xvfb-run,
+// Mesa's software rasteriser), plays a match's screens and looks at the captured pictures.
+// With KNOCKOUT_HUD_SHOTS set to a folder the pictures are kept there.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/hud/hud_content.h"
+#include "core/event_center.h"
+#include "match/fake_player_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/png_file.h"
+#include "platform/render/render_system.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/ui_system.h"
+#include "ui/chat_ui_controller.h"
+#include "ui/language_setting.h"
+
+extern char** environ;
+
+namespace {
+
+using Pellion::Game::Common::EGameEvent;
+using Pellion::Game::Common::EventCenter;
+
+constexpr const char* kChildFlag = "KNOCKOUT_HUD_WINDOW_CHILD";
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (!dir.empty() && access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+int RunUnderVirtualDisplay(const std::string& filter) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> args{
+        "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self, "--gtest_filter=" + filter};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    setenv(kChildFlag, "1", 1);
+    pid_t pid = 0;
+    int spawned = posix_spawnp(&pid, "xvfb-run", nullptr, nullptr, argv.data(), environ);
+    unsetenv(kChildFlag);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+float Brightness(const ko::Texture& t, float fx, float fy) {
+    ko::Color c = t.GetPixel(static_cast<int>(fx * static_cast<float>(t.width)),
+                             static_cast<int>(fy * static_cast<float>(t.height)));
+    return (c.r + c.g + c.b) / 3;
+}
+
+class HudWindow : public ::testing::Test {
+protected:
+    void Open() {
+        engine.rethrowExceptions = true;
+        engine.settings.headless = false;
+        auto& render = ko::RenderSystem::Current();
+        ASSERT_TRUE(render.OpenWindow({.title = "hud test", .width = 540, .height = 960, .vSyncCount = 0}));
+        render.SetUiSource(engine.GetSystem<ko::UiSystem>().DrawSource());
+        ko::Prefs::Close();
+        EventCenter::mEventTable().clear();
+        ko::Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
+        LanguageSetting::SetLanguage(Localize::English);
+        LanguageSetting::GetUILocalDataToDic();
+        RegisterHudContent();
+        const char* keep = std::getenv("KNOCKOUT_HUD_SHOTS");
+        dir = keep ? std::filesystem::path(keep)
+                   : std::filesystem::temp_directory_path() / ("ko_hud_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+    }
+
+    // A bright sky behind the HUD, so the dark panels stand out in the checks.
+    void Scene(GameMode mode) {
+        ko::GameObject& cam = ko::GameObject::Create("Main Camera");
+        cam.tag = "MainCamera";
+        auto& camera = cam.AddComponent<ko::Camera>();
+        camera.clearFlags = ko::CameraClearFlags::SolidColor;
+        camera.backgroundColor = ko::Color::Hex(0x8FD3FF);
+        sim = &ko::GameObject::Create("FakePlayerManager").AddComponent<FakePlayerManager>();
+        sim->mode = mode;
+        hud = &BuildHud(mode);
+        engine.StepFrames(1);
+    }
+
+    void Start(float toSeconds = 0) {
+        sim->RunPlayerJoinSimultor(1.0f);
+        while (!hud->isStartGame) engine.StepFrames(1);
+        engine.StepSeconds(toSeconds);
+    }
+
+    ko::TexturePtr Shot(const std::string& name) {
+        engine.StepFrames(2);
+        std::filesystem::path file = dir / (name + ".png");
+        if (!ko::RenderSystem::Current().CaptureToPng(file)) return nullptr;
+        return ko::LoadPng(file);
+    }
+
+    void EndScene() {
+        std::vector<ko::Ref<ko::GameObject>> roots;
+        for (const auto& obj : engine.objects())
+            if (!obj->transform().parent() && !obj->isDestroyed()) roots.emplace_back(obj.get());
+        for (auto& root : roots)
+            if (root) ko::GameObject::Destroy(*root);
+        engine.StepFrames(1);
+    }
+
+    ko::Engine engine;
+    std::filesystem::path dir;
+    FakePlayerManager* sim = nullptr;
+    GameUIController* hud = nullptr;
+};
+
+TEST_F(HudWindow, TheMatchScreensReadWell) {
+    if (!std::getenv(kChildFlag)) {
+        if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        ASSERT_EQ(RunUnderVirtualDisplay(std::string(info->test_suite_name()) + "." + info->name()), 0)
+            << "the test failed under the virtual display (its output is above)";
+        return;
+    }
+    Open();
+
+    // The lobby: the waiting panel in the middle.
+    Scene(GameMode::CrossBridge);
+    sim->RunPlayerJoinSimultor(1.0f);
+    engine.StepSeconds(0.8f);
+    ko::TexturePtr lobby = Shot("1_lobby");
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_LT(Brightness(*lobby, 0.5f, 0.60f), 0.3f) << "the waiting panel";
+    EXPECT_GT(Brightness(*lobby, 0.5f, 0.35f), 0.6f) << "the scene below it";
+
+    // Playing: clock top centre, counters top right, leaders top left, chat bottom left.
+    while (!hud->isStartGame) engine.StepFrames(1);
+    engine.StepSeconds(1.0f);
+    for (int i = 0; i < 6; ++i) {
+        EventCenter::Broadcast(
+            EGameEvent::eGameEvent_ReceiveNewChatMsg,
+            ChatMessageArgs(ko::Format(LanguageSetting::GetString(i % 2 ? "Common_Fail" : "Common_Survived"),
+                                       sim->PlayerInfos()[static_cast<size_t>(i + 1)]->nickName)));
+    }
+    EventCenter::Broadcast(EGameEvent::eGameEvent_RankInfoUpdate);
+    ko::TexturePtr playing = Shot("2_playing");
+    ASSERT_NE(playing, nullptr);
+    EXPECT_LT(Brightness(*playing, 0.405f, 0.94f), 0.35f) << "the clock pill";
+    EXPECT_LT(Brightness(*playing, 0.2f, 0.88f), 0.35f) << "the rank list";
+    EXPECT_LT(Brightness(*playing, 0.89f, 0.89f), 0.45f) << "a counter";
+    EXPECT_LT(Brightness(*playing, 0.12f, 0.15f), 0.6f) << "the chat feed";
+    EXPECT_GT(Brightness(*playing, 0.5f, 0.45f), 0.6f) << "the middle stays clear";
+
+    hud->ShowResultUI(true);
+    engine.StepSeconds(1.7f);
+    ko::TexturePtr win = Shot("3_win");
+    ASSERT_NE(win, nullptr);
+    EXPECT_LT(Brightness(*win, 0.06f, 0.5f), 0.25f) << "the win screen fills the screen";
+    EndScene();
+
+    Scene(GameMode::TugWar);
+    Start(1.0f);
+    for (int i = 0; i < 4; ++i) hud->TouchBar();
+    ASSERT_NE(Shot("4_tug_of_war"), nullptr);
+    EndScene();
+
+    Scene(GameMode::CardGame);
+    Start(0.5f);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage);
+    engine.StepFrames(7);
+    ASSERT_NE(Shot("5_cards"), nullptr);
+    EndScene();
+
+    Scene(GameMode::CrossRoad);
+    Start(0.5f);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, 3.0f);
+    engine.StepSeconds(1.0f);
+    ASSERT_NE(Shot("6_red_light"), nullptr);
+    hud->ShowResultUI(false);
+    engine.StepSeconds(1.7f);
+    ko::TexturePtr lose = Shot("7_lose");
+    ASSERT_NE(lose, nullptr);
+    EXPECT_LT(Brightness(*lose, 0.06f, 0.5f), 0.25f) << "the loss screen fills the screen";
+    EndScene();
+
+    Scene(GameMode::BossFight);
+    Start(0.5f);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode10StartFight);
+    engine.StepSeconds(0.5f);
+    ASSERT_NE(Shot("8_boss"), nullptr);
+    EndScene();
+
+    Scene(GameMode::GuessOrder);
+    Start(3.5f);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 0);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 2);
+    ASSERT_NE(Shot("9_guess"), nullptr);
+    EndScene();
+}
+
+}  // namespace

@@ -1,0 +1,431 @@
+// The common HUD: life cycle, lobby counter, countdown, match clock, tips, counters and the
+// rank rows. The result screens live in game_ui_result.cpp, the per-mode panels in
+// game_ui_mode_panels.cpp and game_ui_timing_games.cpp.
+#include "ui/game_ui_controller.h"
+
+#include <cstdio>
+
+#include "core/event_center.h"
+#include "match/fake_player_manager.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/generated_sounds.h"
+#include "platform/input/input.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/canvas_group.h"
+#include "progression/season_mode_director.h"
+#include "services/ads/ads_controller.h"
+#include "ui/hud_mode_reads.h"
+#include "ui/language_setting.h"
+
+using Pellion::Game::Common::EGameEvent;
+using Pellion::Game::Common::EventCenter;
+
+namespace {
+
+constexpr float kTipSeconds = 3.0f;
+constexpr float kPopSeconds = 0.4f;
+constexpr ko::Vector3 kTipHiddenScale{0.001f, 0.001f, 0.0f};
+constexpr ko::Vector3 kShrunkScale{0.01f, 0.01f, 0.01f};
+
+void SetShown(const ko::Ref<ko::GameObject>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+void SetGroupAlpha(const ko::Ref<ko::GameObject>& node, float alpha) {
+    if (!node) return;
+    if (auto* group = node->GetComponent<ko::CanvasGroup>()) group->alpha = alpha;
+}
+
+std::string TwoDigits(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
+
+}  // namespace
+
+// --- life cycle ------------------------------------------------------------------------------
+
+void GameUIController::Awake() {
+    Instance = this;
+    EventCenter::AddListener(EGameEvent::eGameEvent_EnterNewPlayer, this, &GameUIController::EnterNewPlayer);
+    EventCenter::AddListener(EGameEvent::eGameEvent_StartGame, this, &GameUIController::StartGame);
+    EventCenter::AddListener(EGameEvent::eGameEvent_StartCountdown, this, &GameUIController::StartCountdown);
+    EventCenter::AddListener(EGameEvent::eGameEvent_RankInfoUpdate, this, &GameUIController::UpdateRankInfo);
+    EventCenter::AddListener(EGameEvent::eGameEvent_UpdateMyInfo, this, &GameUIController::UpdateMyInfo);
+    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
+                             &GameUIController::Teacher_EnterWriting);
+    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
+                             &GameUIController::EnterTurningToBack);
+    EventCenter::AddListener(EGameEvent::eGameEvent_UpdateMarbleUI, this,
+                             &GameUIController::OnMarbleCountUpdate);
+    EventCenter::AddListener(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage, this,
+                             &GameUIController::ShowJudgeRotationStage);
+    EventCenter::AddListener(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage, this,
+                             &GameUIController::ShowJudgeStrengthStage);
+    EventCenter::AddListener(EGameEvent::eGameEvent_RewardVideoSuccess, this,
+                             &GameUIController::RewardVideoSuccess);
+    EventCenter::AddListener(EGameEvent::eGameEvent_Mode8GuessNotRight, this,
+                             &GameUIController::Mode8GuessNotRight);
+    EventCenter::AddListener(EGameEvent::eGameEvent_Mode8GuessRight, this,
+                             &GameUIController::Mode8GuessRight);
+    EventCenter::AddListener(EGameEvent::eGameEvent_Mode8RoundStart, this, &GameUIController::StartRound);
+    EventCenter::AddListener(EGameEvent::eGameEvent_Mode1WaitChoose, this,
+                             &GameUIController::Mode1WaitChoose);
+    EventCenter::AddListener(EGameEvent::eGameEvent_Mode1ChooseComplete, this,
+                             &GameUIController::Mode1ChooseComplete);
+    EventCenter::AddListener(EGameEvent::eGameEvent_Mode10StartFight, this,
+                             &GameUIController::Mode10StartFight);
+}
+
+void GameUIController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_EnterNewPlayer, this,
+                                &GameUIController::EnterNewPlayer);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_StartGame, this, &GameUIController::StartGame);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_StartCountdown, this,
+                                &GameUIController::StartCountdown);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RankInfoUpdate, this,
+                                &GameUIController::UpdateRankInfo);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_UpdateMyInfo, this, &GameUIController::UpdateMyInfo);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
+                                &GameUIController::Teacher_EnterWriting);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
+                                &GameUIController::EnterTurningToBack);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_UpdateMarbleUI, this,
+                                &GameUIController::OnMarbleCountUpdate);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage, this,
+                                &GameUIController::ShowJudgeRotationStage);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage, this,
+                                &GameUIController::ShowJudgeStrengthStage);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RewardVideoSuccess, this,
+                                &GameUIController::RewardVideoSuccess);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8GuessNotRight, this,
+                                &GameUIController::Mode8GuessNotRight);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8GuessRight, this,
+                                &GameUIController::Mode8GuessRight);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8RoundStart, this, &GameUIController::StartRound);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode1WaitChoose, this,
+                                &GameUIController::Mode1WaitChoose);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode1ChooseComplete, this,
+                                &GameUIController::Mode1ChooseComplete);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode10StartFight, this,
+                                &GameUIController::Mode10StartFight);
+}
+
+void GameUIController::Start() {
+    if (AdsController::mInstance) AdsController::mInstance->ShowBanner();
+    BindButtons();
+    SetShown(joystickNode, CurrentMode() == GameMode::CrossRoad);
+    bool season = SeasonModeDirector::IsSeasonMode();
+    if (winBackMainLabel) winBackMainLabel->key = season ? "Result_Next" : "Result_Home";
+    if (failBackMainLabel) failBackMainLabel->key = season ? "Result_Retry" : "Result_Home";
+    if (season) ApplySeasonLook();
+}
+
+void GameUIController::BindButtons() {
+    ko::Ref<GameUIController> self(this);
+    auto bind = [&self](const ko::Ref<ko::Button>& button, void (GameUIController::*handler)()) {
+        if (!button) return;
+        button->onClick.Connect([self, handler] {
+            if (self) (self.get()->*handler)();
+        });
+    };
+    if (backMainBtn) {
+        backMainBtn->onClick.Connect([self] {
+            if (self) SetShown(self->confirmNode, true);
+        });
+    }
+    bind(confirmBackBtn, &GameUIController::BackMain);
+    if (cancelBtn) {
+        cancelBtn->onClick.Connect([self] {
+            if (self) SetShown(self->confirmNode, false);
+        });
+    }
+    bind(networkBtn, &GameUIController::BackMain);
+    bind(winBackMainBtn, &GameUIController::WinBackMainBtnClick);
+    bind(failBackMainBtn, &GameUIController::FailBackMainBtnClick);
+    bind(skipSeasonAdsBtn, &GameUIController::OnSkipAdsBtnClick);
+}
+
+void GameUIController::ApplySeasonLook() {
+    // The season bar takes the place of the chat and the rank list; both keep working unseen.
+    SetGroupAlpha(chatNode, 0);
+    SetGroupAlpha(rankNode, 0);
+    SetShown(waitPlayerNode, false);
+    if (backMainBtn) {
+        if (auto* icon = backMainBtn->GetComponent<ko::Image>()) SetSprite(*icon, "UITexture/UI_Icon_Home");
+    }
+    if (gameTimeNode) {
+        if (auto* rect = gameTimeNode->GetComponent<ko::RectTransform>()) rect->anchoredPosition = {0, -300};
+    }
+    for (size_t i : {size_t{3}, size_t{4}})
+        if (i < tugWarHideNode.size()) SetShown(tugWarHideNode[i], false);
+}
+
+void GameUIController::Update() {
+    if (isStartGame) UpdatePlayerCounts();
+    UpdateBarBar();
+    UpdateCardUI();
+    UpdateSeccretMsgInfo();
+    UpdateBossFightImage();
+}
+
+// --- simulator -------------------------------------------------------------------------------
+
+bool GameUIController::HasSimulator() const {
+    return FakePlayerManager::Instance != nullptr;
+}
+
+GameMode GameUIController::CurrentMode() const {
+    // Without a simulator no mode's panel applies.
+    return HasSimulator() ? FakePlayerManager::Instance->mode : static_cast<GameMode>(0);
+}
+
+bool GameUIController::NetAvailable() {
+    // The game never goes online; every match is played on the device.
+    return true;
+}
+
+// --- lobby and countdown ---------------------------------------------------------------------
+
+void GameUIController::EnterNewPlayer(bool /*isMine*/, const std::string& /*nickName*/) {
+    if (!nowPlayerCount || !HasSimulator()) return;
+    nowPlayerCount->text = ko::Format("({0}/{1})", FakePlayerManager::Instance->joinedPlayerCount,
+                                      FakePlayerManager::Instance->MaxPlayerCount());
+}
+
+void GameUIController::CloseWaitTips() {
+    SetShown(waitPlayerNode, false);
+}
+
+void GameUIController::StartCountdown(int seconds) {
+    SetShown(waitPlayerNode, false);
+    showCountdown = seconds;
+    CountDownStep();
+}
+
+void GameUIController::CountDownStep() {
+    if (!timeCoutDown) return;
+    if (showCountdown <= 0) {
+        timeCoutDown->text.clear();
+        return;
+    }
+    timeCoutDown->text = std::to_string(showCountdown);
+    // Each number lands with a beat: a pop from large and a tick.
+    ko::Transform& t = timeCoutDown->transform();
+    ko::tween::KillTweensOf(t);
+    t.SetLocalScale({1.6f, 1.6f, 1});
+    ko::tween::Scale(t, ko::Vector3::one(), 0.3f).SetEase(ko::Ease::OutQuad);
+    ko::AudioSystem::PlayClip(ko::Resources::Load<ko::AudioClip>(std::string(ko::sounds::kBeep)));
+    Invoke("CountDownStep", 1.0f, [this] {
+        --showCountdown;
+        CountDownStep();
+    });
+}
+
+// --- match start, clock and tips -------------------------------------------------------------
+
+void GameUIController::StartGame() {
+    SetShown(waitPlayerNode, false);
+    SetShown(rankNode, true);
+    if (timeCoutDown) timeCoutDown->text.clear();
+    isStartGame = true;
+    gameTime = HasSimulator() ? static_cast<int>(FakePlayerManager::Instance->ModeTimeCount()) : 0;
+    SetShown(gameTimeNode, true);
+    UpdateGameTime();
+
+    if (modeTipsNode) {
+        tipTween_.Kill();
+        modeTipsNode->transform().SetLocalScale(kTipHiddenScale);
+        modeTipsNode->SetActive(true);
+        tipTween_ = ko::tween::Scale(modeTipsNode->transform(), ko::Vector3::one(), kPopSeconds)
+                        .SetEase(ko::Ease::OutQuad);
+    }
+    ApplyModeLayout(CurrentMode());
+    Invoke("CloseModeTips", kTipSeconds, [this] { CloseModeTips(); });
+
+    if (SeasonModeDirector::IsSeasonMode()) {
+        SetGroupAlpha(chatNode, 0);
+        SetGroupAlpha(rankNode, 0);
+        SetShown(waitPlayerNode, false);
+    }
+}
+
+void GameUIController::ApplyModeLayout(GameMode mode) {
+    auto hideAll = [this] {
+        for (auto& node : tugWarHideNode) SetShown(node, false);
+    };
+    auto tip = [this](const char* key) {
+        if (modeTipsText) modeTipsText->text = LanguageSetting::GetString(key);
+    };
+    switch (mode) {
+        case GameMode::CandyChallenge:
+            SetShown(modeTipsNode, false);  // the candy's choice events show it
+            break;
+        case GameMode::CrossBridge:
+            tip("Mode_Tips_3");
+            break;
+        case GameMode::TugWar:
+            tip("Mode_Tips_4");
+            SetShown(barObj, true);
+            isMode_4 = true;
+            hideAll();
+            break;
+        case GameMode::MarbleGame:
+            SetShown(figerTips, true);
+            SetShown(marbleNode, true);
+            SetShown(modeTipsNode, false);
+            hideAll();
+            break;
+        case GameMode::CardGame:
+            SetShown(cardUINode, true);
+            SetShown(modeTipsNode, false);
+            hideAll();
+            break;
+        case GameMode::MarbleWall:
+            SetShown(figerTips, true);
+            SetShown(marbleNode, true);
+            SetShown(modeTipsNode, false);
+            for (auto& node : hideMarbleObj) SetShown(node, false);
+            hideAll();
+            break;
+        case GameMode::GuessOrder:
+            tip("Mode_Tips_8");
+            SetShown(guessOrderNode, true);
+            hideAll();
+            break;
+        case GameMode::SeccretMessage:
+            tip("Mode_Tips_9");
+            SetShown(seccretMsgNode, true);
+            hideAll();
+            break;
+        case GameMode::BossFight:
+            SetShown(playerFightBar, true);
+            SetShown(bossFightMoveTips, true);
+            SetShown(modeTipsNode, false);
+            hideAll();
+            Invoke("ClosePlayerFightBar", kTipSeconds, [this] { ClosePlayerFightBar(); });
+            break;
+        default:
+            tip("Mode_Tips_1");
+            break;
+    }
+}
+
+std::string GameUIController::ClockText(int seconds) {
+    return ko::Format("{0}:{1}", TwoDigits(seconds / 60), TwoDigits(seconds % 60));
+}
+
+void GameUIController::UpdateGameTime() {
+    GameMode mode = CurrentMode();
+    if (mode == GameMode::CardGame || mode == GameMode::GuessOrder || mode == GameMode::BossFight) {
+        SetShown(gameTimeNode, false);  // these modes keep their own time
+        return;
+    }
+    if (!isStartGame || gameTime <= 0) return;
+    if (gameTimeCoutDown) gameTimeCoutDown->text = ClockText(gameTime);
+    --gameTime;
+    if (gameTime > 0) {
+        Invoke("UpdateGameTime", 1.0f, [this] { UpdateGameTime(); });
+        return;
+    }
+    if (gameTimeNode) {
+        clockTween_.Kill();
+        ko::Ref<ko::GameObject> node = gameTimeNode;
+        clockTween_ = ko::tween::Scale(gameTimeNode->transform(), kShrunkScale, kPopSeconds)
+                          .SetEase(ko::Ease::OutQuad)
+                          .OnComplete([node] { SetShown(node, false); });
+    }
+    if (gameTimeCoutDown) gameTimeCoutDown->text.clear();
+    // The tug of war decides its own end.
+    if (endGame || mode == GameMode::TugWar) return;
+    EventCenter::Broadcast(EGameEvent::ShowResultUI, false);
+    ShowResultUI(false);
+}
+
+void GameUIController::ShowModeTips(const std::string& key) {
+    CancelInvoke("CloseModeTips");
+    if (modeTipsText) modeTipsText->text = LanguageSetting::GetString(key);
+    if (!modeTipsNode) return;
+    tipTween_.Kill();
+    modeTipsNode->SetActive(true);
+    tipTween_ = ko::tween::Scale(modeTipsNode->transform(), ko::Vector3::one(), kPopSeconds)
+                    .SetEase(ko::Ease::OutQuad);
+}
+
+void GameUIController::CloseModeTips() {
+    if (!modeTipsNode) return;
+    tipTween_.Kill();
+    ko::Ref<ko::GameObject> node = modeTipsNode;
+    tipTween_ = ko::tween::Scale(modeTipsNode->transform(), kShrunkScale, kPopSeconds)
+                    .SetEase(ko::Ease::OutQuad)
+                    .OnComplete([node] { SetShown(node, false); });
+}
+
+void GameUIController::Mode1WaitChoose() {
+    ShowModeTips("Mode_Tips_1_1");
+}
+
+void GameUIController::Mode1ChooseComplete() {
+    if (modeTipsText) modeTipsText->text = LanguageSetting::GetString("Mode_Tips_1");
+    Invoke("CloseModeTips", kTipSeconds, [this] { CloseModeTips(); });
+}
+
+// --- counters and rank rows ------------------------------------------------------------------
+
+void GameUIController::UpdatePlayerCounts() {
+    if (!HasSimulator()) return;
+    inGameCount = winCount = failCount = 0;
+    for (const PlayerInfo* info : FakePlayerManager::Instance->PlayerInfos()) {
+        switch (info->state) {
+            case PlayerProgressState::InChallenge:
+                ++inGameCount;
+                break;
+            case PlayerProgressState::Win:
+                ++winCount;
+                break;
+            case PlayerProgressState::Lose:
+                ++failCount;
+                break;
+        }
+    }
+    if (inGameNum) inGameNum->text = std::to_string(inGameCount);
+    if (winNum) winNum->text = std::to_string(winCount);
+    if (failNum) failNum->text = std::to_string(failCount);
+}
+
+void GameUIController::UpdateRankInfo() {
+    if (!HasSimulator()) return;
+    const auto& infos = FakePlayerManager::Instance->PlayerInfos();
+    for (size_t i = 0; i < 5 && i < rankInfos.size() && i < infos.size(); ++i) {
+        if (rankInfos[i]) rankInfos[i]->InitRankInfo(infos[i]->nickName, infos[i]->progress);
+    }
+}
+
+void GameUIController::UpdateMyInfo() {
+    if (!HasSimulator() || !myRankInfo) return;
+    FakePlayerManager& sim = *FakePlayerManager::Instance;
+    if (CurrentMode() != GameMode::CandyChallenge) {
+        if (const PlayerInfo* mine = sim.MyPlayerInfo())
+            myRankInfo->InitMyRankInfo("You", mine->progress, sim.MyRank());
+        return;
+    }
+    if (!HudModeReads::candyAllProgress) return;
+    if (!endGame)
+        sim.UpdateMinePlayerInfo(HudModeReads::candyAllProgress(), PlayerProgressState::InChallenge);
+    myRankInfo->InitMyRankInfo("You", HudModeReads::candyAllProgress(), sim.MyRank());
+}
+
+void GameUIController::SetHudDistance(float hideDistance) {
+    checkHudDistance = true;
+    hideHudDistance = hideDistance;
+}
+
+void GameUIController::SetSprite(ko::Image& image, const std::string& path) {
+    if (auto sprite = ko::Resources::Load<ko::Sprite>(path)) image.sprite = sprite;
+}
+
+bool GameUIController::PointerPressedThisFrame() const {
+    return ko::Input::GetPointerDown();
+}

@@ -1,0 +1,209 @@
+#pragma once
+// The heads-up display of every mini-game scene: the lobby counter, the start countdown, the
+// match clock, the mode's tip, the counters of participants playing / survived / eliminated,
+// the top-five rank rows and the local player's own row, the per-mode panels, and at the end
+// the win or loss screen with its buttons home or on through the season.
+//
+// It listens to the match simulator and the stage controllers on the event bus and decides
+// one thing itself: when its clock runs out before the match is decided, the local player
+// has lost. Exactly one result screen is shown per match, whoever asks first.
+//
+// The scene references are set by the content that builds the HUD (content/hud/); any of
+// them may be missing, and what would use it is skipped.
+#include <string>
+#include <vector>
+
+#include "core/game_mode.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/engine.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "ui/label_local.h"
+#include "ui/rank_ui_item.h"
+
+class GameUIController : public ko::Component {
+public:
+    static inline GameUIController* Instance = nullptr;
+    // Whether the device reports any internet reachability.
+    static bool NetAvailable();
+
+    // --- common HUD ---------------------------------------------------------------------
+    ko::Ref<ko::Button> backMainBtn, confirmBackBtn, cancelBtn, networkBtn;
+    ko::Ref<ko::GameObject> confirmNode;
+    ko::Ref<ko::Button> winBackMainBtn, failBackMainBtn, skipSeasonAdsBtn;
+    // The continue buttons' captions: home outside the season, next level / try again in it.
+    ko::Ref<LabelLocal> winBackMainLabel, failBackMainLabel;
+    ko::Ref<ko::GameObject> winPanel, failedPanel;
+    ko::Ref<ko::Text> winPanelRank;
+    ko::Ref<ko::GameObject> chatNode, rankNode;  // each carries a CanvasGroup
+    ko::Ref<ko::GameObject> waitPlayerNode;
+    ko::Ref<ko::Text> nowPlayerCount;
+    ko::Ref<ko::Text> timeCoutDown;
+    ko::Ref<ko::GameObject> gameTimeNode;
+    ko::Ref<ko::Text> gameTimeCoutDown;
+    ko::Ref<ko::GameObject> modeTipsNode;
+    ko::Ref<ko::Text> modeTipsText;
+    ko::Ref<RankUIItem> myRankInfo;
+    std::vector<ko::Ref<RankUIItem>> rankInfos;
+    ko::Ref<ko::Text> winNum, inGameNum, failNum;
+    ko::Ref<ko::GameObject> joystickNode;
+    // Hidden in modes 4 to 10; entries 3 and 4 also in season mode.
+    std::vector<ko::Ref<ko::GameObject>> tugWarHideNode;
+    ko::Ref<ko::GameObject> networkErrorNode;
+    ko::AudioClipPtr winSound;
+    ko::Ref<ko::AudioSource> audioSource;
+    ko::ObjectTemplate confettiFXTemplate;
+    std::vector<ko::Ref<ko::GameObject>> confettiFXObjs = std::vector<ko::Ref<ko::GameObject>>(3);
+    bool checkHudDistance = false;
+    float hideHudDistance = 15;
+
+    int gameTime = 0;  // whole seconds left on the match clock
+    bool isStartGame = false;
+    int showCountdown = 0;
+    bool endGame = false;
+    int winCount = 0, inGameCount = 0, failCount = 0;
+
+    // --- red light ----------------------------------------------------------------------
+    ko::Ref<ko::GameObject> lightNode;
+    ko::Ref<ko::Text> lightText;
+    ko::Ref<ko::Image> greenLightImage, greenTimeFill;
+
+    // --- tug of war ---------------------------------------------------------------------
+    ko::Ref<ko::GameObject> barObj;
+    ko::Ref<ko::Image> barLeftImage, markImage, rangeImage, myTeamFill;
+    bool isMode_4 = false;
+    float barTime = 0, addChangeRange = 0;
+    int changeRange = 0;
+    bool isRange = false;
+
+    // --- marbles ------------------------------------------------------------------------
+    ko::Ref<ko::GameObject> marbleNode;
+    std::vector<ko::Ref<ko::Image>> marbleCount;
+    ko::Ref<ko::GameObject> figerTips;
+    std::vector<ko::Ref<ko::GameObject>> hideMarbleObj;
+    int hideMarbleIndex = 0;
+
+    // --- card game ----------------------------------------------------------------------
+    ko::Ref<ko::GameObject> cardUINode;
+    ko::Ref<ko::Text> cardTips;
+    ko::Ref<ko::GameObject> rotationStageNode;
+    ko::Ref<ko::Image> rotationImage;
+    bool updateRotationImage = false;
+    ko::Ref<ko::GameObject> strengthStageNode;
+    ko::Ref<ko::Image> strengthImage;
+    bool updateStrengthImage = false;
+    bool isAddBar = false;
+    float nextX = 0;
+    float cardBarSpeed = 200;
+    std::vector<ko::Ref<ko::Image>> cardNumImages;
+    int useCardNum = 0;
+
+    // --- guess the order ----------------------------------------------------------------
+    ko::Ref<ko::GameObject> guessOrderNode;
+    ko::Ref<ko::Text> guessRoundText;
+    std::vector<ko::Ref<ko::Image>> colorImages;
+    int colorImageIndex = 0;
+    std::vector<ko::Ref<ko::GameObject>> colorNodes;
+    int roundIndex = 0;
+
+    // --- secret message -----------------------------------------------------------------
+    ko::Ref<ko::GameObject> seccretMsgNode;
+    ko::Ref<ko::Text> seccretMsgProgress;
+    ko::Ref<ko::Image> seccretImage;
+
+    // --- boss fight ---------------------------------------------------------------------
+    ko::Ref<ko::GameObject> playerFightBar;
+    ko::Ref<ko::Image> playerFightFill;
+    ko::Ref<ko::GameObject> bossFightBar;
+    ko::Ref<ko::Image> bossFightFill;
+    ko::Ref<ko::Text> vsFightText;
+    ko::Ref<ko::GameObject> bossFightMoveTips;
+    bool isFight = false;
+
+    // --- operations ---------------------------------------------------------------------
+    void ShowResultUI(bool iswin);
+    void PlayWinSound();
+    void SetHudDistance(float hideDistance);
+    void CloseWaitTips();
+
+    // Bus handlers.
+    void EnterNewPlayer(bool isMine, const std::string& nickName);
+    void StartGame();
+    void StartCountdown(int seconds);
+    void UpdateRankInfo();
+    void UpdateMyInfo();
+    void RewardVideoSuccess();
+    void Mode1WaitChoose();
+    void Mode1ChooseComplete();
+    void Teacher_EnterWriting(float writingTime);
+    void EnterTurningToBack(float time);
+    void OnMarbleCountUpdate();
+    void ShowJudgeRotationStage();
+    void ShowJudgeStrengthStage();
+    void Mode8GuessRight(int colorIndex);
+    void Mode8GuessNotRight();
+    void StartRound();
+    void Mode10StartFight();
+
+    // Buttons.
+    void BackMain();
+    void WinBackMainBtnClick();
+    void FailBackMainBtnClick();
+    void OnSkipAdsBtnClick();
+
+    // The joystick's move start and end (red light).
+    void OnJoystickMoveStart();
+    void OnJoystickMoveEnd();
+
+    // Per-mode panels.
+    void UpdateBarBar();
+    void UpdateCardUI();
+    void UpdateSeccretMsgInfo();
+    void UpdateBossFightImage();
+    void TouchBar();
+    void UpdateMarkImagePosition();
+    void OnTestingRange();
+    void InitChangeRange();
+    void StopCardUI();
+    static int GetSuccess(float x);
+    void ClosePlayerFightBar();
+
+    // Texts the panels show, for their rules in one place.
+    static std::string ClockText(int seconds);  // "01:00"
+    // The tug-of-war marker's anchored x for a power fill.
+    static float MarkerX(float fill);
+    // The tug-of-war drain speed after `barTime` seconds (units of 1/800 of the bar per second).
+    static float DrainSpeed(float barTime);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void BindButtons();
+    void ApplySeasonLook();
+    void ApplyModeLayout(GameMode mode);
+    void UpdateGameTime();
+    void CountDownStep();
+    void ShowModeTips(const std::string& key);
+    void CloseModeTips();
+    void UpdatePlayerCounts();
+    void ShowResultWin();
+    void ShowResultFailed();
+    ko::Routine ConfettiRoutine();
+    void StopCardSliders();
+    void SetSprite(ko::Image& image, const std::string& path);
+    bool PointerPressedThisFrame() const;
+    bool HasSimulator() const;
+    GameMode CurrentMode() const;
+    // Once a way out of the match has been taken, the other buttons do nothing.
+    bool Leave();
+
+    ko::Tween tipTween_, clockTween_, greenFillTween_, rangeTween_;
+    bool leaving_ = false;
+};

@@ -1,0 +1,133 @@
+// The per-mode panels that only show a mode's state: the red-light lamp, the marble counter,
+// the guess-order slots, the secret-message meter and the boss-fight health bars.
+#include "core/event_center.h"
+#include "platform/tween/tweens.h"
+#include "ui/game_ui_controller.h"
+#include "ui/hud_mode_reads.h"
+#include "ui/language_setting.h"
+
+using Pellion::Game::Common::EGameEvent;
+using Pellion::Game::Common::EventCenter;
+
+namespace {
+
+constexpr const char* kWarningBarSprite = "UITexture/No10_R_1";
+constexpr float kWarningFill = 0.3f;
+
+void SetShown(const ko::Ref<ko::GameObject>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+void SetImageShown(const ko::Ref<ko::Image>& image, bool shown) {
+    if (image) image->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+// --- red light -------------------------------------------------------------------------------
+
+void GameUIController::Teacher_EnterWriting(float writingTime) {
+    if (lightNode && !lightNode->activeSelf()) {
+        if (lightText) lightText->text = LanguageSetting::GetString("Light_Green");
+        lightNode->SetActive(true);
+    }
+    SetImageShown(greenLightImage, true);
+    if (!greenTimeFill) return;
+    greenFillTween_.Kill();
+    greenTimeFill->SetFillAmount(1);
+    ko::Ref<GameUIController> self(this);
+    greenFillTween_ =
+        ko::tween::Fill(*greenTimeFill, 0, writingTime).SetEase(ko::Ease::Linear).OnComplete([self] {
+            if (!self) return;
+            SetImageShown(self->greenLightImage, false);
+            if (self->lightText) self->lightText->text = LanguageSetting::GetString("Light_Red");
+        });
+}
+
+void GameUIController::EnterTurningToBack(float /*time*/) {
+    greenFillTween_.Kill();
+    SetImageShown(greenLightImage, true);
+    if (greenTimeFill) greenTimeFill->SetFillAmount(1);
+    if (lightText) lightText->text = LanguageSetting::GetString("Light_Green");
+}
+
+void GameUIController::OnJoystickMoveStart() {
+    EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerMoveStateChanged, true);
+}
+
+void GameUIController::OnJoystickMoveEnd() {
+    EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerMoveStateChanged, false);
+}
+
+// --- marbles ---------------------------------------------------------------------------------
+
+void GameUIController::OnMarbleCountUpdate() {
+    if (hideMarbleIndex < static_cast<int>(marbleCount.size())) {
+        SetImageShown(marbleCount[static_cast<size_t>(hideMarbleIndex)], false);
+        ++hideMarbleIndex;
+    }
+    SetShown(figerTips, false);
+}
+
+// --- guess the order -------------------------------------------------------------------------
+
+void GameUIController::StartRound() {
+    colorImageIndex = 0;
+    if (guessRoundText) guessRoundText->text = ko::Format("{0}/{1}", roundIndex, 2);
+    ++roundIndex;
+    for (auto& slot : colorImages)
+        if (slot) SetSprite(*slot, "UITexture/Guess_Default");
+    if (roundIndex >= 2)
+        for (auto& node : colorNodes) SetShown(node, true);
+}
+
+void GameUIController::Mode8GuessRight(int colorIndex) {
+    if (colorImageIndex >= static_cast<int>(colorImages.size())) return;
+    if (auto& slot = colorImages[static_cast<size_t>(colorImageIndex)])
+        SetSprite(*slot, "UITexture/Guess_" + std::to_string(colorIndex));
+    ++colorImageIndex;
+}
+
+void GameUIController::Mode8GuessNotRight() {
+    if (colorImageIndex >= static_cast<int>(colorImages.size())) return;
+    if (auto& slot = colorImages[static_cast<size_t>(colorImageIndex)])
+        SetSprite(*slot, "UITexture/Guess_Error");
+    ++colorImageIndex;
+}
+
+// --- secret message --------------------------------------------------------------------------
+
+void GameUIController::UpdateSeccretMsgInfo() {
+    if (endGame || !HudModeReads::secretMessageProgress) return;
+    float progress = HudModeReads::secretMessageProgress();
+    if (seccretMsgProgress) seccretMsgProgress->text = RankUIItem::PercentText(progress);
+    if (seccretImage) seccretImage->SetFillAmount(progress);
+}
+
+// --- boss fight ------------------------------------------------------------------------------
+
+void GameUIController::UpdateBossFightImage() {
+    if (!HudModeReads::bossFightHP) return;
+    std::optional<BossFightHP> hp = HudModeReads::bossFightHP();
+    if (!hp) return;
+    auto show = [this](const ko::Ref<ko::Image>& fill, float value) {
+        if (!fill) return;
+        fill->SetFillAmount(value / 100.0f);
+        bool warned = fill->sprite && fill->sprite->name == kWarningBarSprite;
+        if (isFight && fill->fillAmount() <= kWarningFill && !warned) SetSprite(*fill, kWarningBarSprite);
+    };
+    show(playerFightFill, hp->player);
+    show(bossFightFill, hp->boss);
+}
+
+void GameUIController::Mode10StartFight() {
+    SetShown(bossFightMoveTips, false);
+    ShowModeTips("Mode_Tips_10");
+    if (vsFightText) vsFightText->text = "VS";
+    SetShown(bossFightBar, true);
+    isFight = true;
+}
+
+void GameUIController::ClosePlayerFightBar() {
+    SetShown(bossFightMoveTips, false);
+}

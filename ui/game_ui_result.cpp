@@ -1,0 +1,148 @@
+// The end of a match: the one result screen, the win's jingle, haptics and confetti, and the
+// ways out (home, the next season level, the same level again, a video to pass it).
+#include "core/event_center.h"
+#include "match/fake_player_manager.h"
+#include "platform/engine/scene.h"
+#include "platform/tween/tweens.h"
+#include "progression/season_mode_director.h"
+#include "progression/user_data_controller.h"
+#include "services/ads/ads_controller.h"
+#include "services/haptics/vibrate_controller.h"
+#include "ui/game_ui_controller.h"
+#include "ui/hud_mode_reads.h"
+
+namespace {
+
+constexpr float kResultDelay = 0.5f;
+constexpr float kContinueDelay = 1.0f;
+constexpr float kContinueDelayWithVideo = 3.0f;
+
+void SetButtonShown(const ko::Ref<ko::Button>& button, bool shown) {
+    if (button) button->gameObject().SetActive(shown);
+}
+
+// The screen lands with a small overshoot-free pop.
+void PopIn(ko::GameObject& panel) {
+    panel.transform().SetLocalScale({0.85f, 0.85f, 1});
+    ko::tween::Scale(panel.transform(), ko::Vector3::one(), 0.3f).SetEase(ko::Ease::OutQuad);
+}
+
+bool RewardedVideoReady() {
+    return AdsController::mInstance && AdsController::mInstance->isRewardVideoReadyForPlay;
+}
+
+void ShowInterstitial() {
+    if (AdsController::mInstance) AdsController::mInstance->ShowInterstitialAd();
+}
+
+}  // namespace
+
+void GameUIController::ShowResultUI(bool iswin) {
+    if (endGame) return;
+    StopCardSliders();
+    endGame = true;
+    UserDataController::SetPlayCount();
+    GameMode mode = CurrentMode();
+    bool knownMode = HasSimulator();
+    if (iswin) {
+        if (knownMode) UserDataController::AddWinCountForAI(mode);
+        PlayWinSound();
+        if (VibrateController::instance) VibrateController::instance->ContinuousVibrate(1, 5);
+        StartCoroutine(ConfettiRoutine());
+        Invoke("ShowResultWin", kResultDelay, [this] { ShowResultWin(); });
+        if (winPanelRank)
+            winPanelRank->text = std::to_string(knownMode ? FakePlayerManager::Instance->MyRank() : 0);
+    } else {
+        if (knownMode) UserDataController::ResetWinCountForAI(mode);
+        Invoke("ShowResultFailed", kResultDelay, [this] { ShowResultFailed(); });
+    }
+    if (mode == GameMode::CandyChallenge && HudModeReads::candyAllProgress) {
+        FakePlayerManager::Instance->UpdateMinePlayerInfo(
+            HudModeReads::candyAllProgress(), iswin ? PlayerProgressState::Win : PlayerProgressState::Lose);
+    }
+}
+
+void GameUIController::PlayWinSound() {
+    if (!audioSource || !winSound) return;
+    audioSource->PlayOneShot(winSound);
+}
+
+ko::Routine GameUIController::ConfettiRoutine() {
+    const ko::Vector3 points[3] = {{0, 10, 16}, {-8, 10, -16}, {8, 10, -16}};
+    for (size_t i = 0; i < 3; ++i) {
+        if (i > 0) co_await ko::WaitForSeconds{0.2f};
+        ko::GameObject* fx = confettiFXTemplate.Instantiate(nullptr);
+        if (!fx) continue;
+        fx->transform().SetPosition(points[i]);
+        fx->transform().SetLocalScale({10, 10, 10});
+        if (i < confettiFXObjs.size()) confettiFXObjs[i] = fx;
+    }
+}
+
+void GameUIController::ShowResultWin() {
+    if (winPanel) {
+        winPanel->SetActive(true);
+        PopIn(*winPanel);
+    }
+    SetButtonShown(winBackMainBtn, false);
+    Invoke("ShowWinBackMainBtn", kContinueDelay, [this] { SetButtonShown(winBackMainBtn, true); });
+}
+
+void GameUIController::ShowResultFailed() {
+    SetButtonShown(failBackMainBtn, false);
+    if (failedPanel) {
+        failedPanel->SetActive(true);
+        PopIn(*failedPanel);
+    }
+    float delay = kContinueDelay;
+    if (SeasonModeDirector::IsSeasonMode() && RewardedVideoReady()) {
+        delay = kContinueDelayWithVideo;
+        SetButtonShown(skipSeasonAdsBtn, true);
+    }
+    Invoke("ShowFailBackMainBtn", delay, [this] { SetButtonShown(failBackMainBtn, true); });
+}
+
+// --- leaving ---------------------------------------------------------------------------------
+
+bool GameUIController::Leave() {
+    // Two fingers on two buttons in one frame must not, say, skip two season levels.
+    if (leaving_) return false;
+    leaving_ = true;
+    return true;
+}
+
+void GameUIController::BackMain() {
+    if (!Leave()) return;
+    if (SeasonModeDirector::Instance) SeasonModeDirector::Instance->ExitSeasonMode();
+    ShowInterstitial();
+    ko::SceneManager::LoadScene("Main");
+}
+
+void GameUIController::WinBackMainBtnClick() {
+    if (!SeasonModeDirector::IsSeasonMode()) {
+        BackMain();
+        return;
+    }
+    if (!Leave()) return;
+    SeasonModeDirector::Instance->EnterNextLevel();
+    ShowInterstitial();
+}
+
+void GameUIController::FailBackMainBtnClick() {
+    if (!SeasonModeDirector::IsSeasonMode()) {
+        BackMain();
+        return;
+    }
+    if (!Leave()) return;
+    SeasonModeDirector::Instance->EnterCurrentLevel();
+    ShowInterstitial();
+}
+
+void GameUIController::OnSkipAdsBtnClick() {
+    if (AdsController::mInstance) AdsController::mInstance->ShowRewardedVideo();
+}
+
+void GameUIController::RewardVideoSuccess() {
+    if (!SeasonModeDirector::IsSeasonMode() || !Leave()) return;
+    SeasonModeDirector::Instance->EnterNextLevel();
+}
