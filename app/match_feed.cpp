@@ -32,7 +32,7 @@ MatchFeed::~MatchFeed() {
 std::string MatchFeed::Stamp() const {
     double t = std::max(0.0, ko::Time::timeAsDouble() - startedAt_);
     long long tenths = std::llround(t * 10);
-    char text[24];
+    char text[64];
     std::snprintf(text, sizeof text, "[%02lld:%02lld.%lld] ", tenths / 600, tenths / 10 % 60, tenths % 10);
     return text;
 }
