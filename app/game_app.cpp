@@ -1,12 +1,14 @@
 #include "app/game_app.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <thread>
 
 #include "app/assets_dir.h"
 #include "app/match_feed.h"
 #include "app/simulate_command.h"
+#include "app/soak.h"
 #include "content/autoplay.h"
 #include "content/content.h"
 #include "core/game_util.h"
@@ -92,18 +94,21 @@ public:
     }
 
     // One headless match of the loaded scene, until its result has been on screen a moment.
-    std::optional<MatchResult> PlayMatch() {
-        MatchFeed feed(out_);
+    // Ends early when the scene is left (the player went home).
+    std::optional<MatchResult> PlayMatch(std::ostream& feedOut) {
+        MatchFeed feed(feedOut);
         feed.Reset();
         double start = ko::Time::timeAsDouble();
+        std::string scene = ko::SceneManager::ActiveSceneName();
         std::optional<double> doneAt;
         while (!LimitReached() && ko::Time::timeAsDouble() - start < kMatchTimeLimit) {
             loop_.Frame();
+            if (ko::SceneManager::ActiveSceneName() != scene) return std::nullopt;
             feed.Frame();
             if (feed.result() && !doneAt) doneAt = ko::Time::timeAsDouble();
             if (doneAt && ko::Time::timeAsDouble() - *doneAt >= kAfterResult) break;
         }
-        if (!feed.result()) out_ << "no result after " << (ko::Time::timeAsDouble() - start) << " s\n";
+        if (!feed.result()) feedOut << "no result after " << (ko::Time::timeAsDouble() - start) << " s\n";
         return feed.result();
     }
 
@@ -114,12 +119,23 @@ public:
             if (!ko::SceneManager::Exists(scene)) continue;
             out_ << "== mode " << mode << ": " << scene << " ==\n";
             ko::SceneManager::LoadScene(scene);
-            PlayMatch();
+            PlayMatch(out_);
             ++played;
             if (LimitReached()) break;
         }
         if (played == 0) out_ << "no mode has a scene yet\n";
         return 0;
+    }
+
+    int Soak(int matches) {
+        std::vector<std::string> scenes;
+        for (int mode : kModes)
+            if (ko::SceneManager::Exists(ModeSceneName(mode))) scenes.push_back(ModeSceneName(mode));
+        std::ostream quiet(nullptr);  // fifty matches of chat would drown the report
+        SoakReport r = RunSoak(matches, scenes, [&] { PlayMatch(quiet); }, out_);
+        out_ << "soak: " << r.matches << " matches, leaks " << r.leaks() << ", peak RSS " << std::lround(r.peakRssMiB)
+             << " MiB\n";
+        return r.leaks() == 0 ? 0 : 1;
     }
 
 private:
@@ -172,6 +188,7 @@ int RunGame(const Options& options, std::ostream& out) {
     RegisterContent();
     FrameLoop loop(engine, render, input);
     GameRun run(options, out, engine, loop);
+    if (options.soak) return run.Soak(*options.soak);
     if (demo) return run.Demo();
 
     std::string start = options.scene;
@@ -193,7 +210,7 @@ int RunGame(const Options& options, std::ostream& out) {
     }
 
     if (!window && options.mode && !options.frames && !options.maxSeconds) {
-        run.PlayMatch();
+        run.PlayMatch(out);
         return 0;
     }
     double shotAt = options.screenshotAt.value_or(0.0);

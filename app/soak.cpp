@@ -1,0 +1,126 @@
+#include "app/soak.h"
+
+#include <fstream>
+#include <unordered_set>
+
+#include "core/listener_leak_check.h"
+#include "platform/engine/engine.h"
+#include "platform/input/input_system.h"
+
+namespace {
+
+constexpr const char* kIdleScene = "SoakIdle";
+constexpr int kWarmUpMatches = 3;          // caches, atlases and pools fill during these
+constexpr double kAllowedGrowthMiB = 24;   // beyond the warm-up, memory must stay within this
+
+// A kB figure of /proc/self/status, in MiB.
+double StatusMiB(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    while (in >> key) {
+        if (key == field) {
+            double kb = 0;
+            in >> kb;
+            return kb / 1024.0;
+        }
+        in.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// Presses, drags and joystick keys at random, a few times a second.
+class RandomInput : public ko::EngineSystem {
+public:
+    bool on = false;
+    void OnInput() override {
+        if (!on) return;
+        auto& input = ko::Engine::Current().GetSystem<ko::InputSystem>();
+        float w = static_cast<float>(input.screenWidth()), h = static_cast<float>(input.screenHeight());
+        if (framesLeft_ > 0) {
+            --framesLeft_;
+            if (fingerDown_) {
+                pos_ = pos_ + drift_;
+                input.InjectFingerMove(kFinger, pos_);
+            }
+            if (framesLeft_ == 0) Release(input);
+            return;
+        }
+        int pick = rng_.Next(0, 100);
+        if (pick < 55) return;  // idle
+        if (pick < 80) {        // a tap or a swipe
+            pos_ = {rng_.Range(0.05f, 0.95f) * w, rng_.Range(0.05f, 0.75f) * h};
+            drift_ = pick < 70 ? ko::Vector2{} : ko::Vector2{rng_.Range(-20.0f, 20.0f), rng_.Range(-20.0f, 20.0f)};
+            input.InjectFingerDown(kFinger, pos_);
+            fingerDown_ = true;
+        } else {  // the joystick by its keys
+            key_ = static_cast<ko::Key>(rng_.Next(static_cast<int>(ko::Key::Left), static_cast<int>(ko::Key::Down) + 1));
+            input.InjectKey(key_, true);
+        }
+        framesLeft_ = rng_.Next(2, 40);
+    }
+
+private:
+    static constexpr int kFinger = 0;
+    void Release(ko::InputSystem& input) {
+        if (fingerDown_) input.InjectFingerUp(kFinger, pos_);
+        if (key_ != ko::Key::None) input.InjectKey(key_, false);
+        fingerDown_ = false;
+        key_ = ko::Key::None;
+    }
+    ko::SeededRandom rng_;
+    int framesLeft_ = 0;
+    bool fingerDown_ = false;
+    ko::Key key_ = ko::Key::None;
+    ko::Vector2 pos_, drift_;
+};
+
+}  // namespace
+
+void EnableRandomInput(bool on) { ko::Engine::Current().GetSystem<RandomInput>().on = on; }
+
+SoakReport RunSoak(int matches, const std::vector<std::string>& scenes, const std::function<void()>& playMatch,
+                   std::ostream& out) {
+    SoakReport report;
+    ko::Engine& engine = ko::Engine::Current();
+    ko::SceneManager::Register(kIdleScene, [] {});
+    engine.recordDestroyedComponents = true;
+    std::vector<const void*> destroyed;
+    double baseline = 0, last = 0;
+    if (scenes.empty()) {
+        out << "soak: no mode has a scene\n";
+        return report;
+    }
+    for (int i = 0; i < matches; ++i) {
+        const std::string& scene = scenes[static_cast<size_t>(i) % scenes.size()];
+        ko::SceneManager::LoadScene(scene);
+        EnableRandomInput(true);
+        playMatch();
+        EnableRandomInput(false);
+        ko::SceneManager::LoadScene(kIdleScene);  // unloads the match
+        engine.StepFrames(1);
+        ++report.matches;
+
+        for (const void* p : engine.TakeDestroyedComponents()) destroyed.push_back(p);
+        auto leaks = FindListenersOfDestroyedComponents(destroyed, engine.LiveComponentAddresses());
+        size_t orphans = engine.orphanedSchedules();
+        for (const auto& leak : leaks)
+            out << "soak: after " << scene << ": listener of a destroyed component on "
+                << Pellion::Game::Common::ToString(leak.id) << '\n';
+        if (orphans) out << "soak: after " << scene << ": " << orphans << " routines or delayed calls of destroyed components\n";
+        report.listenerLeaks += static_cast<int>(leaks.size());
+        report.scheduleLeaks += static_cast<int>(orphans);
+        // A leaked listener is reported once, then dropped so later matches do not repeat it.
+        if (!leaks.empty()) {
+            std::unordered_set<const void*> reported;
+            for (const auto& l : leaks) reported.insert(l.target);
+            std::erase_if(destroyed, [&](const void* p) { return reported.count(p) != 0; });
+        }
+        last = StatusMiB("VmRSS:");
+        if (i + 1 == std::min(kWarmUpMatches, matches)) baseline = last;
+    }
+    report.memoryGrew = matches > kWarmUpMatches && last - baseline > kAllowedGrowthMiB;
+    if (report.memoryGrew)
+        out << "soak: memory grew from " << baseline << " MiB after the warm-up to " << last << " MiB\n";
+    report.peakRssMiB = StatusMiB("VmHWM:");
+    return report;
+}
