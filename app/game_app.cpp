@@ -13,6 +13,7 @@
 #include "content/content.h"
 #include "core/game_util.h"
 #include "match/fake_player_manager.h"
+#include "platform/audio/audio_system.h"
 #include "platform/device/ad_network.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
@@ -179,6 +180,7 @@ int RunGame(const Options& options, std::ostream& out) {
     bool demo = options.demo || options.soak;
     bool window = !options.headless && !demo && render.OpenWindow({});
     engine.settings.headless = !window;
+    if (!window) ko::AudioSystem::SetDeviceEnabled(false);  // nobody listens to a headless run
     if (window) input.SetScreenSize(render.width(), render.height());
     if (!options.screenshot.empty() && !window) {
         out << "knockout: --screenshot needs a window (a display); nothing captured\n";

@@ -1,12 +1,15 @@
 #include "content/content.h"
 
 #include "content/hud/hud_content.h"
+#include "content/sandbox/sandbox_scene.h"
 #include "platform/audio/generated_sounds.h"
 #include "progression/season_mode_director.h"
 
 void RegisterContent() {
     ko::sounds::RegisterAll();
     RegisterHudContent();
+    RegisterRedLightContent();
+    RegisterSandboxScene();
 }
 
 std::string ModeSceneName(int mode) {
