@@ -8,7 +8,6 @@
 void RegisterContent() {
     ko::sounds::RegisterAll();
     RegisterHudContent();
-    RegisterRedLightContent();
     RegisterSandboxScene();
 }
 
