@@ -2,6 +2,7 @@
 
 #include "content/hud/hud_content.h"
 #include "content/sandbox/sandbox_scene.h"
+#include "content/shell/shell_content.h"
 #include "platform/audio/generated_sounds.h"
 #include "progression/season_mode_director.h"
 
@@ -9,6 +10,7 @@ void RegisterContent() {
     ko::sounds::RegisterAll();
     RegisterHudContent();
     RegisterSandboxScene();
+    RegisterShellContent();
 }
 
 std::string ModeSceneName(int mode) {

@@ -125,7 +125,8 @@ bool Analytics::IsInitialized() {
 void Analytics::LogEvent(std::string_view name, const AnalyticsParams& params) {
     LogState& s = State();
     if (!s.initialized) return;
-    std::string line = "{\"time\":" + JsonString(UtcNow()) + ",\"event\":" + JsonString(name) + ",\"params\":{";
+    std::string line =
+        "{\"time\":" + JsonString(UtcNow()) + ",\"event\":" + JsonString(name) + ",\"params\":{";
     for (size_t i = 0; i < params.size(); ++i) {
         if (i) line += ',';
         line += JsonString(params[i].first) + ':' + params[i].second.json();
@@ -136,7 +137,8 @@ void Analytics::LogEvent(std::string_view name, const AnalyticsParams& params) {
         s.out << line << '\n';
         s.out.flush();  // a crash loses no event already logged
         if (!s.out) {
-            Debug::LogWarning(Format("analytics: writing {0} failed; events stay in memory", s.file.string()));
+            Debug::LogWarning(
+                Format("analytics: writing {0} failed; events stay in memory", s.file.string()));
             s.out.close();
             s.file.clear();
         }

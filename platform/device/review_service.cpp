@@ -85,20 +85,23 @@ public:
         Image& face = card.AddComponent<Image>();
         face.sprite = rounded;
         face.type = ImageType::Sliced;
-        face.color = kPanelColor.WithAlpha(0.95f);
+        face.color = kPanelColor.WithAlpha(0.98f);
 
         Label(card, "ReviewTitle", texts.title, {0, 240}, {800, 110}, 64, true);
-        Label(card, "ReviewStars", "\u2605\u2605\u2605\u2605\u2605", {0, 120}, {800, 110}, 96, true).color = kStars;
+        Label(card, "ReviewStars", "\u2605\u2605\u2605\u2605\u2605", {0, 120}, {800, 110}, 96, true).color =
+            kStars;
         Label(card, "ReviewText", texts.text, {0, -30}, {780, 180}, 42, false);
-        AddButton(card, ReviewManager::kLaterButtonName, texts.later, {-200, -240}, kLaterFace, ReviewChoice::Later);
-        AddButton(card, ReviewManager::kRateButtonName, texts.rate, {200, -240}, kRateFace, ReviewChoice::Rate);
+        AddButton(card, ReviewManager::kLaterButtonName, texts.later, {-200, -240}, kLaterFace,
+                  ReviewChoice::Later);
+        AddButton(card, ReviewManager::kRateButtonName, texts.rate, {200, -240}, kRateFace,
+                  ReviewChoice::Rate);
     }
 
     void OnDestroy() override { Finish(ReviewChoice::None); }
 
 private:
-    void AddButton(GameObject& card, const char* name, const std::string& caption, Vector2 position, Color color,
-                   ReviewChoice choice) {
+    void AddButton(GameObject& card, const char* name, const std::string& caption, Vector2 position,
+                   Color color, ReviewChoice choice) {
         GameObject& obj = Box(card, name, position, {360, 130}).gameObject();
         Image& face = obj.AddComponent<Image>();
         face.sprite = Engine::Current().GetSystem<UiSystem>().roundedRectSprite();

@@ -5,11 +5,12 @@
 // "later" button) when a window is open; headless it completes at once, showing nothing.
 // Neither step ever fails on the desktop. Main thread only.
 //
-//   auto request = manager.RequestReviewFlow();
-//   co_await ko::WaitUntil{[request] { return request->isDone(); }};
+//   std::shared_ptr<ko::ReviewOperation> request = manager.RequestReviewFlow();
+//   ko::ReviewOperation* op = request.get();  // GCC 12 destroys a closure that owns a
+//   co_await ko::WaitUntil{[op] { return op->isDone(); }};  // shared_ptr in co_await twice
 //   if (request->error() == ko::ReviewErrorCode::NoError) {
 //       auto launch = manager.LaunchReviewFlow(*request->info(), texts);
-//       co_await ko::WaitUntil{[launch] { return launch->isDone(); }};
+//       ...
 //   }
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,10 @@
+#include "content/shell/shell_content.h"
+
+#include "platform/engine/engine.h"
+
+void RegisterShellContent() {
+    ko::SceneManager::Register(shell_content::kBootScene, shell_content::BuildBootScene);
+    // One home, whichever way the player arrives.
+    ko::SceneManager::Register(shell_content::kHomeScene, shell_content::BuildHomeScene);
+    ko::SceneManager::Register(shell_content::kHomeSceneFromMatch, shell_content::BuildHomeScene);
+}

@@ -1,0 +1,174 @@
+// The home in a real window: this test runs itself again under a virtual X server
+// (xvfb-run, Mesa's software rasteriser) and looks at the captured pictures. Set
+// KNOCKOUT_SHELL_SHOTS to a folder to keep them.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/render/camera.h"
+#include "platform/render/png_file.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/ui_testing.h"
+#include "shell_fixture.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kChildFlag = "KNOCKOUT_SHELL_WINDOW_CHILD";
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (!dir.empty() && access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+int RunUnderVirtualDisplay(const std::string& filter) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> args{
+        "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self, "--gtest_filter=" + filter};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    setenv(kChildFlag, "1", 1);
+    pid_t pid = 0;
+    int spawned = posix_spawnp(&pid, "xvfb-run", nullptr, nullptr, argv.data(), environ);
+    unsetenv(kChildFlag);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Rgb {
+    int r, g, b;
+    int luma() const { return (r * 3 + g * 6 + b) / 10; }
+};
+
+class HomeWindowTest : public ShellTest {
+protected:
+    // Canvas units are twice the pixels of the 540 x 960 window.
+    static constexpr float kPixelsPerUnit = 0.5f;
+
+    bool Open() {
+        engine->settings.headless = false;
+        auto& render = ko::RenderSystem::Current();
+        if (!render.OpenWindow({.title = "home test", .width = 540, .height = 960, .vSyncCount = 0}))
+            return false;
+        render.SetUiSource(engine->GetSystem<ko::UiSystem>().DrawSource());
+        const char* keep = std::getenv("KNOCKOUT_SHELL_SHOTS");
+        dir = keep ? std::filesystem::path(keep)
+                   : std::filesystem::temp_directory_path() / ("ko_shell_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        return true;
+    }
+    ~HomeWindowTest() override {
+        if (!std::getenv("KNOCKOUT_SHELL_SHOTS") && !dir.empty()) std::filesystem::remove_all(dir);
+    }
+
+    ko::TexturePtr Shot(const std::string& name) {
+        engine->StepFrames(3);
+        std::filesystem::path file = dir / (name + ".png");
+        if (!ko::RenderSystem::Current().CaptureToPng(file)) return nullptr;
+        return ko::LoadPng(file);
+    }
+    static Rgb At(const ko::Texture& t, ko::Vector2 canvas) {
+        ko::Color c = t.GetPixel(static_cast<int>(canvas.x * kPixelsPerUnit),
+                                 static_cast<int>(canvas.y * kPixelsPerUnit));
+        return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+                static_cast<int>(c.b * 255 + 0.5f)};
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(HomeWindowTest, TheHomeShowsItsCastAboveTheCardsAndABigStartButton) {
+    if (!std::getenv(kChildFlag)) {
+        if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        ASSERT_EQ(RunUnderVirtualDisplay(std::string(info->test_suite_name()) + "." + info->name()), 0)
+            << "the test failed under the virtual display (its output is above)";
+        return;
+    }
+    ASSERT_TRUE(Open());
+    ko::SceneManager::LoadScene(shell_content::kBootScene);
+    ASSERT_NE(Shot("boot"), nullptr);
+    engine->StepSeconds(2.5f);
+    ASSERT_EQ(ko::SceneManager::ActiveSceneName(), shell_content::kHomeScene);
+
+    ko::TexturePtr season = Shot("home_season");
+    ASSERT_NE(season, nullptr);
+    Rgb sky = At(*season, {30, 1890});
+    EXPECT_GT(sky.b, sky.r + 30) << "a blue sky at the top";
+    Rgb start = At(*season, {300, 250});
+    EXPECT_GT(start.g, start.r + 60) << "the start button is green";
+    EXPECT_GT(start.g, start.b + 40);
+    Rgb card = At(*season, {540, 0.5f * (900 + 1150)});
+    EXPECT_LT(card.luma(), 110) << "the page card is a dark panel";
+
+    // The contestant in the middle stands between the title and the cards, in its colour.
+    ko::Camera* camera = ko::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    ko::Vector3 feet = camera->WorldToScreenPoint({0, 0.3f, 0});
+    ko::Vector3 head = camera->WorldToScreenPoint({0, 1.95f, 0});
+    EXPECT_GT(feet.y / kPixelsPerUnit, 1270) << "above the card";
+    EXPECT_LT(head.y / kPixelsPerUnit, 1690) << "below the title";
+    ko::Vector3 body = camera->WorldToScreenPoint({0, 1.0f, 0});
+    Rgb figure = At(*season, {body.x / kPixelsPerUnit, body.y / kPixelsPerUnit});
+    EXPECT_GT(figure.r - figure.b, 60) << "the warm-coloured figure, not the sky or the floor";
+
+    Press(home_driver::kPageRight);
+    ASSERT_NE(Shot("home_modes"), nullptr);
+    Press(home_driver::kPageLeft);
+    Press(home_driver::kPageLeft);
+    ASSERT_NE(Shot("home_modes_last"), nullptr);
+    Press(home_driver::kSettings);
+    ASSERT_NE(Shot("settings"), nullptr);
+    Press(home_driver::kLanguage);
+    ASSERT_NE(Shot("languages"), nullptr);
+    Press(home_driver::LanguageButton(Localize::German));
+    Press(home_driver::kCloseLanguage);
+    Press(home_driver::kCloseSettings);
+    ASSERT_NE(Shot("home_german"), nullptr);
+    Press(home_driver::kStart);
+    engine->StepFrames(20);
+    ASSERT_NE(Shot("matching"), nullptr);
+}
+
+TEST_F(HomeWindowTest, TheRatingDialogAndTheGuideInAWindow) {
+    if (!std::getenv(kChildFlag)) {
+        if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        ASSERT_EQ(RunUnderVirtualDisplay(std::string(info->test_suite_name()) + "." + info->name()), 0)
+            << "the test failed under the virtual display (its output is above)";
+        return;
+    }
+    ASSERT_TRUE(Open());
+    LoadHome();
+    ko::TexturePtr guide = Shot("guide");
+    ASSERT_NE(guide, nullptr);
+    // Inside the top padding of the bubble (its text sits lower).
+    Rgb bubble = At(*guide, {660, 440 + 80 + 44 + 170 - 10});
+    EXPECT_GT(bubble.luma(), 200) << "the guide's white bubble above the page arrow";
+
+    ko::Prefs::Close();
+    PlayMatches(2);
+    LoadHome(shell_content::kHomeSceneFromMatch);
+    engine->StepSeconds(0.3f);
+    ko::TexturePtr rating = Shot("rating");
+    ASSERT_NE(rating, nullptr);
+    Rgb shade = At(*rating, {540, 200});
+    EXPECT_LT(shade.luma(), 110) << "the dialog shades the home";
+    Press(ko::ReviewManager::kRateButtonName);
+    ASSERT_NE(Shot("after_rating"), nullptr);
+    EXPECT_EQ(ko::ui::FindTextContaining(LanguageSetting::GetString("Home_Rate_Title")), nullptr);
+}
+
+}  // namespace
