@@ -21,7 +21,9 @@
 #include "platform/store/data_dir.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui/button.h"
 #include "progression/season_mode_director.h"
+#include "ui/game_ui_controller.h"
 #include "ui/language_setting.h"
 
 namespace fs = std::filesystem;
@@ -139,6 +141,47 @@ public:
         return r.leaks() == 0 ? 0 : 1;
     }
 
+    // A headless season: plays level after level as a player would, pressing the showcase's
+    // buttons and the result screen's continue button, until the season is over, a level has
+    // no scene yet, or a limit is reached.
+    int Season() {
+        int levels = 0;
+        double idleSince = ko::Time::timeAsDouble();
+        while (!LimitReached()) {
+            SeasonModeDirector* director = SeasonModeDirector::Instance;
+            if (!director) break;
+            if (GameUIController::Instance) {
+                std::string scene = ko::SceneManager::ActiveSceneName();
+                out_ << "== season " << director->seasonInfo.season << ", level " << director->seasonInfo.lvInSeason
+                     << "/" << director->seasonInfo.MaxLvInSeason << ": " << scene << " ==\n";
+                auto result = PlayMatch(out_);
+                ++levels;
+                if (!result || !GameUIController::Instance) continue;
+                auto& hud = *GameUIController::Instance;
+                ko::Button* next = result->win ? hud.winBackMainBtn.get() : hud.failBackMainBtn.get();
+                for (int i = 0; i < 600 && next && !next->Click(); ++i) loop_.Frame();  // shown after 1-3 s
+                loop_.Frame();
+                if (GameUIController::Instance == &hud) {
+                    out_ << "season: the next level has no scene yet; stopping\n";
+                    break;
+                }
+                idleSince = ko::Time::timeAsDouble();
+                continue;
+            }
+            // Between levels: the new-season showcase waits for its buttons.
+            if (director->newSeasonShowcaseUINode && director->newSeasonShowcaseUINode->activeInHierarchy())
+                for (ko::Button* b : director->newSeasonShowcaseUINode->GetComponentsInChildren<ko::Button>())
+                    if (b->Click()) break;
+            loop_.Frame();
+            if (ko::Time::timeAsDouble() - idleSince > 10) {
+                out_ << "season: level " << director->seasonInfo.lvInSeason << " has no scene yet; stopping\n";
+                break;
+            }
+        }
+        out_ << "season: " << levels << " levels played\n";
+        return 0;
+    }
+
 private:
     const Options& o_;
     std::ostream& out_;
@@ -211,6 +254,7 @@ int RunGame(const Options& options, std::ostream& out) {
         return 2;
     }
 
+    if (!window && options.season) return run.Season();
     if (!window && options.mode && !options.frames && !options.maxSeconds) {
         run.PlayMatch(out);
         return 0;
