@@ -11,6 +11,7 @@
 #include "app/soak.h"
 #include "content/autoplay.h"
 #include "content/content.h"
+#include "content/shell/shell_content.h"
 #include "core/game_util.h"
 #include "match/fake_player_manager.h"
 #include "platform/audio/audio_system.h"
@@ -231,6 +232,10 @@ int RunGame(const Options& options, std::ostream& out) {
     }
 
     RegisterContent();
+    // A run that skips the boot scene still gets the app-wide controllers it creates.
+    bool viaBoot = !demo && !options.mode && !options.season &&
+                   (options.scene.empty() || options.scene == shell_content::kBootScene);
+    if (!viaBoot) shell_content::CreateAppSingletons();
     FrameLoop loop(engine, render, input);
     GameRun run(options, out, engine, loop);
     if (options.soak) return run.Soak(*options.soak);

@@ -3,6 +3,7 @@
 #include "content/hud/hud_content.h"
 #include "content/sandbox/sandbox_scene.h"
 #include "content/shell/shell_content.h"
+#include "content/text_or_die/text_or_die_content.h"
 #include "platform/audio/generated_sounds.h"
 #include "progression/season_mode_director.h"
 
@@ -11,6 +12,7 @@ void RegisterContent() {
     RegisterHudContent();
     RegisterSandboxScene();
     RegisterShellContent();
+    RegisterTextOrDieContent();
 }
 
 std::string ModeSceneName(int mode) {

@@ -27,15 +27,6 @@ constexpr ko::Color kBarTrack = ko::Color::Hex(0x0E1428, 0.9f);
 constexpr ko::Color kBarFill = ko::Color::Hex(0x46D36A);
 constexpr float kBarInset = 8.0f;
 
-// Each survives scene loads on its own; a second copy (the boot scene loaded again) removes
-// itself.
-void CreateAppSingletons() {
-    ko::GameObject::Create("GeneralController").AddComponent<GeneralController>();
-    ko::GameObject::Create("AdsController").AddComponent<AdsController>();
-    ko::GameObject::Create("VibrateController").AddComponent<VibrateController>();
-    ko::GameObject::Create("AutoQualityExcute").AddComponent<AutoQualityExcute>();
-}
-
 // Three bean heads in bright colours above the name: the cast of the game.
 void Mascots(ko::GameObject& screen) {
     const ko::Color colors[] = {ko::Color::Hex(0xFF6B6B), ko::Color::Hex(0x4FC3F7), ko::Color::Hex(0x9B6BFF)};
@@ -52,6 +43,15 @@ void Mascots(ko::GameObject& screen) {
 }
 
 }  // namespace
+
+// Each survives scene loads on its own; a second copy (the boot scene loaded again) removes
+// itself.
+void CreateAppSingletons() {
+    ko::GameObject::Create("GeneralController").AddComponent<GeneralController>();
+    ko::GameObject::Create("AdsController").AddComponent<AdsController>();
+    ko::GameObject::Create("VibrateController").AddComponent<VibrateController>();
+    ko::GameObject::Create("AutoQualityExcute").AddComponent<AutoQualityExcute>();
+}
 
 void BuildBootScene() {
     CreateAppSingletons();

@@ -16,6 +16,8 @@ inline constexpr const char* kHomeScene = "MainScene";
 inline constexpr const char* kHomeSceneFromMatch = "Main";
 
 void BuildBootScene();
+// The app-wide controllers the boot scene creates (a run that skips the boot makes them too).
+void CreateAppSingletons();
 void BuildHomeScene();
 
 }  // namespace shell_content

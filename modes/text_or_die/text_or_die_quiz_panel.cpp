@@ -1,0 +1,99 @@
+#include "modes/text_or_die/text_or_die_quiz_panel.h"
+
+#include <string>
+
+#include "platform/audio/audio_system.h"
+#include "platform/audio/generated_sounds.h"
+#include "platform/tween/tweens.h"
+
+namespace {
+
+ko::Image* FaceOf(const ko::Ref<ko::Button>& button) {
+    return button ? button->GetComponent<ko::Image>() : nullptr;
+}
+
+}  // namespace
+
+void TextOrDieQuizPanel::Awake() {
+    ko::Ref<TextOrDieQuizPanel> self(this);
+    for (int side = 0; side < 2; ++side) {
+        if (!answerButtons[size_t(side)]) continue;
+        answerButtons[size_t(side)]->onClick.Connect([self, side] {
+            if (self) self->Press(side);
+        });
+    }
+    if (panelNode) panelNode->SetActive(false);
+}
+
+void TextOrDieQuizPanel::Press(int side) {
+    ko::AudioSystem::PlayClip(ko::Resources::Load<ko::AudioClip>(std::string(ko::sounds::kTap)));
+    if (onAnswer) onAnswer(side);
+}
+
+void TextOrDieQuizPanel::Hide() {
+    popTween_.Kill();
+    pulseTween_.Kill();
+    if (panelNode) panelNode->SetActive(false);
+}
+
+void TextOrDieQuizPanel::ShowQuestion(const std::string& header, const std::string& question,
+                                      const std::array<std::string, 2>& answers, const std::string& status) {
+    if (headerText) headerText->text = header;
+    if (questionText) questionText->text = question;
+    for (size_t side = 0; side < 2; ++side) {
+        if (answerTexts[side]) answerTexts[side]->text = answers[side];
+        if (answerButtons[side]) answerButtons[side]->interactable = true;
+        if (ko::Image* face = FaceOf(answerButtons[side])) face->color = answerColors[side];
+    }
+    SetStatus(status);
+    if (!panelNode) return;
+    panelNode->SetActive(true);
+    // The card lands with a pop; the status line keeps pulsing while the water rises.
+    popTween_.Kill();
+    panelNode->transform().SetLocalScale({0.6f, 0.6f, 1});
+    popTween_ = ko::tween::Scale(panelNode->transform(), ko::Vector3::one(), 0.3f).SetEase(ko::Ease::OutQuad);
+    if (statusText) {
+        pulseTween_.Kill();
+        statusText->transform().SetLocalScale(ko::Vector3::one());
+        pulseTween_ = ko::tween::Scale(statusText->transform(), {1.08f, 1.08f, 1}, 0.5f)
+                          .SetLoops(-1, ko::LoopType::Yoyo);
+    }
+}
+
+void TextOrDieQuizPanel::SetStatus(const std::string& status) {
+    if (statusText) statusText->text = status;
+}
+
+void TextOrDieQuizPanel::Lock() {
+    for (auto& button : answerButtons)
+        if (button) button->interactable = false;
+}
+
+void TextOrDieQuizPanel::MarkAnswer(int chosenSide, int rightSide) {
+    Lock();
+    pulseTween_.Kill();
+    if (statusText) statusText->transform().SetLocalScale(ko::Vector3::one());
+    for (int side = 0; side < 2; ++side) {
+        // The verdict colours show as they are, not greyed like a switched-off button.
+        if (answerButtons[size_t(side)]) answerButtons[size_t(side)]->disabledColor = ko::Color::white();
+        ko::Image* face = FaceOf(answerButtons[size_t(side)]);
+        if (!face) continue;
+        if (side == rightSide) {
+            face->color = rightColor;
+        } else if (side == chosenSide) {
+            face->color = wrongColor;
+        } else {
+            face->color = answerColors[size_t(side)].WithAlpha(0.4f);
+        }
+    }
+    // The chosen button gives a small bounce so the press reads even when it was wrong.
+    if (chosenSide >= 0 && chosenSide < 2 && answerButtons[size_t(chosenSide)]) {
+        ko::Transform& t = answerButtons[size_t(chosenSide)]->transform();
+        t.SetLocalScale({1.12f, 1.12f, 1});
+        ko::tween::Scale(t, ko::Vector3::one(), 0.25f).SetEase(ko::Ease::OutQuad);
+    }
+}
+
+bool TextOrDieQuizPanel::IsShowingQuestion() const {
+    return panelNode && panelNode->activeInHierarchy();
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The quiz scene loaded headless on a portrait 1080 x 1920 screen with the English texts, a
+// fresh store, a clean bus and a short match, plus a probe of the decisions on the bus.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "content/text_or_die/text_or_die_content.h"
+#include "core/event_center.h"
+#include "core/game_mode_define.h"
+#include "match/fake_player_manager.h"
+#include "modes/text_or_die/text_or_die_stage_manager.h"
+#include "platform/audio/generated_sounds.h"
+#include "platform/engine/engine.h"
+#include "platform/input/input_system.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/ui_testing.h"
+#include "ui/game_ui_controller.h"
+#include "ui/language_setting.h"
+
+namespace text_or_die_test {
+
+using Pellion::Game::Common::EGameEvent;
+using Pellion::Game::Common::EventCenter;
+
+// Every StageComplete on the bus, with its time.
+class DecisionProbe {
+public:
+    DecisionProbe() {
+        EventCenter::AddListener(EGameEvent::StageComplete, this, &DecisionProbe::OnComplete);
+        EventCenter::AddListener(EGameEvent::eGameEvent_StartGame, this, &DecisionProbe::OnStart);
+        EventCenter::AddListener(EGameEvent::eGameEvent_TimeOver, this, &DecisionProbe::OnTimeOver);
+    }
+    ~DecisionProbe() {
+        EventCenter::RemoveListener(EGameEvent::StageComplete, this, &DecisionProbe::OnComplete);
+        EventCenter::RemoveListener(EGameEvent::eGameEvent_StartGame, this, &DecisionProbe::OnStart);
+        EventCenter::RemoveListener(EGameEvent::eGameEvent_TimeOver, this, &DecisionProbe::OnTimeOver);
+    }
+    DecisionProbe(const DecisionProbe&) = delete;
+    DecisionProbe& operator=(const DecisionProbe&) = delete;
+
+    std::vector<bool> results;
+    std::vector<double> resultTimes;
+    double startTime = -1;
+    double timeOverTime = -1;
+
+private:
+    void OnComplete(bool isWin) {
+        results.push_back(isWin);
+        resultTimes.push_back(ko::Time::timeAsDouble());
+    }
+    void OnStart() { startTime = ko::Time::timeAsDouble(); }
+    void OnTimeOver() { timeOverTime = ko::Time::timeAsDouble(); }
+};
+
+class TextOrDieTest : public ::testing::Test {
+protected:
+    static constexpr float kMatchSeconds = 10;
+
+    TextOrDieTest() {
+        engine.rethrowExceptions = true;
+        engine.GetSystem<ko::InputSystem>().SetScreenSize(1080, 1920);
+        engine.GetSystem<ko::UiSystem>();
+        ko::Prefs::Close();
+        EventCenter::mEventTable().clear();
+        ko::Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
+        LanguageSetting::SetLanguage(Localize::English);
+        LanguageSetting::GetUILocalDataToDic();
+        ko::Random::SetGlobalSeed(20240611);
+        GameModeDefine::Mode12_TextOrDie_TimeCount = kMatchSeconds;
+        ko::sounds::RegisterAll();
+        RegisterTextOrDieContent();
+    }
+    ~TextOrDieTest() override {
+        GameModeDefine::Mode12_TextOrDie_TimeCount = 60;
+        ko::Prefs::Close();
+    }
+
+    void LoadQuiz() {
+        ASSERT_TRUE(ko::SceneManager::LoadScene(kTextOrDieSceneName));
+        probe = std::make_unique<DecisionProbe>();
+    }
+
+    TextOrDieStageManager& Stage() const { return *TextOrDieStageManager::instance; }
+
+    void StepUntil(const std::function<bool()>& done, float maxSeconds = 60) {
+        double end = ko::Time::timeAsDouble() + maxSeconds;
+        while (!done()) {
+            ASSERT_LT(ko::Time::timeAsDouble(), end) << "condition not reached in time";
+            engine.StepFrames(1);
+        }
+    }
+
+    void StepUntilQuestion() {
+        ASSERT_NE(TextOrDieStageManager::instance, nullptr);
+        StepUntil([&] { return Stage().IsQuestionUp(); });
+    }
+
+    // A finger on the answer button of `side`, as a player would tap it.
+    void TapAnswer(int side) {
+        ko::Button* button = Stage().quizPanel->answerButtons[size_t(side)].get();
+        ASSERT_NE(button, nullptr);
+        ko::ui::QueueTap(ko::ui::ScreenCenter(*button));
+        engine.StepFrames(1);
+    }
+
+    static bool Shown(const ko::Ref<ko::GameObject>& node) { return node && node->activeInHierarchy(); }
+
+    ko::Engine engine;
+    std::unique_ptr<DecisionProbe> probe;
+};
+
+}  // namespace text_or_die_test

@@ -1,0 +1,156 @@
+// The quiz in a real window: the test runs itself again under a virtual X server (xvfb-run,
+// Mesa's software rasteriser), plays a match and looks at the captured pictures. With
+// KNOCKOUT_TOD_SHOTS set to a folder the pictures are kept there.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/text_or_die/text_or_die_content.h"
+#include "core/event_center.h"
+#include "core/game_mode_define.h"
+#include "modes/text_or_die/text_or_die_stage_manager.h"
+#include "platform/audio/generated_sounds.h"
+#include "platform/render/camera.h"
+#include "platform/render/png_file.h"
+#include "platform/render/render_system.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/ui_testing.h"
+#include "ui/language_setting.h"
+
+extern char** environ;
+
+namespace {
+
+using Pellion::Game::Common::EventCenter;
+
+constexpr const char* kChildFlag = "KNOCKOUT_TOD_WINDOW_CHILD";
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (!dir.empty() && access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+int RunUnderVirtualDisplay(const std::string& filter) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> args{
+        "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self, "--gtest_filter=" + filter};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    setenv(kChildFlag, "1", 1);
+    pid_t pid = 0;
+    int spawned = posix_spawnp(&pid, "xvfb-run", nullptr, nullptr, argv.data(), environ);
+    unsetenv(kChildFlag);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+ko::Color Pixel(const ko::Texture& t, ko::Vector2 screen) {
+    // Both count from the bottom left.
+    return t.GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+bool Near(ko::Color a, ko::Color b, float tolerance = 0.12f) {
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance &&
+           std::abs(a.b - b.b) < tolerance;
+}
+
+class TextOrDieWindow : public ::testing::Test {
+protected:
+    void Open() {
+        engine.rethrowExceptions = true;
+        engine.settings.headless = false;
+        auto& render = ko::RenderSystem::Current();
+        ASSERT_TRUE(render.OpenWindow({.title = "quiz test", .width = 540, .height = 960, .vSyncCount = 0}));
+        render.SetUiSource(engine.GetSystem<ko::UiSystem>().DrawSource());
+        ko::Prefs::Close();
+        EventCenter::mEventTable().clear();
+        ko::Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
+        LanguageSetting::SetLanguage(Localize::English);
+        LanguageSetting::GetUILocalDataToDic();
+        ko::Random::SetGlobalSeed(7);
+        GameModeDefine::Mode12_TextOrDie_TimeCount = 6;
+        ko::sounds::RegisterAll();
+        RegisterTextOrDieContent();
+        const char* keep = std::getenv("KNOCKOUT_TOD_SHOTS");
+        dir = keep ? std::filesystem::path(keep)
+                   : std::filesystem::temp_directory_path() / ("ko_tod_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    ~TextOrDieWindow() override {
+        GameModeDefine::Mode12_TextOrDie_TimeCount = 60;
+        ko::Prefs::Close();
+    }
+
+    ko::TexturePtr Shot(const std::string& name) {
+        engine.StepFrames(2);
+        std::filesystem::path file = dir / (name + ".png");
+        if (!ko::RenderSystem::Current().CaptureToPng(file)) return nullptr;
+        return ko::LoadPng(file);
+    }
+
+    void StepUntil(const std::function<bool()>& done) {
+        for (int frames = 0; !done(); ++frames) {
+            ASSERT_LT(frames, 60 * 60) << "condition not reached in time";
+            engine.StepFrames(1);
+        }
+    }
+
+    ko::Engine engine;
+    std::filesystem::path dir;
+};
+
+TEST_F(TextOrDieWindow, TheQuizReadsWell) {
+    if (!std::getenv(kChildFlag)) {
+        if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        ASSERT_EQ(RunUnderVirtualDisplay(std::string(info->test_suite_name()) + "." + info->name()), 0)
+            << "the test failed under the virtual display (its output is above)";
+        return;
+    }
+    Open();
+    ASSERT_TRUE(ko::SceneManager::LoadScene(kTextOrDieSceneName));
+    engine.StepSeconds(1.0f);
+    ASSERT_NE(Shot("1_lobby"), nullptr);
+
+    StepUntil([] { return TextOrDieStageManager::instance->IsQuestionUp(); });
+    engine.StepSeconds(1.0f);
+    ko::TexturePtr question = Shot("2_question");
+    ASSERT_NE(question, nullptr);
+    TextOrDieStageManager& stage = *TextOrDieStageManager::instance;
+    // The two answers show in the mode's two colours where a thumb finds them.
+    for (int side = 0; side < 2; ++side) {
+        const auto& button = stage.quizPanel->answerButtons[size_t(side)];
+        ko::Vector2 centre = ko::ui::ScreenCenter(*button);
+        ko::Vector2 corner = centre + ko::Vector2(side == 0 ? -100.0f : 100.0f, 40.0f);
+        EXPECT_TRUE(Near(Pixel(*question, corner), stage.quizPanel->answerColors[size_t(side)])) << side;
+    }
+
+    // Nobody answers: the water fills the pool round the contestants.
+    StepUntil([] { return TextOrDieStageManager::instance->waterAtTop(); });
+    engine.StepSeconds(0.4f);
+    ko::TexturePtr flooded = Shot("3_flooded");
+    ASSERT_NE(flooded, nullptr);
+    ko::Camera* camera = ko::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    for (float x : {-6.0f, 6.0f}) {  // the pool's sides, where no pillar stands
+        ko::Vector3 at = camera->WorldToScreenPoint({x, stage.WaterHeight(), 5.0f});
+        ko::Color c = Pixel(*flooded, {at.x, at.y});
+        EXPECT_GT(c.b, c.r + 0.15f) << "water at x " << x;
+    }
+}
+
+}  // namespace
