@@ -1,6 +1,8 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <cmath>
 #include <filesystem>
 #include <thread>
@@ -23,6 +25,7 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/button.h"
+#include "progression/main_ui_controller.h"
 #include "progression/season_mode_director.h"
 #include "ui/game_ui_controller.h"
 #include "ui/language_setting.h"
@@ -60,7 +63,9 @@ public:
     void Frame() {
         ++frames;
         if (!render_.hasWindow()) {
+            auto begin = Clock::now();
             engine_.Step(engine_.fixedFrameTime);
+            if (timing) frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
             return;
         }
         render_.PollEvents([&](const void* e) { input_.HandleSdlEvent(e); });
@@ -76,6 +81,8 @@ public:
         }
     }
     long long frames = 0;
+    bool timing = false;  // --bench: the wall time of every headless frame
+    std::vector<double> frameMicros;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -84,6 +91,26 @@ private:
     ko::InputSystem& input_;
     Clock::time_point last_;
 };
+
+// --bench: figures of the run, as "bench: ..." lines.
+void PrintBench(std::ostream& out, FrameLoop& loop, double wallSeconds) {
+    std::vector<double> f = loop.frameMicros;
+    if (!f.empty()) {
+        std::sort(f.begin(), f.end());
+        double median = f[f.size() / 2], p99 = f[std::min(f.size() - 1, f.size() * 99 / 100)];
+        out << "bench: frame_us median " << std::lround(median) << " p99 " << std::lround(p99) << " ("
+            << std::lround(median / 16667.0 * 1000) / 10.0 << "% / " << std::lround(p99 / 16667.0 * 1000) / 10.0
+            << "% of 16.7 ms)\n";
+    }
+    double frameSeconds = 0;
+    for (double us : f) frameSeconds += us / 1e6;
+    if (frameSeconds > 0)
+        out << "bench: speed " << std::lround(f.size() * (1.0 / 60.0) / frameSeconds)
+            << " game s per wall s (frames only; " << std::lround(wallSeconds * 1000) << " ms wall in all)\n";
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) out << "bench: peak_rss_mib " << std::lround(std::stod(line.substr(6)) / 1024) << "\n";
+}
 
 class GameRun {
 public:
@@ -193,6 +220,8 @@ private:
 }  // namespace
 
 int RunGame(const Options& options, std::ostream& out) {
+    const auto launched = std::chrono::steady_clock::now();
+    auto wallSince = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count(); };
     if (options.seed) {
         ko::Random::SetGlobalSeed(*options.seed);
         GameUtil::random.Seed(*options.seed);  // made before the command line was read
@@ -237,7 +266,17 @@ int RunGame(const Options& options, std::ostream& out) {
                    (options.scene.empty() || options.scene == shell_content::kBootScene);
     if (!viaBoot) shell_content::CreateAppSingletons();
     FrameLoop loop(engine, render, input);
+    loop.timing = options.bench;
     GameRun run(options, out, engine, loop);
+    struct BenchAtExit {
+        bool on;
+        std::ostream& out;
+        FrameLoop& loop;
+        std::function<double()> wall;
+        ~BenchAtExit() {
+            if (on) PrintBench(out, loop, wall());
+        }
+    } benchAtExit{options.bench, out, loop, wallSince};
     if (options.soak) return run.Soak(*options.soak);
     if (demo) return run.Demo();
 
@@ -265,12 +304,17 @@ int RunGame(const Options& options, std::ostream& out) {
         return 0;
     }
     double shotAt = options.screenshotAt.value_or(0.0);
+    bool homeReported = false;
     while (!run.LimitReached()) {
         if (!window && !options.frames && !options.maxSeconds && !options.season) {
             out << "knockout: nothing to show headless; try --mode N, --demo or --frames N\n";
             break;
         }
         loop.Frame();
+        if (options.bench && !homeReported && MainUIController::Instance) {
+            homeReported = true;
+            out << "bench: cold_start_ms " << std::lround(wallSince() * 1000) << " (interactive home)\n";
+        }
         if (!options.screenshot.empty() && ko::Time::timeAsDouble() >= shotAt) {
             bool ok = render.CaptureToPng(options.screenshot);
             out << (ok ? "screenshot: " : "screenshot failed: ") << options.screenshot << "\n";
