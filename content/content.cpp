@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/hud/hud_content.h"
+#include "content/red_light/red_light_content.h"
 #include "content/sandbox/sandbox_scene.h"
 #include "content/shell/shell_content.h"
 #include "content/text_or_die/text_or_die_content.h"
@@ -10,6 +11,7 @@
 void RegisterContent() {
     ko::sounds::RegisterAll();
     RegisterHudContent();
+    RegisterRedLightContent();
     RegisterSandboxScene();
     RegisterShellContent();
     RegisterTextOrDieContent();

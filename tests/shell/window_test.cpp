@@ -15,36 +15,16 @@
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_testing.h"
 #include "shell_fixture.h"
-
-extern char** environ;
+#include "tests/support/virtual_display.h"
 
 namespace {
 
 constexpr const char* kChildFlag = "KNOCKOUT_SHELL_WINDOW_CHILD";
 
-bool OnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
-    return false;
-}
+using test_support::OnPath;
 
 int RunUnderVirtualDisplay(const std::string& filter) {
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args{
-        "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self, "--gtest_filter=" + filter};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    setenv(kChildFlag, "1", 1);
-    pid_t pid = 0;
-    int spawned = posix_spawnp(&pid, "xvfb-run", nullptr, nullptr, argv.data(), environ);
-    unsetenv(kChildFlag);
-    if (spawned != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return test_support::RunUnderVirtualDisplay(filter, kChildFlag);
 }
 
 struct Rgb {

@@ -1,0 +1,92 @@
+// The scene "Mode2_CrossRoad": the field, the doll and its guns, the light and the look, the
+// follow camera, the HUD, the match simulator and the stage controller, wired as a level
+// designer would place them.
+#include "content/red_light/red_light_content.h"
+
+#include "content/hud/hud_content.h"
+#include "content/red_light/red_light_parts.h"
+#include "match/fake_player_manager.h"
+#include "modes/red_light/cross_road_camera.h"
+#include "modes/red_light/cross_road_stage_manager.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/render_settings.h"
+
+namespace red_light_content {
+
+namespace {
+
+void SetTheLook() {
+    ko::RenderSettings& look = ko::RenderSettings::Current();
+    look = ko::RenderSettings{};
+    look.skyTop = ko::Color::Hex(0x5FA8F5);
+    look.skyHorizon = ko::Color::Hex(0xDDF1FF);
+    look.fogColor = look.skyHorizon;
+    look.fogStart = 45;
+    look.fogEnd = 150;
+
+    ko::GameObject& sun = ko::GameObject::Create("Sun");
+    sun.transform().SetEulerAngles({52, 60, 0});  // from behind the runners' left shoulders
+    sun.AddComponent<ko::Light>();
+}
+
+void BuildCamera() {
+    ko::GameObject& obj = ko::GameObject::Create("Main Camera");
+    obj.tag = "MainCamera";
+    auto& camera = obj.AddComponent<ko::Camera>();
+    camera.fieldOfView = 60;
+    camera.farClipPlane = 220;
+    auto& follow = obj.AddComponent<CrossRoadCamera>();
+    obj.transform().SetPosition(follow.ViewPointFor(kRespawnCentre));
+    obj.transform().SetEulerAngles({follow.pitch, 90, 0});
+}
+
+void BuildStage(const Field& field, const std::vector<ko::Transform*>& guns) {
+    ko::GameObject& obj = ko::GameObject::Create("CrossRoadStageManager");
+    obj.SetActive(false);  // wakes with its settings and its spawn area in place
+    ko::GameObject& spawn = ko::GameObject::Create("RespawnArea", &obj.transform());
+    spawn.transform().SetPosition(kRespawnCentre);
+    spawn.transform().SetLocalScale(kRespawnScale);
+    spawn.AddComponent<RespawnArea>();
+
+    auto& stage = obj.AddComponent<CrossRoadStageManager>();
+    stage.startLineTrans = field.startLine;
+    stage.endLineTrans = field.endLine;
+    stage.endPointArea = field.endPointArea->GetComponent<EndPointArea>();
+    for (ko::Transform* gun : guns) stage.guns.emplace_back(gun);
+    stage.bulletLineTemplate = ko::Resources::Template(kBulletLineTemplate);
+    stage.hudOffset = {0, kFigureHeight + 0.45f, 0};
+    obj.SetActive(true);
+}
+
+void BuildCrossRoad() {
+    SetTheLook();
+    Field field = BuildField();
+    ko::NavMesh::Build(field.floors, field.obstacles, kAgentRadius, kFigureHeight);
+    BuildDoll();
+    std::vector<ko::Transform*> guns = BuildGuns();
+    BuildCamera();
+    BuildHud(GameMode::CrossRoad);
+
+    ko::GameObject& sim = ko::GameObject::Create("FakePlayerManager");
+    sim.AddComponent<FakePlayerManager>().mode = GameMode::CrossRoad;
+    BuildStage(field, guns);
+}
+
+}  // namespace
+
+}  // namespace red_light_content
+
+void RegisterRedLightContent() {
+    using namespace red_light_content;
+    ControllerPtr runner = MakeRunnerController();
+    ko::Resources::RegisterTemplate(
+        CrossRoadStageManager::kCharacterTemplate,
+        [runner](ko::Transform* parent) -> ko::GameObject& { return LocalCharacter(parent, runner); });
+    ko::Resources::RegisterTemplate(
+        CrossRoadStageManager::kPuppetTemplate,
+        [runner](ko::Transform* parent) -> ko::GameObject& { return PuppetCharacter(parent, runner); });
+    ko::Resources::RegisterTemplate(kBulletLineTemplate, BulletLine);
+    ko::SceneManager::Register(kCrossRoadScene, BuildCrossRoad);
+}

@@ -1,0 +1,267 @@
+// The field and its furniture: the floor with its lines and walls, the spawn and end areas,
+// the guard doll, the gun towers and the shot tracer.
+#include <cmath>
+
+#include "content/red_light/red_light_parts.h"
+#include "modes/red_light/bullet_line_logic.h"
+#include "modes/red_light/end_point_area.h"
+#include "modes/red_light/sector_detect.h"
+#include "modes/red_light/start_gate.h"
+#include "modes/red_light/teacher_lamp.h"
+#include "modes/red_light/teacher_logic.h"
+#include "platform/anim/humanoid_motions.h"
+#include "platform/anim/humanoid_rig.h"
+#include "platform/audio/generated_sounds.h"
+#include "platform/physics/collider.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_burst.h"
+#include "platform/render/primitives.h"
+
+namespace red_light_content {
+
+namespace {
+
+ko::AudioClipPtr Sound(std::string_view path) {
+    std::string key(path);
+    if (auto clip = ko::Resources::Load<ko::AudioClip>(key)) return clip;
+    auto clip = ko::sounds::Generate(path);
+    if (clip) ko::Resources::Register<ko::AudioClip>(key, clip);
+    return clip;
+}
+
+// A box with a collider of its size, drawn in `material`.
+ko::GameObject& Block(const std::string& name, ko::Transform* parent, ko::Vector3 centre, ko::Vector3 size,
+                      const ko::MaterialPtr& material, bool collider = true) {
+    ko::GameObject& obj = ko::GameObject::Create(name, parent);
+    obj.transform().SetPosition(centre);
+    ko::AddMeshRenderer(obj, ko::primitives::Cube(size), material);
+    if (collider) obj.AddComponent<ko::BoxCollider>(size);
+    return obj;
+}
+
+// A flat strip lying on the floor.
+void Strip(const std::string& name, ko::Transform* parent, float x, float width,
+           const ko::MaterialPtr& material) {
+    ko::GameObject& obj = ko::GameObject::Create(name, parent);
+    obj.transform().SetPosition({x, 0.012f, 0});
+    ko::MeshRenderer& r =
+        ko::AddMeshRenderer(obj, ko::primitives::Plane(width, kFieldHalfWidth * 2, 1), material);
+    r.castShadows = false;
+}
+
+ko::GameObject& Area(const std::string& name, ko::Vector3 centre, ko::Vector3 scale, ko::Transform* parent) {
+    ko::GameObject& obj = ko::GameObject::Create(name, parent);
+    obj.transform().SetPosition(centre);
+    obj.transform().SetLocalScale(scale);
+    return obj;
+}
+
+// The doll's look round as it turns: the head sweeps one way, then the other, then faces front.
+ko::Pose LookAround(const ko::MotionSample& s) {
+    ko::Pose p;
+    float t = ko::mathf::Clamp01(s.normalizedTime);
+    p[ko::Bone::Head].y = 40.0f * std::sin(t * 2.0f * ko::kPi) * (1.0f - t * 0.3f);
+    p[ko::Bone::Head].x = -6.0f * std::sin(t * ko::kPi);
+    p[ko::Bone::Body].y = 8.0f * std::sin(t * 2.0f * ko::kPi);
+    return p;
+}
+
+}  // namespace
+
+ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit) {
+    if (auto m = ko::Resources::Load<ko::Material>(path)) return m;
+    auto m = ko::Material::Create(path, color);
+    m->unlit = unlit;
+    ko::Resources::Register<ko::Material>(path, m);
+    return m;
+}
+
+ko::MeshPtr Ring(float inner, float outer, int segments, bool twoSided) {
+    ko::MeshBuilder b;
+    for (int i = 0; i < segments; ++i) {
+        float a0 = 2.0f * ko::kPi * static_cast<float>(i) / static_cast<float>(segments);
+        float a1 = 2.0f * ko::kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
+        ko::Vector3 i0{std::sin(a0) * inner, 0, std::cos(a0) * inner};
+        ko::Vector3 i1{std::sin(a1) * inner, 0, std::cos(a1) * inner};
+        ko::Vector3 o0{std::sin(a0) * outer, 0, std::cos(a0) * outer};
+        ko::Vector3 o1{std::sin(a1) * outer, 0, std::cos(a1) * outer};
+        b.AddQuad(i0, o0, o1, i1);
+        if (twoSided) b.AddQuad(i1, o1, o0, i0);
+    }
+    return b.Build("Mesh/Ring");
+}
+
+Field BuildField() {
+    Field field;
+    ko::GameObject& root = ko::GameObject::Create("Field");
+    ko::Transform* at = &root.transform();
+    auto floorMat = SharedMaterial("Material/Mode2CrossRoad/Floor", kFloorColor);
+    auto stripeMat = SharedMaterial("Material/Mode2CrossRoad/Stripe", kStripeColor);
+    auto wallMat = SharedMaterial("Material/Mode2CrossRoad/Wall", kWallColor);
+    auto startMat = SharedMaterial("Material/Mode2CrossRoad/Start", kStartColor);
+    auto finishMat = SharedMaterial("Material/Mode2CrossRoad/Finish", kFinishColor);
+
+    // The floor runs from under the camera's first view to behind the doll, a little wider than
+    // the field; the runners walk the part between the end walls.
+    const float floorWidth = kFieldHalfWidth * 2 + 3;
+    ko::GameObject& floor = Block("Floor", at, {-5, -0.5f, 0}, {72, 1, floorWidth}, floorMat);
+    floor.GetComponent<ko::MeshRenderer>()->castShadows = false;
+    field.floors.emplace_back(ko::Vector3(0, -0.5f, 0), ko::Vector3(56, 1, floorWidth));
+
+    // Pace marks every ten units between the lines.
+    for (float x = -10; x <= 10; x += 10) Strip("Pace", at, x, 0.35f, stripeMat);
+    Strip("StartStripe", at, kStartX - 0.25f, 0.5f, startMat);
+
+    // Low walls along both sides and across both ends keep everybody on the field.
+    const float wallX0 = -40.0f, wallX1 = 26.8f;  // the back wall stays out of the camera's view
+    for (float side : {-1.0f, 1.0f}) {
+        ko::Vector3 c{(wallX0 + wallX1) / 2, 0.3f, side * (kFieldHalfWidth + 0.25f)};
+        ko::Vector3 s{wallX1 - wallX0, 0.6f, 0.5f};
+        Block(side < 0 ? "WallRight" : "WallLeft", at, c, s, wallMat);
+        field.obstacles.emplace_back(c, s);
+    }
+    for (float x : {wallX0 - 0.15f, wallX1 + 0.15f}) {
+        ko::Vector3 c{x, 0.3f, 0}, s{0.3f, 0.6f, kFieldHalfWidth * 2 + 1};
+        Block(x < 0 ? "WallBack" : "WallEnd", at, c, s, wallMat);
+        field.obstacles.emplace_back(c, s);
+    }
+
+    // The start line: a low wall with the collider that holds everybody back; it sinks at the start.
+    ko::GameObject& start = ko::GameObject::Create("StartLine", at);
+    start.transform().SetPosition({kStartX, 0, 0});
+    // The wall stands just past the line, so runners waiting on the line do not stand in it.
+    const ko::Vector3 wallCentre{0.45f, 0.4f, 0};
+    auto& gate = start.AddComponent<ko::BoxCollider>(ko::Vector3(0.4f, 0.8f, kFieldHalfWidth * 2));
+    gate.center = wallCentre;
+    ko::GameObject& wall = ko::GameObject::Create("Wall", &start.transform());
+    wall.transform().SetLocalPosition(wallCentre);
+    ko::AddMeshRenderer(wall, ko::primitives::Cube({0.4f, 0.8f, kFieldHalfWidth * 2}), startMat);
+    start.AddComponent<StartGate>().visual = &wall.transform();
+    field.startLine = &start;
+
+    // The finish line: a red stripe between two posts.
+    ko::GameObject& finish = ko::GameObject::Create("EndLine", at);
+    finish.transform().SetPosition({kFinishX, 0, 0});
+    Strip("FinishStripe", &finish.transform(), kFinishX + 0.3f, 0.6f, finishMat);
+    for (float side : {-1.0f, 1.0f}) {
+        ko::GameObject& post = ko::GameObject::Create("Post", &finish.transform());
+        post.transform().SetPosition({kFinishX, 1.25f, side * (kFieldHalfWidth + 0.25f)});
+        ko::AddMeshRenderer(post, ko::primitives::Cylinder(0.18f, 2.5f, 10), finishMat);
+    }
+    field.endLine = &finish;
+
+    field.endPointArea = &Area("EndPointArea", kEndPointCentre, kEndPointScale, at);
+    field.endPointArea->AddComponent<EndPointArea>();
+    return field;
+}
+
+ControllerPtr MakeDollController() {
+    using ko::AnimatorConditionMode;
+    auto c = std::make_shared<ko::AnimatorController>();
+    c->name = "Doll";
+    c->AddParameter("SeeAround", ko::AnimatorParameterType::Trigger);
+    ko::humanoid::AddState(*c, "Idle", ko::HumanMotion::Idle);
+    c->AddState("SeeAround", LookAround, 1.4f);
+    c->AddAnyStateTransition("SeeAround").When(AnimatorConditionMode::If, "SeeAround").Duration(0.1f);
+    c->AddTransition("SeeAround", "Idle").ExitTime(1).Duration(0.3f);
+    return c;
+}
+
+ko::GameObject& BuildDoll() {
+    ko::GameObject& doll = ko::GameObject::Create("Doll");
+    doll.SetActive(false);  // the doll's logic wakes once its figure is in place
+    doll.transform().SetPosition(kDollPosition);
+
+    ko::GameObject& stand = ko::GameObject::Create("Stand", &doll.transform());
+    stand.transform().SetLocalPosition({0, 0.15f, 0});
+    ko::AddMeshRenderer(stand, ko::primitives::Cylinder(1.7f, 0.3f, 16),
+                        SharedMaterial("Material/Mode2CrossRoad/Wall", kWallColor));
+
+    // About six units tall: the bean figure at 3.6 times, broad and in a toy-robot orange.
+    ko::HumanoidRigOptions look{
+        .color = ko::Color::Hex(0xFF9F43), .height = 3.6f, .girth = 1.3f, .eyes = false};
+    ko::GameObject& figure = ko::GameObject::Create("Figure", &doll.transform());
+    figure.transform().SetLocalPosition({0, 0.3f, 0});
+    ko::HumanoidRig rig = ko::HumanoidRig::Build(figure, look, MakeDollController());
+    ko::Transform& head = rig.bone(ko::Bone::Head);
+
+    // The lamp face and an antenna with a bulb: what the player watches.
+    ko::MaterialPtr lampMat = ko::Material::Create("Material/Mode2CrossRoad/Lamp", ko::Color::Hex(0x35C759));
+    lampMat->unlit = true;
+    ko::GameObject& lamp = ko::GameObject::Create("LampFace", &head);
+    lamp.transform().SetLocalPosition({0, 0.21f, 0.24f});
+    lamp.transform().SetLocalEulerAngles({90, 0, 0});
+    ko::MeshRenderer& lampRenderer =
+        ko::AddMeshRenderer(lamp, ko::primitives::Cylinder(0.16f, 0.08f, 16), lampMat);
+    ko::GameObject& antenna = ko::GameObject::Create("Antenna", &head);
+    antenna.transform().SetLocalPosition({0, 0.55f, 0});
+    ko::AddMeshRenderer(antenna, ko::primitives::Cylinder(0.02f, 0.2f, 6), rig.material);
+    ko::GameObject& bulb = ko::GameObject::Create("Bulb", &antenna.transform());
+    bulb.transform().SetLocalPosition({0, 0.12f, 0});
+    ko::AddMeshRenderer(bulb, ko::primitives::Sphere(0.05f, 8, 5), lampMat);
+
+    // The vision fan on the floor, along the doll's gaze.
+    ko::GameObject& fanObj = ko::GameObject::Create("SectorDetect", &doll.transform());
+    fanObj.transform().SetLocalPosition({0, 0.025f, 0});
+    ko::MaterialPtr fanMat =
+        ko::Material::Create("Material/Mode2CrossRoad/Fan", ko::Color(1, 0.3f, 0.25f, 0.3f));
+    fanMat->transparent = true;
+    fanMat->unlit = true;
+    ko::MeshRenderer& fan = ko::AddMeshRenderer(fanObj, nullptr, fanMat);
+    fan.castShadows = false;
+    fan.receiveShadows = false;
+    fanObj.AddComponent<SectorDetect>();
+
+    doll.AddComponent<TeacherLogic>();
+    auto& signals = doll.AddComponent<TeacherLamp>();
+    signals.lamp = &lampRenderer;
+    signals.fan = &fan;
+    signals.audioSource = &doll.AddComponent<ko::AudioSource>();
+    signals.audioSource->volume = 0.7f;
+    signals.turnClip = Sound(ko::sounds::kWhistle);
+    doll.SetActive(true);
+    return doll;
+}
+
+std::vector<ko::Transform*> BuildGuns() {
+    std::vector<ko::Transform*> muzzles;
+    auto towerMat = SharedMaterial("Material/Mode2CrossRoad/Tower", ko::Color::Hex(0x4A5160));
+    auto gunMat = SharedMaterial("Material/Mode2CrossRoad/Gun", ko::Color::Hex(0x22252B));
+    struct Tower {
+        ko::Vector3 base;
+        float height;
+    };
+    // Two towers beside the doll and a tall mast behind it.
+    const Tower towers[] = {{{29, 0, -6.5f}, 6.0f}, {{29, 0, 6.5f}, 6.0f}, {{31, 0, 0}, 8.5f}};
+    for (const Tower& t : towers) {
+        ko::GameObject& tower = ko::GameObject::Create("GunTower");
+        tower.transform().SetPosition(t.base + ko::Vector3(0, t.height / 2, 0));
+        ko::AddMeshRenderer(tower, ko::primitives::Cylinder(0.22f, t.height, 8), towerMat);
+        ko::GameObject& gun = ko::GameObject::Create("Gun");
+        gun.transform().SetPosition(t.base + ko::Vector3(-0.3f, t.height + 0.25f, 0));
+        ko::AddMeshRenderer(gun, ko::primitives::Cube({1.0f, 0.35f, 0.4f}), gunMat);
+        ko::GameObject& muzzle = ko::GameObject::Create("Muzzle", &gun.transform());
+        muzzle.transform().SetLocalPosition({-0.55f, 0, 0});
+        muzzles.push_back(&muzzle.transform());
+    }
+    return muzzles;
+}
+
+ko::GameObject& BulletLine(ko::Transform* parent) {
+    ko::GameObject& obj = ko::GameObject::Create("BulletLine", parent);
+    auto& line = obj.AddComponent<ko::LineRenderer>();
+    line.width = 0.07f;
+    line.color = ko::Color(1.0f, 0.93f, 0.55f, 0.95f);
+    auto& audio = obj.AddComponent<ko::AudioSource>();
+    audio.volume = 0.8f;
+    auto& puff = obj.AddComponent<ko::ParticleBurst>();
+    puff.settings = ko::ParticleSettings::DustPuff();
+    puff.settings.colors = {ko::Color(1.0f, 0.85f, 0.55f, 0.9f), ko::Color(0.9f, 0.9f, 0.9f, 0.7f)};
+    puff.settings.maxSpeed = 2.4f;
+    auto& logic = obj.AddComponent<BulletLineLogic>();
+    logic.shotClip = Sound(ko::sounds::kShot);
+    return obj;
+}
+
+}  // namespace red_light_content
