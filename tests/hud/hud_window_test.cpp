@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,10 +38,18 @@ int RunUnderVirtualDisplay(const std::string& filter) {
     return test_support::RunUnderVirtualDisplay(filter, kChildFlag);
 }
 
+// The median brightness of a small box around a point: a panel's fill, not a glyph on it.
 float Brightness(const ko::Texture& t, float fx, float fy) {
-    ko::Color c = t.GetPixel(static_cast<int>(fx * static_cast<float>(t.width)),
-                             static_cast<int>(fy * static_cast<float>(t.height)));
-    return (c.r + c.g + c.b) / 3;
+    int cx = static_cast<int>(fx * static_cast<float>(t.width)),
+        cy = static_cast<int>(fy * static_cast<float>(t.height));
+    std::vector<float> values;
+    for (int y = cy - 5; y <= cy + 5; ++y)
+        for (int x = cx - 10; x <= cx + 10; ++x) {
+            ko::Color c = t.GetPixel(std::clamp(x, 0, t.width - 1), std::clamp(y, 0, t.height - 1));
+            values.push_back((c.r + c.g + c.b) / 3);
+        }
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }
 
 class HudWindow : public ::testing::Test {
@@ -133,6 +142,9 @@ TEST_F(HudWindow, TheMatchScreensReadWell) {
                                        sim->PlayerInfos()[static_cast<size_t>(i + 1)]->nickName)));
     }
     EventCenter::Broadcast(EGameEvent::eGameEvent_RankInfoUpdate);
+    // New lines bring a feed that had faded back in; let that fade finish (the lobby's length
+    // is random, so the feed may or may not have faded by now).
+    engine.StepSeconds(ChatUIController::kFadeSeconds + 0.1f);
     ko::TexturePtr playing = Shot("2_playing");
     ASSERT_NE(playing, nullptr);
     EXPECT_LT(Brightness(*playing, 0.405f, 0.94f), 0.35f) << "the clock pill";
