@@ -140,6 +140,7 @@ public:
             if (doneAt && ko::Time::timeAsDouble() - *doneAt >= kAfterResult) break;
         }
         if (!feed.result()) feedOut << "no result after " << (ko::Time::timeAsDouble() - start) << " s\n";
+        feed.PrintResult();
         return feed.result();
     }
 

@@ -62,7 +62,10 @@ void MatchFeed::Frame() {
         r.players = sim->MaxPlayerCount();
     }
     result_ = r;
-    out_ << ResultLine(r) << '\n';  // the run's last line, unstamped
+}
+
+void MatchFeed::PrintResult() const {
+    if (result_) out_ << ResultLine(*result_) << '\n';  // the match's last line, unstamped
 }
 
 void MatchFeed::Reset() {

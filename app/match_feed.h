@@ -18,8 +18,10 @@ public:
     MatchFeed(const MatchFeed&) = delete;
     MatchFeed& operator=(const MatchFeed&) = delete;
 
-    // Call once a frame: notices the result screen and prints the result line once.
+    // Call once a frame: notices the result screen.
     void Frame();
+    // The line "result: win rank R/N" (nothing before a result).
+    void PrintResult() const;
     const std::optional<MatchResult>& result() const { return result_; }
     // Ready for the next match of the same run.
     void Reset();
