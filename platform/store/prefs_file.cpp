@@ -118,12 +118,6 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
 
-    // A rollback journal with full syncs: a crash mid-commit leaves the last committed state,
-    // and the next open rolls the half-written transaction back.
-    rc = Exec(db.get(), "PRAGMA journal_mode = DELETE");
-    if (rc == SQLITE_OK) rc = Exec(db.get(), "PRAGMA synchronous = FULL");
-    if (rc != SQLITE_OK) return fail(Classify(rc), Message(db.get(), rc));
-
     // Reading every page finds a truncated or scribbled-on file before we trust any of it. The
     // full check also compares the key index with the values: a quick check passes a key changed
     // in one but not the other, and saves would then update values that reads cannot find.
@@ -184,6 +178,14 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
     }
     if (rc != SQLITE_DONE) return fail(Classify(rc), Message(db.get(), rc));
     rows.reset();
+
+    // A rollback journal with full syncs: a crash mid-commit leaves the last committed state,
+    // and the next open rolls the half-written transaction back. Set only once the file has
+    // passed every check: leaving another journal mode rewrites the header, and a file we set
+    // aside must stay exactly as it was.
+    rc = Exec(db.get(), "PRAGMA journal_mode = DELETE");
+    if (rc == SQLITE_OK) rc = Exec(db.get(), "PRAGMA synchronous = FULL");
+    if (rc != SQLITE_OK) return fail(Classify(rc), Message(db.get(), rc));
 
     result.file = PrefsFile(std::move(db));
     return result;

@@ -148,6 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  bytes[key + 2] = 'R';
                                  WriteBytes(file, bytes);
                              }},
+                      // Leaving the journal mode a file's header names rewrites that header: not
+                      // before the file has passed its checks.
+                      Damage{"ScribbledIndexInAnotherJournalMode",
+                             [](const ScratchDir& dir) {
+                                 WriteGoodStore(dir.path());
+                                 auto file = dir / "prefs.sqlite3";
+                                 size_t index = RootPageOffset(file, "index");
+                                 ASSERT_GT(index, 0u);
+                                 std::string bytes = ReadBytes(file);
+                                 bytes[18] = bytes[19] = 2;  // the write-ahead log's format numbers
+                                 for (size_t i = 8; i < 72; ++i) bytes[index + i] = '\xff';
+                                 WriteBytes(file, bytes);
+                             }},
                       // A schema format number SQLite does not know fails as a plain SQL error.
                       Damage{"UnknownSchemaFormat",
                              [](const ScratchDir& dir) {

@@ -27,6 +27,8 @@ protected:
         input.onFingerDown.Connect([this](const Finger&) { events.push_back("world"); });
         engine.StepFrames(1);
     }
+    // The joystick reports the end of a move as it goes: let it go while `events` still exists.
+    ~JoystickViewTest() override { GameObject::Destroy(canvas); }
     GameObject& canvas;
     Joystick* stick = nullptr;
     Image* base = nullptr;
