@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "app/assets_dir.h"
@@ -23,8 +23,8 @@
 #include "platform/render/render_system.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/prefs.h"
-#include "platform/ui/ui_system.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_system.h"
 #include "progression/main_ui_controller.h"
 #include "progression/season_mode_director.h"
 #include "ui/game_ui_controller.h"
@@ -34,8 +34,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kMatchTimeLimit = 300;   // game seconds; every mode decides long before
-constexpr double kAfterResult = 1.0;      // the result screen stays this long headless
+constexpr double kMatchTimeLimit = 300;  // game seconds; every mode decides long before
+constexpr double kAfterResult = 1.0;     // the result screen stays this long headless
 constexpr int kModes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
 
 // Closes the saved data on every way out of a run: a normal quit commits it.
@@ -65,7 +65,9 @@ public:
         if (!render_.hasWindow()) {
             auto begin = Clock::now();
             engine_.Step(engine_.fixedFrameTime);
-            if (timing) frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
+            if (timing)
+                frameMicros.push_back(
+                    std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
             return;
         }
         render_.PollEvents([&](const void* e) { input_.HandleSdlEvent(e); });
@@ -99,8 +101,8 @@ void PrintBench(std::ostream& out, FrameLoop& loop, double wallSeconds) {
         std::sort(f.begin(), f.end());
         double median = f[f.size() / 2], p99 = f[std::min(f.size() - 1, f.size() * 99 / 100)];
         out << "bench: frame_us median " << std::lround(median) << " p99 " << std::lround(p99) << " ("
-            << std::lround(median / 16667.0 * 1000) / 10.0 << "% / " << std::lround(p99 / 16667.0 * 1000) / 10.0
-            << "% of 16.7 ms)\n";
+            << std::lround(median / 16667.0 * 1000) / 10.0 << "% / "
+            << std::lround(p99 / 16667.0 * 1000) / 10.0 << "% of 16.7 ms)\n";
     }
     double frameSeconds = 0;
     for (double us : f) frameSeconds += us / 1e6;
@@ -109,7 +111,8 @@ void PrintBench(std::ostream& out, FrameLoop& loop, double wallSeconds) {
             << " game s per wall s (frames only; " << std::lround(wallSeconds * 1000) << " ms wall in all)\n";
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) out << "bench: peak_rss_mib " << std::lround(std::stod(line.substr(6)) / 1024) << "\n";
+        if (line.rfind("VmHWM:", 0) == 0)
+            out << "bench: peak_rss_mib " << std::lround(std::stod(line.substr(6)) / 1024) << "\n";
 }
 
 class GameRun {
@@ -164,9 +167,10 @@ public:
         for (int mode : kModes)
             if (ko::SceneManager::Exists(ModeSceneName(mode))) scenes.push_back(ModeSceneName(mode));
         std::ostream quiet(nullptr);  // fifty matches of chat would drown the report
-        SoakReport r = RunSoak(matches, scenes, [&] { PlayMatch(quiet); }, out_);
-        out_ << "soak: " << r.matches << " matches, leaks " << r.leaks() << ", peak RSS " << std::lround(r.peakRssMiB)
-             << " MiB\n";
+        SoakReport r = RunSoak(
+            matches, scenes, [&] { PlayMatch(quiet); }, out_);
+        out_ << "soak: " << r.matches << " matches, leaks " << r.leaks() << ", peak RSS "
+             << std::lround(r.peakRssMiB) << " MiB\n";
         return r.leaks() == 0 ? 0 : 1;
     }
 
@@ -181,8 +185,9 @@ public:
             if (!director) break;
             if (GameUIController::Instance) {
                 std::string scene = ko::SceneManager::ActiveSceneName();
-                out_ << "== season " << director->seasonInfo.season << ", level " << director->seasonInfo.lvInSeason
-                     << "/" << director->seasonInfo.MaxLvInSeason << ": " << scene << " ==\n";
+                out_ << "== season " << director->seasonInfo.season << ", level "
+                     << director->seasonInfo.lvInSeason << "/" << director->seasonInfo.MaxLvInSeason << ": "
+                     << scene << " ==\n";
                 auto result = PlayMatch(out_);
                 ++levels;
                 if (!result || !GameUIController::Instance) continue;
@@ -203,7 +208,8 @@ public:
                     if (b->Click()) break;
             loop_.Frame();
             if (ko::Time::timeAsDouble() - idleSince > 10) {
-                out_ << "season: level " << director->seasonInfo.lvInSeason << " has no scene yet; stopping\n";
+                out_ << "season: level " << director->seasonInfo.lvInSeason
+                     << " has no scene yet; stopping\n";
                 break;
             }
         }
@@ -222,7 +228,9 @@ private:
 
 int RunGame(const Options& options, std::ostream& out) {
     const auto launched = std::chrono::steady_clock::now();
-    auto wallSince = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count(); };
+    auto wallSince = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count();
+    };
     if (options.seed) {
         ko::Random::SetGlobalSeed(*options.seed);
         GameUtil::random.Seed(*options.seed);  // made before the command line was read
@@ -233,7 +241,8 @@ int RunGame(const Options& options, std::ostream& out) {
 
     ko::Engine engine;
     if (!fs::is_directory(assets))
-        ko::Debug::LogWarning("knockout: assets directory " + assets.string() + " not found; texts show their keys");
+        ko::Debug::LogWarning("knockout: assets directory " + assets.string() +
+                              " not found; texts show their keys");
     ko::Resources::SetAssetsDir(assets);
     fs::path dataDir = ko::PrepareDataDir(options.dataDir);
     engine.settings.dataDir = dataDir;

@@ -37,7 +37,9 @@ std::string MatchFeed::Stamp() const {
     return text;
 }
 
-void MatchFeed::OnChat(const ChatMessageArgs& msg) { out_ << Stamp() << msg.msgInfo << '\n'; }
+void MatchFeed::OnChat(const ChatMessageArgs& msg) {
+    out_ << Stamp() << msg.msgInfo << '\n';
+}
 
 void MatchFeed::OnCountdown(int seconds) {
     out_ << Stamp() << "countdown:";
@@ -45,7 +47,9 @@ void MatchFeed::OnCountdown(int seconds) {
     out_ << '\n';
 }
 
-void MatchFeed::OnStart() { out_ << Stamp() << "go!\n"; }
+void MatchFeed::OnStart() {
+    out_ << Stamp() << "go!\n";
+}
 
 void MatchFeed::OnDecision(bool win) {
     if (!firstDecision_) firstDecision_ = win;

@@ -34,7 +34,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
     app.add_option("--lang", o.lang, "Interface language for this run: " + LanguageList())
         ->type_name("NAME")
         ->check([](const std::string& v) {
-            return LocalizeFromName(v) ? std::string() : "unknown language '" + v + "' (one of " + LanguageList() + ")";
+            return LocalizeFromName(v) ? std::string()
+                                       : "unknown language '" + v + "' (one of " + LanguageList() + ")";
         });
     app.add_option("--scene", o.scene, "Start in this scene instead of the boot scene")->type_name("NAME");
     app.add_option("--mode", o.mode, "Start a match of game mode N at once (1-10, 12)")
@@ -44,8 +45,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
     app.add_option("--simulate", o.simulate, "Headless: only the lobby and mode N's progress simulation")
         ->check(CLI::Range(1, 12));
     app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-    app.add_option("--max-seconds", o.maxSeconds, "Stop after S seconds of game time")->check(CLI::PositiveNumber);
-    auto* shot = app.add_option("--screenshot", o.screenshot, "Write a PNG of the window, then quit")->type_name("FILE");
+    app.add_option("--max-seconds", o.maxSeconds, "Stop after S seconds of game time")
+        ->check(CLI::PositiveNumber);
+    auto* shot = app.add_option("--screenshot", o.screenshot, "Write a PNG of the window, then quit")
+                     ->type_name("FILE");
     app.add_option("--at", o.screenshotAt, "Game time of the screenshot in seconds")
         ->check(CLI::NonNegativeNumber)
         ->needs(shot);

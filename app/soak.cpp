@@ -10,8 +10,8 @@
 namespace {
 
 constexpr const char* kIdleScene = "SoakIdle";
-constexpr int kWarmUpMatches = 3;          // caches, atlases and pools fill during these
-constexpr double kAllowedGrowthMiB = 24;   // beyond the warm-up, memory must stay within this
+constexpr int kWarmUpMatches = 3;         // caches, atlases and pools fill during these
+constexpr double kAllowedGrowthMiB = 24;  // beyond the warm-up, memory must stay within this
 
 // A kB figure of /proc/self/status, in MiB.
 double StatusMiB(const char* field) {
@@ -49,11 +49,13 @@ public:
         if (pick < 55) return;  // idle
         if (pick < 80) {        // a tap or a swipe
             pos_ = {rng_.Range(0.05f, 0.95f) * w, rng_.Range(0.05f, 0.75f) * h};
-            drift_ = pick < 70 ? ko::Vector2{} : ko::Vector2{rng_.Range(-20.0f, 20.0f), rng_.Range(-20.0f, 20.0f)};
+            drift_ =
+                pick < 70 ? ko::Vector2{} : ko::Vector2{rng_.Range(-20.0f, 20.0f), rng_.Range(-20.0f, 20.0f)};
             input.InjectFingerDown(kFinger, pos_);
             fingerDown_ = true;
         } else {  // the joystick by its keys
-            key_ = static_cast<ko::Key>(rng_.Next(static_cast<int>(ko::Key::Left), static_cast<int>(ko::Key::Down) + 1));
+            key_ = static_cast<ko::Key>(
+                rng_.Next(static_cast<int>(ko::Key::Left), static_cast<int>(ko::Key::Down) + 1));
             input.InjectKey(key_, true);
         }
         framesLeft_ = rng_.Next(2, 40);
@@ -76,10 +78,12 @@ private:
 
 }  // namespace
 
-void EnableRandomInput(bool on) { ko::Engine::Current().GetSystem<RandomInput>().on = on; }
+void EnableRandomInput(bool on) {
+    ko::Engine::Current().GetSystem<RandomInput>().on = on;
+}
 
-SoakReport RunSoak(int matches, const std::vector<std::string>& scenes, const std::function<void()>& playMatch,
-                   std::ostream& out) {
+SoakReport RunSoak(int matches, const std::vector<std::string>& scenes,
+                   const std::function<void()>& playMatch, std::ostream& out) {
     SoakReport report;
     ko::Engine& engine = ko::Engine::Current();
     ko::SceneManager::Register(kIdleScene, [] {});
@@ -106,7 +110,9 @@ SoakReport RunSoak(int matches, const std::vector<std::string>& scenes, const st
         for (const auto& leak : leaks)
             out << "soak: after " << scene << ": listener of a destroyed component on "
                 << Pellion::Game::Common::ToString(leak.id) << '\n';
-        if (orphans) out << "soak: after " << scene << ": " << orphans << " routines or delayed calls of destroyed components\n";
+        if (orphans)
+            out << "soak: after " << scene << ": " << orphans
+                << " routines or delayed calls of destroyed components\n";
         report.listenerLeaks += static_cast<int>(leaks.size());
         report.scheduleLeaks += static_cast<int>(orphans);
         // A leaked listener is reported once, then dropped so later matches do not repeat it.

@@ -19,8 +19,8 @@ struct SoakReport {
 };
 
 // `playMatch` plays the loaded scene's match to its end.
-SoakReport RunSoak(int matches, const std::vector<std::string>& scenes, const std::function<void()>& playMatch,
-                   std::ostream& out);
+SoakReport RunSoak(int matches, const std::vector<std::string>& scenes,
+                   const std::function<void()>& playMatch, std::ostream& out);
 
 // Random fingers and keys through the real input path.
 void EnableRandomInput(bool on);

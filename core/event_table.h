@@ -39,7 +39,8 @@ struct ListenerChain {
     template <typename... A>
     static std::vector<const void*> TargetsOf(const void* listeners) {
         std::vector<const void*> out;
-        for (const auto& l : *static_cast<const std::vector<Callback<A...>>*>(listeners)) out.push_back(l.target());
+        for (const auto& l : *static_cast<const std::vector<Callback<A...>>*>(listeners))
+            out.push_back(l.target());
         return out;
     }
     // Only after checking typeId.

@@ -16,7 +16,9 @@ void LabelLocal::Start() {
     OnLocalize();
 }
 
-void LabelLocal::OnDestroy() { LanguageSetting::RemoveLabelLocal(this); }
+void LabelLocal::OnDestroy() {
+    LanguageSetting::RemoveLabelLocal(this);
+}
 
 void LabelLocal::OnLocalize() {
     if (!label) return;

@@ -36,7 +36,8 @@ std::unordered_map<std::string, std::string> LanguageSetting::ParseTable(std::st
     std::unordered_map<std::string, std::string> table;
     nlohmann::json doc = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
     if (!doc.is_object()) {
-        ko::Debug::LogWarning("language table " + std::string(name) + " is not a JSON object; texts show their keys");
+        ko::Debug::LogWarning("language table " + std::string(name) +
+                              " is not a JSON object; texts show their keys");
         return table;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it)
@@ -53,14 +54,17 @@ std::string LanguageSetting::GetString(const std::string& key, Localize language
     return Lookup(LoadTable(LocalizeName(language)), key);
 }
 
-std::string LanguageSetting::GetStringWithLanguageAndKey(const std::string& language, const std::string& keyStr) {
+std::string LanguageSetting::GetStringWithLanguageAndKey(const std::string& language,
+                                                         const std::string& keyStr) {
     if (!LocalizeFromName(language)) return {};  // only member names name tables
     auto table = LoadTable(language);
     auto it = table.find(keyStr);
     return it == table.end() ? std::string() : it->second;
 }
 
-bool LanguageSetting::HasString(const std::string& key) { return mLanguageDic.count(key) != 0; }
+bool LanguageSetting::HasString(const std::string& key) {
+    return mLanguageDic.count(key) != 0;
+}
 
 void LanguageSetting::InitLanguage() {
     if (!mLanguageDic.empty()) return;
@@ -69,11 +73,17 @@ void LanguageSetting::InitLanguage() {
     GetUILocalDataToDic();
 }
 
-void LanguageSetting::GetLanguage() { mLanguage = UserDataController::GetLocalLanguage(); }
+void LanguageSetting::GetLanguage() {
+    mLanguage = UserDataController::GetLocalLanguage();
+}
 
-void LanguageSetting::GetUILocalDataToDic() { mLanguageDic = LoadTable(LocalizeName(mLanguage)); }
+void LanguageSetting::GetUILocalDataToDic() {
+    mLanguageDic = LoadTable(LocalizeName(mLanguage));
+}
 
-void LanguageSetting::SetLanguage(Localize language) { mLanguage = language; }
+void LanguageSetting::SetLanguage(Localize language) {
+    mLanguage = language;
+}
 
 void LanguageSetting::SetLanguageAndRefresh(Localize language) {
     UserDataController::SetLocalLanguage(language);

@@ -36,5 +36,6 @@ public:
 
     // Parses one table: a JSON object of strings. Anything else gives an empty table and a
     // log line; members that are not strings are skipped.
-    static std::unordered_map<std::string, std::string> ParseTable(std::string_view json, std::string_view name);
+    static std::unordered_map<std::string, std::string> ParseTable(std::string_view json,
+                                                                   std::string_view name);
 };

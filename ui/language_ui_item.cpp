@@ -16,7 +16,8 @@ void LanguageUIItem::Awake() {
 }
 
 void LanguageUIItem::OnDestroy() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_ChangeLanguage, this, &LanguageUIItem::OnInitChooseInfo);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_ChangeLanguage, this,
+                                &LanguageUIItem::OnInitChooseInfo);
 }
 
 void LanguageUIItem::OnInitChooseInfo() {

@@ -10,7 +10,9 @@ Engine* gCurrent = nullptr;
 constexpr int kAsyncPrepareFrames = 3;  // a background load shows progress for a few frames
 }  // namespace
 
-Engine::Engine() : previous_(gCurrent) { gCurrent = this; }
+Engine::Engine() : previous_(gCurrent) {
+    gCurrent = this;
+}
 
 Engine::~Engine() {
     // Everything goes, persistent objects too, with OnDestroy like a scene unload.
@@ -29,7 +31,9 @@ Engine& Engine::Current() {
     return *gCurrent;
 }
 
-bool Engine::Exists() { return gCurrent != nullptr; }
+bool Engine::Exists() {
+    return gCurrent != nullptr;
+}
 
 void Engine::ReportException(const char* what, const Component* c, const std::exception* e) {
     std::string who = c && c->gameObject_ ? c->gameObject_->name : std::string("?");
@@ -98,7 +102,8 @@ void Engine::DestroyComponentNow(Component& c) {
         // Freed at the end of the frame (or now, between frames), once no list points at it.
         std::unique_ptr<Component> doomed = std::move(*it);
         owner.components_.erase(it);
-        components_.erase(std::remove(components_.begin(), components_.end(), doomed.get()), components_.end());
+        components_.erase(std::remove(components_.begin(), components_.end(), doomed.get()),
+                          components_.end());
         pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), doomed.get()),
                             pendingStart_.end());
         doomed->life_.reset();
@@ -155,12 +160,15 @@ void Engine::FreeObject(GameObject& obj) {
     }
     for (Transform* k : obj.transform_.children_) k->parent_ = nullptr;
     obj.life_.reset();
-    pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), &obj), pendingDestroy_.end());
+    pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), &obj),
+                          pendingDestroy_.end());
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &obj; });
     if (it != objects_.end()) objects_.erase(it);
 }
 
-size_t Engine::liveComponentCount() const { return components_.size(); }
+size_t Engine::liveComponentCount() const {
+    return components_.size();
+}
 
 std::vector<const void*> Engine::LiveComponentAddresses() const {
     std::vector<const void*> out;
@@ -244,9 +252,8 @@ void Engine::StopRoutines(const Component& owner) {
 }
 
 size_t Engine::routineCount() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& e) {
-        return !e.stopped && e.handle;
-    }));
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                             [](const RoutineEntry& e) { return !e.stopped && e.handle; }));
 }
 
 size_t Engine::delayedCallCount() const {
@@ -270,14 +277,16 @@ void Engine::RunRoutines() {
         if (e.stopped || !e.handle || e.running) continue;
         StepRoutine(e, false);
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const RoutineEntry& e) { return e.stopped && !e.running && !e.handle; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(),
+                       [](const RoutineEntry& e) { return e.stopped && !e.running && !e.handle; }),
+        routines_.end());
 }
 
 // --- delayed calls -------------------------------------------------------------------
 
-void Engine::AddInvoke(Component& owner, std::string method, float delay, float rate, std::function<void()> call) {
+void Engine::AddInvoke(Component& owner, std::string method, float delay, float rate,
+                       std::function<void()> call) {
     if (owner.destroyed_) return;
     invokes_.push_back({&owner, owner.life_, std::move(method), time.time + std::max(0.0f, delay), rate,
                         nextInvokeSeq_++, time.frameCount, std::move(call)});
@@ -299,7 +308,8 @@ void Engine::RunInvokes() {
     // Due calls, by due time and then by the order they were scheduled.
     std::vector<unsigned long long> due;
     for (const auto& e : invokes_)
-        if (!e.cancelled && e.scheduledFrame < time.frameCount && e.due <= time.time + kSlack) due.push_back(e.seq);
+        if (!e.cancelled && e.scheduledFrame < time.frameCount && e.due <= time.time + kSlack)
+            due.push_back(e.seq);
     auto find = [&](unsigned long long seq) -> InvokeEntry* {
         for (auto& e : invokes_)
             if (e.seq == seq) return &e;

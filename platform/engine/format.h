@@ -11,11 +11,21 @@
 namespace ko {
 
 // How one argument reads inside a text.
-inline std::string FormatArg(std::string_view s) { return std::string(s); }
-inline std::string FormatArg(const char* s) { return s ? std::string(s) : std::string(); }
-inline std::string FormatArg(const std::string& s) { return s; }
-inline std::string FormatArg(bool b) { return b ? "True" : "False"; }
-inline std::string FormatArg(char c) { return std::string(1, c); }
+inline std::string FormatArg(std::string_view s) {
+    return std::string(s);
+}
+inline std::string FormatArg(const char* s) {
+    return s ? std::string(s) : std::string();
+}
+inline std::string FormatArg(const std::string& s) {
+    return s;
+}
+inline std::string FormatArg(bool b) {
+    return b ? "True" : "False";
+}
+inline std::string FormatArg(char c) {
+    return std::string(1, c);
+}
 template <std::integral T>
 std::string FormatArg(T v) {
     return std::to_string(v);

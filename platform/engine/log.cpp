@@ -33,7 +33,9 @@ void Debug::Log(std::string_view line) {
     if (IsEnabled()) Write(line);
 }
 
-void Debug::LogWarning(std::string_view line) { Write(line); }
+void Debug::LogWarning(std::string_view line) {
+    Write(line);
+}
 
 void Debug::SetEnabled(bool on) {
     auto& s = State();

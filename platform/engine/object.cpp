@@ -8,9 +8,13 @@ namespace ko {
 
 // --- Transform -----------------------------------------------------------------------
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
 
 Quaternion Transform::rotation() const {
     return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
@@ -130,11 +134,17 @@ void GameObject::Destroy(GameObject& obj, float delay) {
     timer.Invoke("Destroy", delay, [target] { Engine::Current().RequestDestroy(*target); });
 }
 
-void GameObject::Destroy(Component& component) { Engine::Current().RequestDestroy(component); }
+void GameObject::Destroy(Component& component) {
+    Engine::Current().RequestDestroy(component);
+}
 
-void GameObject::DestroyImmediate(GameObject& obj) { Engine::Current().DestroyNow(obj); }
+void GameObject::DestroyImmediate(GameObject& obj) {
+    Engine::Current().DestroyNow(obj);
+}
 
-void GameObject::DontDestroyOnLoad(GameObject& obj) { Engine::Current().MarkPersistent(obj.transform_.root().gameObject()); }
+void GameObject::DontDestroyOnLoad(GameObject& obj) {
+    Engine::Current().MarkPersistent(obj.transform_.root().gameObject());
+}
 
 GameObject* GameObject::Find(std::string_view name) {
     for (const auto& obj : Engine::Current().objects())
@@ -228,7 +238,8 @@ void GameObject::ActivationChanged(bool nowActive) {
     }
     std::vector<Transform*> kids = transform_.children_;
     for (Transform* child : kids)
-        if (child->owner_->activeSelf_ && !child->owner_->destroyRequested_) child->owner_->ActivationChanged(nowActive);
+        if (child->owner_->activeSelf_ && !child->owner_->destroyRequested_)
+            child->owner_->ActivationChanged(nowActive);
 }
 
 // --- Component -----------------------------------------------------------------------
@@ -254,11 +265,17 @@ void Component::SetEnabled(bool on) {
     }
 }
 
-RoutineId Component::StartCoroutine(Routine routine) { return Engine::Current().StartRoutine(*this, std::move(routine)); }
+RoutineId Component::StartCoroutine(Routine routine) {
+    return Engine::Current().StartRoutine(*this, std::move(routine));
+}
 
-void Component::StopCoroutine(RoutineId id) { Engine::Current().StopRoutine(*this, id); }
+void Component::StopCoroutine(RoutineId id) {
+    Engine::Current().StopRoutine(*this, id);
+}
 
-void Component::StopAllCoroutines() { Engine::Current().StopRoutines(*this); }
+void Component::StopAllCoroutines() {
+    Engine::Current().StopRoutines(*this);
+}
 
 void Component::Invoke(std::string method, float delay, std::function<void()> call) {
     Engine::Current().AddInvoke(*this, std::move(method), delay, 0.0f, std::move(call));
@@ -268,12 +285,20 @@ void Component::InvokeRepeating(std::string method, float delay, float rate, std
     Engine::Current().AddInvoke(*this, std::move(method), delay, rate, std::move(call));
 }
 
-void Component::CancelInvoke(std::string_view method) { Engine::Current().CancelInvokes(*this, method, false); }
+void Component::CancelInvoke(std::string_view method) {
+    Engine::Current().CancelInvokes(*this, method, false);
+}
 
-void Component::CancelInvoke() { Engine::Current().CancelInvokes(*this, {}, true); }
+void Component::CancelInvoke() {
+    Engine::Current().CancelInvokes(*this, {}, true);
+}
 
-bool Component::IsInvoking(std::string_view method) const { return Engine::Current().HasInvoke(*this, method, false); }
+bool Component::IsInvoking(std::string_view method) const {
+    return Engine::Current().HasInvoke(*this, method, false);
+}
 
-bool Component::IsInvoking() const { return Engine::Current().HasInvoke(*this, {}, true); }
+bool Component::IsInvoking() const {
+    return Engine::Current().HasInvoke(*this, {}, true);
+}
 
 }  // namespace ko

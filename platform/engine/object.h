@@ -250,7 +250,9 @@ private:
 
 // --- templates -------------------------------------------------------------------------
 
-inline std::weak_ptr<void> Transform::life() const { return owner_->life(); }
+inline std::weak_ptr<void> Transform::life() const {
+    return owner_->life();
+}
 
 template <typename T>
 Ref<T>::Ref(T* p) : ptr_(p) {

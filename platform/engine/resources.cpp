@@ -23,7 +23,9 @@ ObjectTemplate ResourceRegistry::FindTemplate(const std::string& path) const {
     return ObjectTemplate(path, it->second);
 }
 
-void ResourceRegistry::RegisterText(const std::string& path, std::string text) { texts_[path] = std::move(text); }
+void ResourceRegistry::RegisterText(const std::string& path, std::string text) {
+    texts_[path] = std::move(text);
+}
 
 std::optional<std::string> ResourceRegistry::LoadText(const std::string& path) const {
     if (auto it = texts_.find(path); it != texts_.end()) return it->second;
@@ -34,7 +36,8 @@ std::optional<std::string> ResourceRegistry::LoadText(const std::string& path) c
     std::istringstream parts(path);
     std::vector<std::string> pieces;
     while (std::getline(parts, part, '/')) {
-        if (part.empty() || part == "." || part == ".." || part.find('\\') != std::string::npos) return std::nullopt;
+        if (part.empty() || part == "." || part == ".." || part.find('\\') != std::string::npos)
+            return std::nullopt;
         pieces.push_back(part);
     }
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -61,7 +64,9 @@ void Resources::RegisterTemplate(const std::string& path, ObjectTemplate::Factor
     Engine::Current().resources.RegisterTemplate(path, std::move(factory));
 }
 
-ObjectTemplate Resources::Template(const std::string& path) { return Engine::Current().resources.FindTemplate(path); }
+ObjectTemplate Resources::Template(const std::string& path) {
+    return Engine::Current().resources.FindTemplate(path);
+}
 
 GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {
     ObjectTemplate t = Template(path);
@@ -80,8 +85,12 @@ void Resources::RegisterText(const std::string& path, std::string text) {
     Engine::Current().resources.RegisterText(path, std::move(text));
 }
 
-void Resources::SetAssetsDir(std::filesystem::path dir) { Engine::Current().resources.SetAssetsDir(std::move(dir)); }
+void Resources::SetAssetsDir(std::filesystem::path dir) {
+    Engine::Current().resources.SetAssetsDir(std::move(dir));
+}
 
-std::filesystem::path Resources::AssetsDir() { return Engine::Current().resources.assetsDir(); }
+std::filesystem::path Resources::AssetsDir() {
+    return Engine::Current().resources.assetsDir();
+}
 
 }  // namespace ko

@@ -64,10 +64,10 @@ private:
 
 struct Routine::promise_type {
     WaitKind kind = WaitKind::None;
-    double resumeAt = 0;        // Seconds / Realtime: the clock value to reach
-    long long waitFrame = 0;    // the frame in which the wait began
+    double resumeAt = 0;      // Seconds / Realtime: the clock value to reach
+    long long waitFrame = 0;  // the frame in which the wait began
     std::function<bool()> until;
-    Handle child;               // Child: the routine this one waits for
+    Handle child;  // Child: the routine this one waits for
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -4,7 +4,9 @@
 
 namespace ko {
 
-void SceneRegistry::Register(const std::string& name, SceneDefinition def) { scenes_[name] = std::move(def); }
+void SceneRegistry::Register(const std::string& name, SceneDefinition def) {
+    scenes_[name] = std::move(def);
+}
 
 const SceneDefinition* SceneRegistry::Find(const std::string& name) const {
     auto it = scenes_.find(name);
@@ -25,14 +27,20 @@ void SceneManager::Register(const std::string& name, std::function<void()> build
     Engine::Current().scenes.Register(name, std::move(build));
 }
 
-bool SceneManager::Exists(const std::string& name) { return Engine::Current().scenes.Has(name); }
+bool SceneManager::Exists(const std::string& name) {
+    return Engine::Current().scenes.Has(name);
+}
 
-bool SceneManager::LoadScene(const std::string& name) { return Engine::Current().LoadScene(name); }
+bool SceneManager::LoadScene(const std::string& name) {
+    return Engine::Current().LoadScene(name);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     return Engine::Current().LoadSceneAsync(name);
 }
 
-const std::string& SceneManager::ActiveSceneName() { return Engine::Current().activeSceneName(); }
+const std::string& SceneManager::ActiveSceneName() {
+    return Engine::Current().activeSceneName();
+}
 
 }  // namespace ko

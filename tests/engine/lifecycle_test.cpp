@@ -69,7 +69,8 @@ TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivatedAndChildrenFollowPa
     EXPECT_TRUE(gLog.empty());  // no Start or Update while inactive
     parent.SetActive(true);
     engine.Step(1 / 60.0f);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+    EXPECT_EQ(gLog,
+              (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
     gLog.clear();
     parent.SetActive(false);
     EXPECT_EQ(gLog, (std::vector<std::string>{"c.OnDisable"}));

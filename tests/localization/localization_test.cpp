@@ -25,10 +25,12 @@ protected:
     void SetUp() override {
         engine.rethrowExceptions = true;
         ko::Prefs::Get().DeleteAll();
-        ko::Resources::RegisterText("Language/English",
-                                    R"({"Hello": "Hello", "Long": "A rather long English sentence", "OnlyEn": "x"})");
-        ko::Resources::RegisterText("Language/German",
-                                    R"({"Hello": "Hallo", "Long": "Ein ziemlich langer deutscher Satz mit mehr Wörtern"})");
+        ko::Resources::RegisterText(
+            "Language/English",
+            R"({"Hello": "Hello", "Long": "A rather long English sentence", "OnlyEn": "x"})");
+        ko::Resources::RegisterText(
+            "Language/German",
+            R"({"Hello": "Hallo", "Long": "Ein ziemlich langer deutscher Satz mit mehr Wörtern"})");
         ko::Resources::RegisterText("Language/Russian", "{ this is not json");
         UserDataController::SetLocalLanguage(Localize::English);
         LanguageSetting::mLanguageDic.clear();
@@ -75,7 +77,7 @@ TEST_F(LocalizationTest, BrokenOrMissingTableShowsKeysAndIsRetried) {
     EXPECT_EQ(LanguageSetting::GetString("Hello"), "Hello");
     ko::Resources::RegisterText("Language/Russian", R"({"Hello": "Привет"})");
     EXPECT_EQ(LanguageSetting::GetString("Hello"), "Привет");  // the empty table was retried
-    LanguageSetting::SetLanguageAndRefresh(Localize::Korean);     // no table at all
+    LanguageSetting::SetLanguageAndRefresh(Localize::Korean);  // no table at all
     EXPECT_EQ(LanguageSetting::GetString("Hello"), "Hello");
 }
 

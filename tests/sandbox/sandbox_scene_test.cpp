@@ -96,7 +96,8 @@ TEST_F(SandboxTest, LoadsHeadlessWithEveryPartInPlace) {
     ASSERT_TRUE(SceneManager::LoadScene(std::string(sandbox::kSandboxScene)));
     engine.StepFrames(1);
     EXPECT_EQ(engine.objectCount(), objects);
-    EXPECT_EQ(GameObject::FindObjectsOfType<NavMeshAgent>().size(), static_cast<size_t>(sandbox::kRunnerCount));
+    EXPECT_EQ(GameObject::FindObjectsOfType<NavMeshAgent>().size(),
+              static_cast<size_t>(sandbox::kRunnerCount));
 }
 
 TEST_F(SandboxTest, RunnersWanderTheFieldAndPickNewPointsOnArrival) {

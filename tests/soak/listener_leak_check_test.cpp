@@ -12,7 +12,9 @@ namespace {
 // Registers on creation; removes on destruction only when told to.
 struct Listener : ko::Component {
     bool removes = true;
-    void Awake() override { EventCenter::AddListener(EGameEvent::eGameEvent_StartGame, this, &Listener::OnStart); }
+    void Awake() override {
+        EventCenter::AddListener(EGameEvent::eGameEvent_StartGame, this, &Listener::OnStart);
+    }
     void OnDestroy() override {
         if (removes) EventCenter::RemoveListener(EGameEvent::eGameEvent_StartGame, this, &Listener::OnStart);
     }
@@ -30,7 +32,8 @@ TEST(ListenerLeakCheckTest, ReportsOnlyTheListenerLeftBehindByADestroyedComponen
 
     ko::GameObject::Destroy(tidy.gameObject());
     ko::GameObject::Destroy(careless.gameObject());
-    auto leaks = FindListenersOfDestroyedComponents(engine.TakeDestroyedComponents(), engine.LiveComponentAddresses());
+    auto leaks =
+        FindListenersOfDestroyedComponents(engine.TakeDestroyedComponents(), engine.LiveComponentAddresses());
     ASSERT_EQ(leaks.size(), 1u);
     EXPECT_EQ(leaks[0].id, EGameEvent::eGameEvent_StartGame);
     EXPECT_EQ(leaks[0].target, carelessAddress);

@@ -27,7 +27,8 @@ inline bool OnPath(const std::string& program) {
 // This test executable again, limited to `filter`, under xvfb-run; its exit status, or -1.
 inline int RunUnderVirtualDisplay(const std::string& filter, const char* childFlag) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args{"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self, "--gtest_filter=" + filter};
+    std::vector<std::string> args{
+        "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self, "--gtest_filter=" + filter};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

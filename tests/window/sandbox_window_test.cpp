@@ -37,8 +37,8 @@ TEST(WindowTest, SandboxScreenshotShowsTheSceneAndItsTexts) {
     fs::create_directories(dir);
     fs::path shot = dir / "sandbox.png";
     std::string cmd = std::string("xvfb-run -a -s '-screen 0 1280x1024x24' ") + KNOCKOUT_EXE +
-                      " --scene Sandbox --screenshot " + shot.string() + " --at 3 --data-dir " + dir.string() +
-                      " > " + (dir / "out.txt").string() + " 2>&1";
+                      " --scene Sandbox --screenshot " + shot.string() + " --at 3 --data-dir " +
+                      dir.string() + " > " + (dir / "out.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << (dir / "out.txt");
 
     Picture pic;
