@@ -24,6 +24,9 @@ struct WaitForSecondsRealtime {
     float seconds = 0;
 };
 struct NextFrame {};
+// GCC 12 destroys the captures of a lambda written inside the co_await expression twice
+// when they have destructors (a shared_ptr, a string): capture plain pointers or values
+// without destructors there, or build the condition before the co_await.
 struct WaitUntil {
     std::function<bool()> condition;
 };
