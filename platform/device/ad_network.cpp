@@ -112,8 +112,10 @@ private:
                 wake_.wait(lock);
                 continue;
             }
-            if (Clock::now() < tasks_.front().due) {
-                wake_.wait_until(lock, tasks_.front().due);
+            // A copy: the wait gives up the lock, and a Schedule meanwhile may move the tasks.
+            const Clock::time_point due = tasks_.front().due;
+            if (Clock::now() < due) {
+                wake_.wait_until(lock, due);
                 continue;
             }
             Task task = std::move(tasks_.front());

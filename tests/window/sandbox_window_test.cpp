@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -31,6 +33,19 @@ bool LoadPng(const fs::path& file, Picture& out) {
     return true;
 }
 
+// The end of the game's output, for the failure message: CI keeps no files.
+std::string Tail(const fs::path& file, size_t lines = 40) {
+    std::ifstream in(file);
+    std::deque<std::string> last;
+    for (std::string line; std::getline(in, line);) {
+        last.push_back(line);
+        if (last.size() > lines) last.pop_front();
+    }
+    std::string text = "the game's output ended with:\n";
+    for (const std::string& line : last) text += line + "\n";
+    return text;
+}
+
 TEST(WindowTest, SandboxScreenshotShowsTheSceneAndItsTexts) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     fs::path dir = fs::temp_directory_path() / ("knockout-window-" + std::to_string(getpid()));
@@ -39,7 +54,7 @@ TEST(WindowTest, SandboxScreenshotShowsTheSceneAndItsTexts) {
     std::string cmd = std::string("xvfb-run -a -s '-screen 0 1280x1024x24' ") + KNOCKOUT_EXE +
                       " --scene Sandbox --screenshot " + shot.string() + " --at 3 --data-dir " +
                       dir.string() + " > " + (dir / "out.txt").string() + " 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << (dir / "out.txt");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << Tail(dir / "out.txt");
 
     Picture pic;
     ASSERT_TRUE(LoadPng(shot, pic));
