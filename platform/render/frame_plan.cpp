@@ -42,8 +42,8 @@ bool BoxInside(const std::array<Plane, 6>& planes, const Bounds& b, bool skipNea
 // Sort key of a batch: program variant, then texture and its placement, then mesh.
 using BatchKey = std::tuple<int, const Texture*, float, float, float, float, const Mesh*>;
 
-BatchKey KeyOf(const Material& m, bool receive, const Mesh* mesh) {
-    int flags = (m.unlit ? 1 : 0) | (receive ? 2 : 0) | (m.mainTexture ? 4 : 0);
+BatchKey KeyOf(const Material& m, bool receive, bool mirrored, const Mesh* mesh) {
+    int flags = (m.unlit ? 1 : 0) | (receive ? 2 : 0) | (m.mainTexture ? 4 : 0) | (mirrored ? 8 : 0);
     return {flags,
             m.mainTexture.get(),
             m.mainTextureScale.x,
@@ -53,6 +53,15 @@ BatchKey KeyOf(const Material& m, bool receive, const Mesh* mesh) {
             mesh};
 }
 
+// True when the model matrix turns space inside out (an odd number of negative scales).
+bool Mirrors(const Matrix4x4& m) {
+    const auto& a = m.m;
+    float det = a[0][0] * (a[1][1] * a[2][2] - a[2][1] * a[1][2]) -
+                a[1][0] * (a[0][1] * a[2][2] - a[2][1] * a[0][2]) +
+                a[2][0] * (a[0][1] * a[1][2] - a[1][1] * a[0][2]);
+    return det < 0.0f;
+}
+
 }  // namespace
 
 struct FrameItem {
@@ -60,6 +69,7 @@ struct FrameItem {
     const MeshRenderer* renderer;
     const MaterialPtr* material;
     bool receive;
+    bool mirrored;
     float depth;
     uint32_t slot;  // into the frame's matrix scratch
 };
@@ -91,6 +101,7 @@ void EmitBatches(const std::vector<Item>& items, const std::vector<Matrix4x4>& m
         batch.mesh = items[i].renderer->mesh();
         batch.material = *items[i].material;
         batch.receiveShadows = items[i].receive;
+        batch.mirrored = items[i].mirrored;
         batch.firstInstance = static_cast<uint32_t>(instances.size());
         while (j < items.size() && items[j].key == items[i].key) {
             instances.push_back(MakeInstance(models[items[j].slot], (*items[j].material)->color));
@@ -281,10 +292,12 @@ void FrameBuilder::Build(const RenderRegistry& reg, const Camera& cam, const Fra
         bool receive = r->receiveShadows && mat->receivesShadows() && f.shadow.enabled && !mat->unlit;
         if (seen) {
             float depth = Vector3::Dot(world.center - f.position, f.forward);
-            Item item{KeyOf(*mat, receive, mesh.get()), r, &mat, receive, depth, slot};
+            bool mirrored = Mirrors(model);
+            Item item{KeyOf(*mat, receive, mirrored, mesh.get()), r, &mat, receive, mirrored, depth, slot};
             (mat->transparent ? transparent : opaque).push_back(item);
         }
-        if (casts) casters.push_back({BatchKey{0, nullptr, 0, 0, 0, 0, mesh.get()}, r, &mat, false, 0, slot});
+        if (casts)
+            casters.push_back({BatchKey{0, nullptr, 0, 0, 0, 0, mesh.get()}, r, &mat, false, false, 0, slot});
     }
 
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.key < b.key; });

@@ -24,6 +24,7 @@ struct MeshBatch {
     MeshPtr mesh;
     MaterialPtr material;  // the first renderer's: its texture and flags stand for the batch
     bool receiveShadows = true;
+    bool mirrored = false;  // a negative scale turns the winding: front faces wind the other way
     uint32_t firstInstance = 0;
     uint32_t instanceCount = 0;
 };

@@ -402,9 +402,14 @@ void Renderer::DrawBatches(const std::vector<MeshBatch>& batches, const CameraFr
                            const RenderSettings& s) {
     int bound = -1;
     GLuint boundTexture = 0;
+    bool mirrored = false;
     for (const MeshBatch& b : batches) {
         MeshEntry* m = MeshFor(b.mesh);
         if (!m) continue;
+        if (b.mirrored != mirrored) {
+            mirrored = b.mirrored;
+            glFrontFace(mirrored ? GL_CCW : GL_CW);
+        }
         const Material& mat = *b.material;
         int flags = (mat.unlit ? kUnlit : 0) | (b.receiveShadows && shadowMap_ ? kReceiveShadows : 0) |
                     (mat.mainTexture ? kTextured : 0);
@@ -448,6 +453,7 @@ void Renderer::DrawBatches(const std::vector<MeshBatch>& batches, const CameraFr
         counters_.instances += static_cast<int>(b.instanceCount);
         counters_.triangles += m->indexCount / 3 * static_cast<int>(b.instanceCount);
     }
+    if (mirrored) glFrontFace(GL_CW);
 }
 
 void Renderer::DrawSky(const CameraFrame& f, const RenderSettings& s) {

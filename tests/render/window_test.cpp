@@ -73,6 +73,11 @@ TEST_F(RenderTest, WindowDrawsALitSceneWithTheUiOnTop) {
     MeshRenderer& box = MakeRenderer(primitives::Cube({1.5f, 1.5f, 1.5f}),
                                      Material::Create("box", Color(0.9f, 0.15f, 0.1f)), {0, 1.5f, 0});
     MakeRenderer(primitives::Sphere(), Material::Create("ball", Color(0.2f, 0.3f, 0.9f)), {-2.5f, 0.5f, 2});
+    // Mirrored by a negative scale, a one-sided tile must still show its top.
+    MeshRenderer& tile =
+        MakeRenderer(primitives::Plane(1.5f, 1.5f), Material::Create("tile", Color(0.95f, 0.85f, 0.1f)),
+                     {1.1f, 0.02f, -4.0f});
+    tile.transform().SetLocalScale({-1, 1, 1});
     GameObject& sun = GameObject::Create("Sun");
     Vector3 lightDir = Vector3(1, -1.5f, 0).normalized();
     sun.transform().SetForward(lightDir);
@@ -115,6 +120,12 @@ TEST_F(RenderTest, WindowDrawsALitSceneWithTheUiOnTop) {
     ASSERT_TRUE(Rect({0, 0, 270, 480}).Contains({openFloor.x, openFloor.y}));
     Rgb floorLow = PixelAt(*low, openFloor);
     EXPECT_GT(floorLow.g, floorLow.r + 40);
+    Vector3 tileOnScreen = cam.WorldToScreenPoint(tile.transform().position());
+    ASSERT_TRUE(Rect({0, 0, 270, 480}).Contains({tileOnScreen.x, tileOnScreen.y}));
+    Rgb tilePixel = PixelAt(*low, tileOnScreen);
+    EXPECT_GT(tilePixel.r, 150) << "the mirrored tile is drawn";
+    EXPECT_GT(tilePixel.g, 130);
+    EXPECT_LT(tilePixel.b, 90);
     Rgb skyTop = PixelAt(*low, {135, 475, 0});
     EXPECT_GT(skyTop.b, skyTop.r + 40) << "the sky gradient is blue at the top";
 
