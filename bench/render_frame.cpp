@@ -1,7 +1,9 @@
-// One presented frame of a full lobby: 30 characters of ten primitive parts each on a
-// floor with low walls, at 540x960, per quality level. Under Mesa's software rasteriser the
-// lowest level must stay within 16.7 ms (60 fps); the median is reported as median_ms.
-// Without a display the benchmark runs itself again under xvfb-run.
+// One presented frame at 540x960, per quality level: the game's "Sandbox" scene as it plays
+// (30 animated runners on their navigation mesh, the crate that bursts, the tracer, the
+// four-language HUD), and a full lobby of 30 characters of ten primitive parts each on a
+// floor with low walls. Under Mesa's software rasteriser the lowest level must stay within
+// 16.7 ms (60 fps); the median is reported as median_ms. Without a display the benchmark
+// runs itself again under xvfb-run.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,12 +16,16 @@
 #include <string>
 #include <vector>
 
+#include "content/sandbox/sandbox_scene.h"
+#include "platform/audio/audio_system.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/ui_system.h"
+#include "ui/language_setting.h"
 
 extern char** environ;
 
@@ -100,14 +106,54 @@ struct Lobby {
     }
 };
 
+void Report(benchmark::State& state, std::vector<double>& ms) {
+    std::sort(ms.begin(), ms.end());
+    const RenderStats& stats = RenderSystem::Current().lastFrameStats();
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+    state.counters["triangles"] = stats.triangles;
+    state.counters["draws"] = stats.drawCalls;
+}
+
+bool OpenBenchWindow(benchmark::State& state) {
+    if (RenderSystem::Current().OpenWindow(
+            {.title = "bench", .width = 540, .height = 960, .vSyncCount = 0, .resizable = false}))
+        return true;
+    state.SkipWithError("no window (no display)");
+    return false;
+}
+
+void BM_SandboxFrame(benchmark::State& state) {
+    Engine engine;
+    Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
+    LanguageSetting::SetLanguage(Localize::English);
+    LanguageSetting::GetUILocalDataToDic();
+    AudioSystem::SetDeviceEnabled(false);
+    engine.GetSystem<UiSystem>();
+    if (!OpenBenchWindow(state)) return;
+    QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
+    RegisterSandboxScene();
+    SceneManager::LoadScene(std::string(sandbox::kSandboxScene));
+    engine.StepFrames(60);  // uploads, glyphs and the first crate out of the way
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        engine.Step(1.0f / 60.0f);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    Report(state, ms);
+}
+BENCHMARK(BM_SandboxFrame)
+    ->ArgName("quality")
+    ->DenseRange(0, 3)
+    ->Iterations(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 void BM_RenderFrame(benchmark::State& state) {
     Engine engine;
-    auto& render = RenderSystem::Current();
-    if (!render.OpenWindow(
-            {.title = "bench", .width = 540, .height = 960, .vSyncCount = 0, .resizable = false})) {
-        state.SkipWithError("no window (no display)");
-        return;
-    }
+    if (!OpenBenchWindow(state)) return;
     QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
     Lobby lobby;
     lobby.Build();
@@ -124,12 +170,7 @@ void BM_RenderFrame(benchmark::State& state) {
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    std::sort(ms.begin(), ms.end());
-    const RenderStats& stats = render.lastFrameStats();
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
-    state.counters["triangles"] = stats.triangles;
-    state.counters["draws"] = stats.drawCalls;
+    Report(state, ms);
 }
 BENCHMARK(BM_RenderFrame)
     ->ArgName("quality")
