@@ -51,10 +51,18 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     return obj;
 }
 
-void Engine::RegisterComponent(Component& c) {
+void Engine::RegisterComponent(Component& c, unsigned phases) {
     c.order_ = nextComponentOrder_++;
     components_.push_back(&c);
+    if (phases & Component::kUpdate) updates_.push_back(&c);
+    if (phases & Component::kLateUpdate) lateUpdates_.push_back(&c);
+    if (phases & Component::kFixedUpdate) fixedUpdates_.push_back(&c);
     pendingStart_.push_back(&c);
+}
+
+void Engine::Unlist(const std::function<bool(const Component*)>& gone) {
+    for (auto* list : {&components_, &updates_, &lateUpdates_, &fixedUpdates_})
+        list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
 }
 
 void Engine::MarkPersistent(GameObject& obj) {
@@ -102,8 +110,7 @@ void Engine::DestroyComponentNow(Component& c) {
         // Freed at the end of the frame (or now, between frames), once no list points at it.
         std::unique_ptr<Component> doomed = std::move(*it);
         owner.components_.erase(it);
-        components_.erase(std::remove(components_.begin(), components_.end(), doomed.get()),
-                          components_.end());
+        Unlist([&](const Component* c) { return c == doomed.get(); });
         pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), doomed.get()),
                             pendingStart_.end());
         doomed->life_.reset();
@@ -144,9 +151,7 @@ void Engine::FreeObject(GameObject& obj) {
         c->destroyed_ = true;
         c->life_.reset();
     }
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [&](Component* c) { return c->gameObject_ == &obj; }),
-                      components_.end());
+    Unlist([&](const Component* c) { return c->gameObject_ == &obj; });
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [&](Component* c) { return c->gameObject_ == &obj; }),
                         pendingStart_.end());
@@ -158,7 +163,10 @@ void Engine::FreeObject(GameObject& obj) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &obj.transform_), sib.end());
     }
-    for (Transform* k : obj.transform_.children_) k->parent_ = nullptr;
+    for (Transform* k : obj.transform_.children_) {
+        k->parent_ = nullptr;
+        k->owner_->RefreshActive();
+    }
     obj.life_.reset();
     pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), &obj),
                           pendingDestroy_.end());
@@ -362,11 +370,11 @@ void Engine::Step(float dt) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnInput();
     RunFixedSteps(time.deltaTime);
     RunStarts();
-    RunUpdates(&Component::Update, "Update");
+    RunUpdates(updates_, &Component::Update, "Update");
     RunRoutines();
     RunInvokes();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnTweens(time.deltaTime);
-    RunUpdates(&Component::LateUpdate, "LateUpdate");
+    RunUpdates(lateUpdates_, &Component::LateUpdate, "LateUpdate");
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnRender();
     FinishFrame();
     inFrame_ = false;
@@ -410,7 +418,7 @@ void Engine::RunFixedSteps(float dt) {
         acc -= Time::fixedDeltaTime;
         time.inFixedStep = true;
         time.deltaTime = Time::fixedDeltaTime;
-        RunUpdates(&Component::FixedUpdate, "FixedUpdate");
+        RunUpdates(fixedUpdates_, &Component::FixedUpdate, "FixedUpdate");
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnFixedStep(Time::fixedDeltaTime);
         time.inFixedStep = false;
     }
@@ -433,10 +441,10 @@ void Engine::RunStarts() {
     pendingStart_.insert(pendingStart_.begin(), later.begin(), later.end());
 }
 
-void Engine::RunUpdates(void (Component::*phase)(), const char* what) {
-    size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
+void Engine::RunUpdates(std::vector<Component*>& list, void (Component::*phase)(), const char* what) {
+    size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
         if (!c->started_ || c->destroyed_ || !c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
         Guard(what, c, [&] { (c->*phase)(); });
     }

@@ -13,6 +13,7 @@
 //  6. destruction requested during the frame, then a requested scene load.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -101,7 +102,7 @@ public:
     // of AddComponent or SetActive never holds a freed object.
     int attachDepth = 0;
     void DestroyNow(GameObject& obj);
-    void RegisterComponent(Component& c);
+    void RegisterComponent(Component& c, unsigned phases);
     void MarkPersistent(GameObject& obj);
     int currentSceneId() const { return buildingSceneId_ ? buildingSceneId_ : activeSceneId_; }
 
@@ -147,7 +148,8 @@ private:
 
     void RunFixedSteps(float dt);
     void RunStarts();
-    void RunUpdates(void (Component::*phase)(), const char* what);
+    void RunUpdates(std::vector<Component*>& list, void (Component::*phase)(), const char* what);
+    void Unlist(const std::function<bool(const Component*)>& gone);
     void RunRoutines();
     void RunInvokes();
     void FinishFrame();
@@ -160,6 +162,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; destroyed ones compacted at frame end
+    // The components, in creation order, whose class defines Update / LateUpdate / FixedUpdate.
+    std::vector<Component*> updates_, lateUpdates_, fixedUpdates_;
     std::vector<Component*> pendingStart_;
     std::vector<RoutineEntry> routines_;
     std::vector<InvokeEntry> invokes_;

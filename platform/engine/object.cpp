@@ -60,6 +60,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
     if (parent_ && !parent_->owner_->persistent_) owner_->sceneId_ = parent_->owner_->sceneId_;
+    owner_->RefreshActive();
     bool nowActive = owner_->activeInHierarchy();
     if (wasActive != nowActive) owner_->ActivationChanged(nowActive);
 }
@@ -159,10 +160,12 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     return out;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent_)
-        if (!t->owner_->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActive() {
+    const Transform* parent = transform_.parent_;
+    bool now = activeSelf_ && (!parent || parent->owner_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_.children_) child->owner_->RefreshActive();
 }
 
 bool GameObject::survivesSceneLoad() const {
@@ -173,6 +176,7 @@ void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActive();
     bool now = activeInHierarchy();
     if (was != now) ActivationChanged(now);
 }
@@ -191,13 +195,13 @@ private:
 };
 }  // namespace
 
-Component& GameObject::Attach(std::unique_ptr<Component> c) {
+Component& GameObject::Attach(std::unique_ptr<Component> c, unsigned phases) {
     Component& ref = *c;
     ref.gameObject_ = this;
     components_.push_back(std::move(c));
     Engine& engine = Engine::Current();
     AttachScope scope(engine);
-    engine.RegisterComponent(ref);
+    engine.RegisterComponent(ref, phases);
     if (activeInHierarchy()) {
         ref.awoken_ = true;
         engine.Guard("Awake", &ref, [&] { ref.Awake(); });

@@ -140,7 +140,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
     bool isDestroyed() const { return destroyRequested_; }
@@ -167,13 +167,17 @@ private:
     friend class Engine;
     friend class Component;
     friend class Transform;
-    Component& Attach(std::unique_ptr<Component> c);
+    Component& Attach(std::unique_ptr<Component> c, unsigned phases);
     void ActivationChanged(bool nowActive);
+    void RefreshActive();
 
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
     bool activeSelf_ = true;
+    // Asked for by every component every phase of every frame, so kept rather than walked:
+    // RefreshActive runs wherever activeSelf_ or the parent changes.
+    bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool persistent_ = false;
     int sceneId_ = 0;
@@ -235,6 +239,10 @@ public:
 
     std::weak_ptr<void> life() const { return life_; }
 
+    // The per-frame calls a component's class defines; the engine calls only those (see
+    // PhasesOf). Most components (meshes, texts, images) define none.
+    enum Phase : unsigned char { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+
 private:
     friend class Engine;
     friend class GameObject;
@@ -250,6 +258,19 @@ private:
 
 // --- templates -------------------------------------------------------------------------
 
+// Which of Update, LateUpdate and FixedUpdate T (or a class between it and Component) defines:
+// a member inherited unchanged from Component has Component's member-pointer type.
+template <typename T>
+constexpr unsigned PhasesOf() {
+    unsigned phases = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) phases |= Component::kUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+        phases |= Component::kLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+        phases |= Component::kFixedUpdate;
+    return phases;
+}
+
 inline std::weak_ptr<void> Transform::life() const {
     return owner_->life();
 }
@@ -264,15 +285,19 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    Attach(std::move(owned));
+    Attach(std::move(owned), PhasesOf<T>());
     return ref;
 }
 
 template <typename T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_)
-        if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (const auto& c : components_) {
+        if (c->destroyed_) continue;
+        // Most lookups name a component's own class: comparing the type names' addresses
+        // finds those without a cast, which compares name texts class by class.
+        if (typeid(*c).name() == typeid(T).name()) return static_cast<T*>(c.get());
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
     return nullptr;
 }
 

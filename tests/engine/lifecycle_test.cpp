@@ -76,6 +76,57 @@ TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivatedAndChildrenFollowPa
     EXPECT_EQ(gLog, (std::vector<std::string>{"c.OnDisable"}));
 }
 
+// Moving an object in and out of inactive branches switches its updates, however deep.
+TEST_F(LifecycleTest, ReparentingAcrossInactiveBranchesSwitchesUpdatesOfTheWholeSubtree) {
+    auto& off = GameObject::Create("off");
+    off.SetActive(false);
+    auto& on = GameObject::Create("on");
+    auto& mid = GameObject::Create("mid", &on.transform());
+    auto& leaf = GameObject::Create("leaf", &mid.transform());
+    leaf.AddComponent<Probe>("leaf");
+    engine.Step(1 / 60.0f);
+    gLog.clear();
+
+    mid.transform().SetParent(&off.transform());
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_EQ(gLog, (std::vector<std::string>{"leaf.OnDisable"}));
+    engine.Step(1 / 60.0f);
+    EXPECT_EQ(gLog.size(), 1u) << "no update under an inactive parent";
+
+    gLog.clear();
+    mid.SetActive(false);
+    off.SetActive(true);  // the leaf stays off: its own parent is off
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    mid.transform().SetParent(&on.transform());
+    mid.SetActive(true);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    engine.Step(1 / 60.0f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"leaf.OnEnable", "leaf.Update", "leaf.LateUpdate"}));
+}
+
+// Only the per-frame calls a class defines are made, including those it inherits from a
+// class of its own between it and Component.
+TEST_F(LifecycleTest, PerFrameCallsReachTheClassesThatDefineThem) {
+    struct Fixed : Component {
+        void FixedUpdate() override { gLog.push_back("fixed"); }
+    };
+    struct Base : Component {
+        void LateUpdate() override { gLog.push_back("late"); }
+    };
+    struct Derived : Base {
+        void Update() override { gLog.push_back("update"); }
+    };
+    struct Quiet : Component {};
+    auto& obj = GameObject::Create("obj");
+    obj.AddComponent<Quiet>();
+    obj.AddComponent<Derived>();
+    obj.AddComponent<Fixed>();
+    engine.Step(Time::fixedDeltaTime);  // the fixed step comes before Start: none yet
+    gLog.clear();
+    engine.Step(Time::fixedDeltaTime);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"fixed", "update", "late"}));
+}
+
 TEST_F(LifecycleTest, SceneLoadDestroysSceneObjectsButKeepsSurvivors) {
     SceneManager::Register("One", [] { GameObject::Create("in-one").AddComponent<Probe>("one"); });
     SceneManager::Register("Two", [] { GameObject::Create("in-two"); });
