@@ -1,6 +1,8 @@
 #include "app/soak.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <string_view>
 #include <unordered_set>
 
 #include "core/listener_leak_check.h"
@@ -12,6 +14,26 @@ namespace {
 constexpr const char* kIdleScene = "SoakIdle";
 constexpr int kWarmUpMatches = 3;         // caches, atlases and pools fill during these
 constexpr double kAllowedGrowthMiB = 24;  // beyond the warm-up, memory must stay within this
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The address sanitizer holds freed blocks back for a while (its quarantine, 256 MiB by
+// default), so the resident size grows in a build with it unless that is switched off.
+bool AddressSanitizerHoldsFreedMemory() {
+    if (!kAddressSanitizer) return false;
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return !options || std::string_view(options).find("quarantine_size_mb=0") == std::string_view::npos;
+}
 
 // A kB figure of /proc/self/status, in MiB.
 double StatusMiB(const char* field) {
@@ -125,6 +147,12 @@ SoakReport RunSoak(int matches, const std::vector<std::string>& scenes,
         if (i + 1 == std::min(kWarmUpMatches, matches)) baseline = last;
     }
     report.memoryGrew = matches > kWarmUpMatches && last - baseline > kAllowedGrowthMiB;
+    if (report.memoryGrew && AddressSanitizerHoldsFreedMemory()) {
+        out << "soak: memory grew from " << baseline << " MiB to " << last
+            << " MiB, not counted: the address sanitizer keeps freed memory in quarantine (run with "
+               "ASAN_OPTIONS=quarantine_size_mb=0 to check it)\n";
+        report.memoryGrew = false;
+    }
     if (report.memoryGrew)
         out << "soak: memory grew from " << baseline << " MiB after the warm-up to " << last << " MiB\n";
     report.peakRssMiB = StatusMiB("VmHWM:");
