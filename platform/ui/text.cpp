@@ -88,8 +88,12 @@ void Text::Populate(UiDrawContext& ctx, const UiFrame& frame, Color tint) {
     };
 
     if (outline && outlineWidth > 0.0f) {
+        // Four overlapping copies make the outline: each gets the alpha that lets their union
+        // fade as the glyphs do. Scaling each copy by the fade would leave a dark halo behind
+        // faint glyphs (four copies at 30% cover 76%).
         Color oc = outlineColor;
-        oc.a *= base.a;
+        float full = 1.0f - std::pow(1.0f - mathf::Clamp01(oc.a), 4.0f);
+        oc.a = 1.0f - std::pow(1.0f - full * mathf::Clamp01(base.a), 0.25f);
         float o = outlineWidth;
         const Vector2 offsets[4] = {{o, o}, {-o, o}, {o, -o}, {-o, -o}};
         for (Vector2 off : offsets) drawPass(off, &oc);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "platform/engine/log.h"
@@ -177,6 +178,25 @@ TEST_F(TextTest, DrawnGlyphsUseTheAtlasAndFollowTheAlignment) {
     input.SetScreenSize(540, 960);
     Rect small = VertexBounds(Draw());
     EXPECT_NEAR(small.width, right.width / 2, 2);
+}
+
+// A fading outlined text: where the four outline copies overlap they must cover as much as
+// the glyphs' own fade allows, not leave a dark halo behind faint letters.
+TEST_F(TextTest, AnOutlineFadesWithItsText) {
+    auto& t = MakeText("Hi", {600, 200}, 60);
+    t.outline = true;
+    t.outlineColor = Color(0, 0, 0, 0.85f);
+    auto copyAlpha = [&](float fade) {
+        t.color = Color(1, 1, 1, fade);
+        UiDrawList list = Draw();
+        EXPECT_EQ(list.vertices.size(), 40u);
+        return list.vertices.front().color.a;  // the first outline copy
+    };
+    auto unionOfFour = [](float a) { return 1.0f - std::pow(1.0f - a, 4.0f); };
+    EXPECT_NEAR(copyAlpha(1.0f), 0.85f, 1e-4f) << "a text at full strength keeps its outline";
+    float full = unionOfFour(0.85f);
+    for (float fade : {0.75f, 0.3f, 0.05f})
+        EXPECT_NEAR(unionOfFour(copyAlpha(fade)), full * fade, 1e-3f) << fade;
 }
 
 TEST_F(TextTest, AGrowingAtlasKeepsEarlierGlyphsInPlace) {
