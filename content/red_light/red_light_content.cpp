@@ -60,6 +60,8 @@ void BuildStage(const Field& field, const std::vector<ko::Transform*>& guns) {
     obj.SetActive(true);
 }
 
+constexpr float kNameBarDistance = 16.0f;
+
 void BuildCrossRoad() {
     SetTheLook();
     Field field = BuildField();
@@ -67,7 +69,8 @@ void BuildCrossRoad() {
     BuildDoll();
     std::vector<ko::Transform*> guns = BuildGuns();
     BuildCamera();
-    BuildHud(GameMode::CrossRoad);
+    // Names of the runners near the camera only: thirty at the start line would pile up.
+    BuildHud(GameMode::CrossRoad).SetHudDistance(kNameBarDistance);
 
     ko::GameObject& sim = ko::GameObject::Create("FakePlayerManager");
     sim.AddComponent<FakePlayerManager>().mode = GameMode::CrossRoad;
