@@ -16,6 +16,7 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_system.h"
+#include "tests/support/game_state.h"
 #include "ui/game_ui_controller.h"
 #include "ui/hud_mode_reads.h"
 #include "ui/language_setting.h"
@@ -79,11 +80,7 @@ protected:
         engine.rethrowExceptions = true;
         input.SetScreenSize(1080, 1920);
         engine.GetSystem<ko::UiSystem>();
-        ko::Prefs::Close();
-        EventCenter::mEventTable().clear();
-        ko::Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
-        LanguageSetting::SetLanguage(Localize::English);
-        LanguageSetting::GetUILocalDataToDic();
+        test_support::FreshGameState();
         RegisterHudContent();
         probe = std::make_unique<HudProbe>();
     }
@@ -113,11 +110,7 @@ protected:
     }
 
     void StepUntil(const std::function<bool()>& done, float maxSeconds) {
-        double end = ko::Time::timeAsDouble() + maxSeconds;
-        while (!done()) {
-            ASSERT_LT(ko::Time::timeAsDouble(), end) << "condition not reached in time";
-            engine.StepFrames(1);
-        }
+        ASSERT_TRUE(test_support::StepUntil(engine, done, maxSeconds));
     }
 
     // A finger down and up over the scene (no widget there takes it).

@@ -12,6 +12,7 @@
 #include "match/fake_player_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
+#include "tests/support/game_state.h"
 #include "ui/language_setting.h"
 
 namespace match_test {
@@ -27,11 +28,7 @@ class MatchTest : public ::testing::Test {
 protected:
     MatchTest() {
         engine.rethrowExceptions = true;
-        ko::Prefs::Close();
-        EventCenter::mEventTable().clear();
-        ko::Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
-        LanguageSetting::SetLanguage(Localize::English);
-        LanguageSetting::GetUILocalDataToDic();
+        test_support::FreshGameState();
     }
     ~MatchTest() override {
         EventCenter::mEventTable().clear();
@@ -46,11 +43,7 @@ protected:
 
     // Steps frames until `done` holds; fails the test after `maxSeconds` of game time.
     void StepUntil(const std::function<bool()>& done, float maxSeconds = 200) {
-        double end = Now() + maxSeconds;
-        while (!done()) {
-            ASSERT_LT(Now(), end) << "condition not reached in time";
-            engine.StepFrames(1);
-        }
+        ASSERT_TRUE(test_support::StepUntil(engine, done, maxSeconds));
     }
 
     ko::Engine engine;

@@ -24,6 +24,7 @@
 #include "platform/render/render_system.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
+#include "tests/support/game_state.h"
 #include "ui/language_setting.h"
 
 namespace red_light_test {
@@ -34,11 +35,7 @@ using Pellion::Game::Common::EventCenter;
 // Everything a match needs around the scene, on the current engine.
 inline void PrepareEngine(ko::Engine& engine) {
     engine.rethrowExceptions = true;
-    ko::Prefs::Close();
-    EventCenter::mEventTable().clear();
-    ko::Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
-    LanguageSetting::SetLanguage(Localize::English);
-    LanguageSetting::GetUILocalDataToDic();
+    test_support::FreshGameState();
     ko::AudioSystem::SetDeviceEnabled(false);
     engine.GetSystem<ko::InputSystem>();
     engine.GetSystem<ko::UiSystem>();
@@ -161,15 +158,9 @@ protected:
 
     // Steps frames until `done` holds; fails after `maxSeconds` of game time.
     bool StepUntil(const std::function<bool()>& done, float maxSeconds = 120) {
-        double end = ko::Time::timeAsDouble() + maxSeconds;
-        while (!done()) {
-            if (ko::Time::timeAsDouble() > end) {
-                ADD_FAILURE() << "condition not reached in " << maxSeconds << " s";
-                return false;
-            }
-            engine.StepFrames(1);
-        }
-        return true;
+        ::testing::AssertionResult reached = test_support::StepUntil(engine, done, maxSeconds);
+        EXPECT_TRUE(reached);
+        return reached;
     }
 
     ko::InputSystem& input() { return engine.GetSystem<ko::InputSystem>(); }

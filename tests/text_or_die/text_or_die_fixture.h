@@ -18,6 +18,7 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_testing.h"
+#include "tests/support/game_state.h"
 #include "ui/game_ui_controller.h"
 #include "ui/language_setting.h"
 
@@ -64,11 +65,7 @@ protected:
         engine.rethrowExceptions = true;
         engine.GetSystem<ko::InputSystem>().SetScreenSize(1080, 1920);
         engine.GetSystem<ko::UiSystem>();
-        ko::Prefs::Close();
-        EventCenter::mEventTable().clear();
-        ko::Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
-        LanguageSetting::SetLanguage(Localize::English);
-        LanguageSetting::GetUILocalDataToDic();
+        test_support::FreshGameState();
         ko::Random::SetGlobalSeed(20240611);
         GameModeDefine::Mode12_TextOrDie_TimeCount = kMatchSeconds;
         ko::sounds::RegisterAll();
@@ -87,11 +84,7 @@ protected:
     TextOrDieStageManager& Stage() const { return *TextOrDieStageManager::instance; }
 
     void StepUntil(const std::function<bool()>& done, float maxSeconds = 60) {
-        double end = ko::Time::timeAsDouble() + maxSeconds;
-        while (!done()) {
-            ASSERT_LT(ko::Time::timeAsDouble(), end) << "condition not reached in time";
-            engine.StepFrames(1);
-        }
+        ASSERT_TRUE(test_support::StepUntil(engine, done, maxSeconds));
     }
 
     void StepUntilQuestion() {
