@@ -11,10 +11,11 @@
 #include "app/match_feed.h"
 #include "app/simulate_command.h"
 #include "app/soak.h"
-#include "content/autoplay.h"
 #include "content/content.h"
 #include "content/shell/shell_content.h"
 #include "core/game_util.h"
+#include "core/localization/language_setting.h"
+#include "core/mode_table.h"
 #include "match/fake_player_manager.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/ad_network.h"
@@ -28,7 +29,6 @@
 #include "progression/main_ui_controller.h"
 #include "progression/season_mode_director.h"
 #include "ui/game_ui_controller.h"
-#include "ui/language_setting.h"
 
 namespace fs = std::filesystem;
 
@@ -36,7 +36,14 @@ namespace {
 
 constexpr double kMatchTimeLimit = 300;  // game seconds; every mode decides long before
 constexpr double kAfterResult = 1.0;     // the result screen stays this long headless
-constexpr int kModes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
+
+// The scenes of every mode that has one, in mode order.
+std::vector<std::string> ModeScenes() {
+    std::vector<std::string> scenes;
+    for (const ModeRow& row : ModeTable::All())
+        if (row.HasScene() && ko::SceneManager::Exists(row.sceneName)) scenes.push_back(row.sceneName);
+    return scenes;
+}
 
 // Closes the saved data on every way out of a run: a normal quit commits it.
 struct PrefsSession {
@@ -49,7 +56,7 @@ class AutoplaySystem : public ko::EngineSystem {
 public:
     bool on = false;
     void OnSceneLoaded(const std::string& name) override {
-        if (on) AttachAutoplay(name);
+        if (on) AttachModeBot(name);
     }
 };
 
@@ -149,10 +156,8 @@ public:
 
     int Demo() {
         int played = 0;
-        for (int mode : kModes) {
-            std::string scene = ModeSceneName(mode);
-            if (!ko::SceneManager::Exists(scene)) continue;
-            out_ << "== mode " << mode << ": " << scene << " ==\n";
+        for (const std::string& scene : ModeScenes()) {
+            out_ << "== mode " << ModeTable::FindScene(scene)->Number() << ": " << scene << " ==\n";
             ko::SceneManager::LoadScene(scene);
             PlayMatch(out_);
             ++played;
@@ -163,9 +168,7 @@ public:
     }
 
     int Soak(int matches) {
-        std::vector<std::string> scenes;
-        for (int mode : kModes)
-            if (ko::SceneManager::Exists(ModeSceneName(mode))) scenes.push_back(ModeSceneName(mode));
+        std::vector<std::string> scenes = ModeScenes();
         std::ostream quiet(nullptr);  // fifty matches of chat would drown the report
         SoakReport r = RunSoak(
             matches, scenes, [&] { PlayMatch(quiet); }, out_);
@@ -292,7 +295,7 @@ int RunGame(const Options& options, std::ostream& out) {
 
     std::string start = options.scene;
     if (options.mode) {
-        start = ModeSceneName(*options.mode);
+        start = ModeTable::SceneName(static_cast<GameMode>(*options.mode));
         if (start.empty() || !ko::SceneManager::Exists(start)) {
             out << "knockout: mode " << *options.mode << " has no scene yet\n";
             return 2;

@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "ui/localize.h"
+#include "core/localization/localize.h"
 
 #ifndef KNOCKOUT_VERSION
 #define KNOCKOUT_VERSION "dev"

@@ -7,17 +7,19 @@
 // game time the match is loaded afresh (untimed) so the figure covers a match's busy part
 // rather than a field of finished runners.
 #include <benchmark/benchmark.h>
+#include "core/mode_table.h"
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include "content/hud/hud_content.h"
-#include "content/red_light/red_light_content.h"
 #include "core/event_center.h"
 #include "core/game_mode_define.h"
+#include "core/localization/language_setting.h"
 #include "match/fake_player_manager.h"
 #include "modes/red_light/autoplay_red_light.h"
+#include "modes/red_light/red_light_content.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
@@ -25,7 +27,6 @@
 #include "platform/render/render_system.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
-#include "ui/language_setting.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ public:
     // A fresh match, stepped to two seconds after the start.
     void Load(unsigned seed) {
         ko::Random::SetGlobalSeed(seed);
-        ko::SceneManager::LoadScene(kCrossRoadScene);
+        ko::SceneManager::LoadScene(ModeTable::SceneName(GameMode::CrossRoad));
         RedLightAutoplay::Attach();
         while (!FakePlayerManager::Instance ||
                FakePlayerManager::Instance->gameState != FakeGameState::Running)

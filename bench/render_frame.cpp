@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "content/sandbox/sandbox_scene.h"
+#include "core/localization/language_setting.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
@@ -25,7 +26,6 @@
 #include "platform/render/primitives.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/ui_system.h"
-#include "ui/language_setting.h"
 
 extern char** environ;
 

@@ -1,9 +1,10 @@
 #pragma once
-// Everything a level designer would place: registers every scene and object template of
-// the game with the current engine, and the generated sounds.
+// Everything a level designer would place: registers the shared scenes and object templates
+// (boot, home, HUD, sandbox), the generated sounds, and the content of every mode in the
+// table of modes, with the current engine.
 #include <string>
 
 void RegisterContent();
 
-// The scene that plays game mode `mode` (1-10, 12); empty for a mode without one.
-std::string ModeSceneName(int mode);
+// Adds the built-in bot of the mode whose scene just loaded; false when it has none.
+bool AttachModeBot(const std::string& sceneName);

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/localization/language_setting.h"
 #include "platform/engine/engine.h"
-#include "ui/language_setting.h"
 
 namespace {
 

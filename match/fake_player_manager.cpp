@@ -5,10 +5,11 @@
 
 #include "core/event_center.h"
 #include "core/game_mode_define.h"
+#include "core/localization/language_setting.h"
+#include "core/mode_table.h"
 #include "match/chat_message_args.h"
 #include "platform/engine/format.h"
 #include "platform/engine/random.h"
-#include "ui/language_setting.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -65,9 +66,11 @@ ko::Routine FakePlayerManager::DoPlayerJoinSim(int playerCount) {
     joinedPlayerCount = 0;
     gameState = FakeGameState::WaitingPlayers;
 
+    const ModeRow* row = ModeTable::Find(mode);
+    const bool teams = row && row->simulation.teams;
     for (int id = 0; id < playerCount; ++id) {
         PlayerTeam team = PlayerTeam::None;
-        if (mode == GameMode::TugWar) team = id % 2 == 1 ? PlayerTeam::Two : PlayerTeam::One;
+        if (teams) team = id % 2 == 1 ? PlayerTeam::Two : PlayerTeam::One;
         records.push_back(std::make_unique<PlayerInfo>(id, mode, team));
         PlayerInfo* info = records.back().get();
         playerInfos.push_back(info);
@@ -93,40 +96,34 @@ void FakePlayerManager::RunModeProgressSimulator() {
     if (isSimulatorRunning) return;
     isSimulatorRunning = true;
     const float T = ModeTimeCount();
-    switch (mode) {
-        case GameMode::CandyChallenge:
+    const ModeRow* row = ModeTable::Find(mode);
+    const ModeSimulationRule rule = row ? row->simulation : ModeSimulationRule{};
+    switch (rule.kind) {
+        case ModeSimulation::Candy:
             RunCCModeProgressSimulator(T);
             break;
-        case GameMode::CrossRoad:
+        case ModeSimulation::CrossRoad:
             RunCRModeProgressSimulator(T);
             break;
-        case GameMode::CrossBridge:
+        case ModeSimulation::CrossBridge:
             RunCBModeProgressSimulator(T);
             break;
-        case GameMode::TugWar:
+        case ModeSimulation::TugWar:
             RunTWModeProgressSimulator(T);
             break;
-        case GameMode::MarbleGame:
+        case ModeSimulation::MarbleGame:
             RunMGModeProgressSimulator(T);
             break;
-        case GameMode::CardGame:
+        case ModeSimulation::CardGame:
             RunCGModeProgressSimulator(T);
             break;
-        case GameMode::MarbleWall:
+        case ModeSimulation::MarbleWall:
             RunMWModeProgressSimulator(T);
             break;
-        case GameMode::GuessOrder:
-        case GameMode::GuessMarble:
-        case GameMode::TextOrDie:
-            StartCoroutine(DoBaseModeProgressSim(T, 0.95f * T, 0.1f));
+        case ModeSimulation::Base:
+            StartCoroutine(DoBaseModeProgressSim(T, 0.95f * T, rule.baseFailShare));
             break;
-        case GameMode::SeccretMessage:
-            StartCoroutine(DoBaseModeProgressSim(T, 0.95f * T, 0.05f));
-            break;
-        case GameMode::BossFight:
-            StartCoroutine(DoBaseModeProgressSim(T, 0.95f * T, 0.15f));
-            break;
-        default:
+        case ModeSimulation::None:
             break;  // no simulation: the match stays Running
     }
 }

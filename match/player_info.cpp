@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/localization/language_setting.h"
+#include "core/mode_table.h"
+#include "core/user_data_controller.h"
 #include "match/nick_names.h"
 #include "platform/engine/random.h"
-#include "progression/user_data_controller.h"
-#include "ui/language_setting.h"
 
 namespace {
 
@@ -22,19 +23,14 @@ struct FailRange {
 
 // Elimination chance at intelligence 100 (low) and 10 (high).
 FailRange FailRangeOf(GameMode mode) {
-    switch (mode) {
-        case GameMode::CrossRoad:
-            return {0.15f, 0.35f};
-        case GameMode::MarbleGame:
-            return {0.9f, 0.99f};
-        case GameMode::CardGame:
-        case GameMode::MarbleWall:
-            return {0.8f, 0.98f};
-        case GameMode::GuessOrder:
-            return {0.5f, 0.9f};
-        default:
-            return {0.01f, 0.1f};
-    }
+    const ModeRow* row = ModeTable::Find(mode);
+    if (!row) return {0.01f, 0.1f};
+    return {row->simulation.failRateLow, row->simulation.failRateHigh};
+}
+
+bool TeamsPlay(GameMode mode) {
+    const ModeRow* row = ModeTable::Find(mode);
+    return row && row->simulation.teams;
 }
 
 }  // namespace
@@ -49,7 +45,7 @@ PlayerInfo::PlayerInfo(int id, GameMode gameMode, PlayerTeam team) : id(id), tea
 
     // Wins in a row make the next opponents stronger; in the tug of war only the other side.
     float boost = std::min(kMaxBoost, UserDataController::GetAIDifficulty(gameMode) * kBoostPerLevel);
-    if (gameMode != GameMode::TugWar || team == PlayerTeam::Two) {
+    if (!TeamsPlay(gameMode) || team == PlayerTeam::Two) {
         intelligence = std::min(kMaxIntelligence, (1 + boost) * intelligence);
     }
 

@@ -1,11 +1,11 @@
 #include "progression/general_controller.h"
 
 #include "core/event_center.h"
+#include "core/user_data_controller.h"
 #include "match/fake_player_manager.h"
 #include "platform/device/analytics.h"
 #include "platform/device/tracking_authorization.h"
 #include "progression/season_mode_director.h"
-#include "progression/user_data_controller.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;

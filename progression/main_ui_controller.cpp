@@ -3,21 +3,20 @@
 #include <array>
 #include <string>
 
+#include "core/mode_table.h"
+#include "core/user_data_controller.h"
 #include "platform/tween/text_typing.h"
 #include "progression/season_mode_director.h"
-#include "progression/user_data_controller.h"
 #include "services/ads/ads_controller.h"
 #include "services/haptics/vibrate_controller.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kModeScenes = {
-    "Mode1_CandyChllenge", "Mode2_CrossRoad",  "Mode3_CrossBridge", "Mode4_TugWar",        "Mode5_MarbleGame",
-    "Mode6_CardGame",      "Mode7_MarbleWall", "Mode8_GuessOrder",  "Mode9_SecretMessage", "Mode10_BossFight",
-};
-
 // The mode each single-mode page shows first.
-constexpr std::array<int, MainUIController::MAX_PAGE + 1> kPageFirstMode = {0, 0, 1, 5, 9};
+int PageFirstMode(int page) {
+    std::vector<GameMode> modes = ModeTable::ModesOnPage(page);
+    return modes.empty() ? 0 : static_cast<int>(modes.front());
+}
 
 // What the guide hears from the home.
 constexpr int kGuidePaged = 0;
@@ -44,9 +43,10 @@ void OnClick(const ko::Ref<ko::Button>& button, MainUIController* home, void (Ma
 
 }  // namespace
 
-std::string_view MainUIController::SceneNameOf(int level) {
-    if (level < 1 || level > static_cast<int>(kModeScenes.size())) return {};
-    return kModeScenes[static_cast<size_t>(level - 1)];
+std::string MainUIController::SceneNameOf(int level) {
+    const ModeRow* row = ModeTable::Find(level);
+    // Only the modes the home shows are chosen from it.
+    return row && row->homePage != 0 ? row->sceneName : std::string();
 }
 
 // --- life cycle ------------------------------------------------------------------------------
@@ -113,7 +113,7 @@ void MainUIController::InitModeShow() {
     if (pageIndex == 1) {
         isSeasonMode = true;
     } else {
-        OnModeChange(kPageFirstMode[static_cast<size_t>(pageIndex)]);
+        OnModeChange(PageFirstMode(pageIndex));
     }
     UserDataController::SetHomePageIndex(pageIndex);
 }
@@ -163,8 +163,8 @@ void MainUIController::EnterGame() {
         SeasonModeDirector::EnterSeasonMode();
         return;
     }
-    std::string_view scene = SceneNameOf(chooseLevel);
-    if (!scene.empty()) _AsyncLevelLoadingOperation = ko::SceneManager::LoadSceneAsync(std::string(scene));
+    std::string scene = SceneNameOf(chooseLevel);
+    if (!scene.empty()) _AsyncLevelLoadingOperation = ko::SceneManager::LoadSceneAsync(scene);
     // A mode without a scene loads nothing; the player can close the panel again.
     if (!_AsyncLevelLoadingOperation) NetworkErrorEvent();
 }

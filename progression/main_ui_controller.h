@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/localization/label_local.h"
 #include "platform/device/review_service.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progression/ui_guide_director.h"
-#include "ui/label_local.h"
 
 class MainUIController : public ko::Component {
 public:
@@ -57,7 +57,7 @@ public:
     // Whether the device has any internet connection. Every match is played on the device.
     static bool NetAvailable() { return true; }
     // The scene of a single match of `chooseLevel`; empty for a number without one.
-    static std::string_view SceneNameOf(int chooseLevel);
+    static std::string SceneNameOf(int chooseLevel);
 
     void Awake() override;
     void Start() override;

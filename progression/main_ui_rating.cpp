@@ -1,8 +1,8 @@
 // The home screen's one-time rating prompt.
+#include "core/localization/language_setting.h"
+#include "core/user_data_controller.h"
 #include "progression/general_controller.h"
 #include "progression/main_ui_controller.h"
-#include "progression/user_data_controller.h"
-#include "ui/language_setting.h"
 
 void MainUIController::ShowRating() {
     if (UserDataController::IsRatingRequested()) return;

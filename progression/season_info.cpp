@@ -1,7 +1,7 @@
 #include "progression/season_info.h"
 
+#include "core/user_data_controller.h"
 #include "platform/engine/log.h"
-#include "progression/user_data_controller.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "core/event_center.h"
+#include "core/localization/label_local.h"
+#include "core/localization/language_setting.h"
+#include "core/mode_table.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween_system.h"
@@ -12,8 +15,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_sprites.h"
 #include "platform/ui/ui_system.h"
-#include "ui/label_local.h"
-#include "ui/language_setting.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -23,19 +24,6 @@ namespace {
 constexpr int kShowcaseSortingOrder = 10;
 constexpr int kHiddenSortingOrder = -1;
 constexpr float kFlipSeconds = 0.2f;
-
-constexpr std::array<std::pair<GameMode, std::string_view>, 10> kLevelScenes = {{
-    {GameMode::CandyChallenge, "Mode1_CandyChllenge"},
-    {GameMode::CrossRoad, "Mode2_CrossRoad"},
-    {GameMode::CrossBridge, "Mode3_CrossBridge"},
-    {GameMode::TugWar, "Mode4_TugWar"},
-    {GameMode::MarbleGame, "Mode5_MarbleGame"},
-    {GameMode::CardGame, "Mode6_CardGame"},
-    {GameMode::MarbleWall, "Mode7_MarbleWall"},
-    {GameMode::GuessOrder, "Mode8_GuessOrder"},
-    {GameMode::SeccretMessage, "Mode9_SecretMessage"},
-    {GameMode::BossFight, "Mode10_BossFight"},
-}};
 
 void SetActive(const ko::Ref<ko::GameObject>& node, bool active) {
     if (node) node->SetActive(active);
@@ -163,10 +151,8 @@ void SeasonModeDirector::ExitSeasonMode() {
     ko::GameObject::Destroy(gameObject());
 }
 
-std::string_view SeasonModeDirector::SceneNameOf(GameMode mode) {
-    for (const auto& [m, scene] : kLevelScenes)
-        if (m == mode) return scene;
-    return {};
+std::string SeasonModeDirector::SceneNameOf(GameMode mode) {
+    return ModeTable::SceneName(mode);
 }
 
 void SeasonModeDirector::EnterCurrentLevel() {
@@ -175,8 +161,8 @@ void SeasonModeDirector::EnterCurrentLevel() {
     ShowSeasonBar(true);
     RefreshSeasonBar();
     // A scene that does not exist (yet) loads nothing and leaves the current one in place.
-    std::string_view scene = SceneNameOf(seasonInfo.curGameMode);
-    if (!scene.empty()) ko::SceneManager::LoadScene(std::string(scene));
+    std::string scene = SceneNameOf(seasonInfo.curGameMode);
+    if (!scene.empty()) ko::SceneManager::LoadScene(scene);
 }
 
 void SeasonModeDirector::EnterNextLevel() {

@@ -44,7 +44,7 @@ public:
     void ShowNewSeasonModes();
 
     // The scene of a mode's level; empty for a mode without one.
-    static std::string_view SceneNameOf(GameMode mode);
+    static std::string SceneNameOf(GameMode mode);
     // The built-in director with its canvas, showcase and season bar.
     static ko::GameObject& CreateDefaultObject(ko::Transform* parent);
 

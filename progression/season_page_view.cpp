@@ -1,8 +1,8 @@
 #include "progression/season_page_view.h"
 
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
 #include "progression/season_info.h"
-#include "ui/language_setting.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;

@@ -1,6 +1,6 @@
 #include "progression/ui_guide_director.h"
 
-#include "progression/user_data_controller.h"
+#include "core/user_data_controller.h"
 
 namespace {
 

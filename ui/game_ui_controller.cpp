@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
+#include "core/mode_table.h"
 #include "match/fake_player_manager.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/generated_sounds.h"
@@ -15,7 +17,6 @@
 #include "progression/season_mode_director.h"
 #include "services/ads/ads_controller.h"
 #include "ui/hud_mode_reads.h"
-#include "ui/language_setting.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -116,7 +117,7 @@ void GameUIController::OnDestroy() {
 void GameUIController::Start() {
     if (AdsController::mInstance) AdsController::mInstance->ShowBanner();
     BindButtons();
-    SetShown(joystickNode, CurrentMode() == GameMode::CrossRoad);
+    SetShown(joystickNode, CurrentHud().joystick);
     bool season = SeasonModeDirector::IsSeasonMode();
     if (winBackMainLabel) winBackMainLabel->key = season ? "Result_Next" : "Result_Home";
     if (failBackMainLabel) failBackMainLabel->key = season ? "Result_Retry" : "Result_Home";
@@ -256,61 +257,60 @@ void GameUIController::ApplyModeLayout(GameMode mode) {
     auto hideAll = [this] {
         for (auto& node : tugWarHideNode) SetShown(node, false);
     };
-    auto tip = [this](const char* key) {
-        if (modeTipsText) modeTipsText->text = LanguageSetting::GetString(key);
-    };
-    switch (mode) {
-        case GameMode::CandyChallenge:
+    const ModeRow* row = ModeTable::Find(mode);
+    const ModeHud hud = row ? row->hud : ModeHud{};
+    if (!hud.tipKey.empty() && modeTipsText) modeTipsText->text = LanguageSetting::GetString(hud.tipKey);
+    switch (hud.panel) {
+        case ModeHudPanel::Tip:
+            break;
+        case ModeHudPanel::CandyChoice:
             SetShown(modeTipsNode, false);  // the candy's choice events show it
             break;
-        case GameMode::CrossBridge:
-            tip("Mode_Tips_3");
-            break;
-        case GameMode::TugWar:
-            tip("Mode_Tips_4");
+        case ModeHudPanel::TugBar:
             SetShown(barObj, true);
             isMode_4 = true;
             hideAll();
             break;
-        case GameMode::MarbleGame:
+        case ModeHudPanel::Marbles:
             SetShown(figerTips, true);
             SetShown(marbleNode, true);
             SetShown(modeTipsNode, false);
             hideAll();
             break;
-        case GameMode::CardGame:
+        case ModeHudPanel::Cards:
             SetShown(cardUINode, true);
             SetShown(modeTipsNode, false);
             hideAll();
             break;
-        case GameMode::MarbleWall:
+        case ModeHudPanel::MarbleWall:
             SetShown(figerTips, true);
             SetShown(marbleNode, true);
             SetShown(modeTipsNode, false);
             for (auto& node : hideMarbleObj) SetShown(node, false);
             hideAll();
             break;
-        case GameMode::GuessOrder:
-            tip("Mode_Tips_8");
+        case ModeHudPanel::GuessOrder:
             SetShown(guessOrderNode, true);
             hideAll();
             break;
-        case GameMode::SeccretMessage:
-            tip("Mode_Tips_9");
+        case ModeHudPanel::SecretMessage:
             SetShown(seccretMsgNode, true);
             hideAll();
             break;
-        case GameMode::BossFight:
+        case ModeHudPanel::BossFight:
             SetShown(playerFightBar, true);
             SetShown(bossFightMoveTips, true);
             SetShown(modeTipsNode, false);
             hideAll();
             Invoke("ClosePlayerFightBar", kTipSeconds, [this] { ClosePlayerFightBar(); });
             break;
-        default:
-            tip("Mode_Tips_1");
-            break;
     }
+}
+
+const ModeHud& GameUIController::CurrentHud() const {
+    static const ModeHud kNone;
+    const ModeRow* row = ModeTable::Find(CurrentMode());
+    return row ? row->hud : kNone;
 }
 
 std::string GameUIController::ClockText(int seconds) {
@@ -318,9 +318,8 @@ std::string GameUIController::ClockText(int seconds) {
 }
 
 void GameUIController::UpdateGameTime() {
-    GameMode mode = CurrentMode();
-    if (mode == GameMode::CardGame || mode == GameMode::GuessOrder || mode == GameMode::BossFight) {
-        SetShown(gameTimeNode, false);  // these modes keep their own time
+    if (CurrentHud().ownClock) {
+        SetShown(gameTimeNode, false);  // the mode keeps its own time
         return;
     }
     if (!isStartGame || gameTime <= 0) return;
@@ -338,8 +337,8 @@ void GameUIController::UpdateGameTime() {
                           .OnComplete([node] { SetShown(node, false); });
     }
     if (gameTimeCoutDown) gameTimeCoutDown->text.clear();
-    // The tug of war decides its own end.
-    if (endGame || mode == GameMode::TugWar) return;
+    // Some modes decide their own end.
+    if (endGame || CurrentHud().endsItself) return;
     EventCenter::Broadcast(EGameEvent::ShowResultUI, false);
     ShowResultUI(false);
 }

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/game_mode.h"
+#include "core/localization/label_local.h"
+#include "core/mode_table.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
@@ -22,7 +24,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "ui/label_local.h"
 #include "ui/rank_ui_item.h"
 
 class GameUIController : public ko::Component {
@@ -201,6 +202,8 @@ private:
     bool PointerPressedThisFrame() const;
     bool HasSimulator() const;
     GameMode CurrentMode() const;
+    // The table's HUD rules of the current mode.
+    const ModeHud& CurrentHud() const;
     // Once a way out of the match has been taken, the other buttons do nothing.
     bool Leave();
 

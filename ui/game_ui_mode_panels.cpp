@@ -1,10 +1,10 @@
 // The per-mode panels that only show a mode's state: the red-light lamp, the marble counter,
 // the guess-order slots, the secret-message meter and the boss-fight health bars.
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
 #include "platform/tween/tweens.h"
 #include "ui/game_ui_controller.h"
 #include "ui/hud_mode_reads.h"
-#include "ui/language_setting.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;

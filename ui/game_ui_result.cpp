@@ -1,11 +1,11 @@
 // The end of a match: the one result screen, the win's jingle, haptics and confetti, and the
 // ways out (home, the next season level, the same level again, a video to pass it).
 #include "core/event_center.h"
+#include "core/user_data_controller.h"
 #include "match/fake_player_manager.h"
 #include "platform/engine/scene.h"
 #include "platform/tween/tweens.h"
 #include "progression/season_mode_director.h"
-#include "progression/user_data_controller.h"
 #include "services/ads/ads_controller.h"
 #include "services/haptics/vibrate_controller.h"
 #include "ui/game_ui_controller.h"

@@ -1,12 +1,12 @@
 // The two panels that are small timing games of their own: the tug-of-war tapping bar and
 // the card game's spin and strength sliders. Their outcome goes back to the mode on the bus.
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
 #include "platform/engine/random.h"
 #include "platform/tween/tweens.h"
 #include "services/haptics/vibrate_controller.h"
 #include "ui/game_ui_controller.h"
 #include "ui/hud_mode_reads.h"
-#include "ui/language_setting.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;

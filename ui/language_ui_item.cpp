@@ -1,9 +1,9 @@
 #include "ui/language_ui_item.h"
 
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
+#include "core/user_data_controller.h"
 #include "platform/ui/button.h"
-#include "progression/user_data_controller.h"
-#include "ui/language_setting.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;

@@ -2,6 +2,8 @@
 // rows, the chat feed, the centre texts, the dialogs and the result screens.
 #include "content/hud/hud_content.h"
 
+#include "core/mode_table.h"
+
 #include "content/hud/hud_parts.h"
 #include "content/hud/hud_sprites.h"
 #include "platform/audio/audio_system.h"
@@ -155,30 +157,8 @@ ko::Image& FillBar(ko::GameObject& parent, const Box& box, const std::string& sp
 }
 
 ModeColors ColorsOf(GameMode mode) {
-    switch (mode) {
-        case GameMode::CandyChallenge:
-            return {ko::Color::Hex(0xF4A340), ko::Color::Hex(0xFF7FB0)};
-        case GameMode::CrossRoad:
-            return {ko::Color::Hex(0x3BCB6B), ko::Color::Hex(0xF2564B)};
-        case GameMode::CrossBridge:
-            return {ko::Color::Hex(0x4FC3F7), ko::Color::Hex(0xB3E5FC)};
-        case GameMode::TugWar:
-            return {ko::Color::Hex(0xFF8A3D), ko::Color::Hex(0x4DA3FF)};
-        case GameMode::MarbleGame:
-            return {ko::Color::Hex(0x9B6BFF), ko::Color::Hex(0xFFD23F)};
-        case GameMode::CardGame:
-            return {ko::Color::Hex(0x2EC4B6), ko::Color::Hex(0xFF6B6B)};
-        case GameMode::MarbleWall:
-            return {ko::Color::Hex(0x6C7BFF), ko::Color::Hex(0xFFB347)};
-        case GameMode::GuessOrder:
-            return {ko::Color::Hex(0xFF5CA8), ko::Color::Hex(0x7CE0FF)};
-        case GameMode::SeccretMessage:
-            return {ko::Color::Hex(0xFFC940), ko::Color::Hex(0x8E7CFF)};
-        case GameMode::BossFight:
-            return {ko::Color::Hex(0xFF4D4D), ko::Color::Hex(0xFFC940)};
-        default:
-            return {ko::Color::Hex(0x3D8BFF), ko::Color::Hex(0x7CE0FF)};
-    }
+    const ModeRow* row = ModeTable::Find(mode);
+    return row ? row->theme : ModeTheme{};
 }
 
 // --- the top: clock, counters, leave button --------------------------------------------------

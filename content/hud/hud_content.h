@@ -4,6 +4,7 @@
 // to it. Every mode scene calls BuildHud with its mode (for the accent colours); the
 // controller itself shows the panels of the mode the simulator plays.
 #include "core/game_mode.h"
+#include "core/mode_table.h"
 #include "ui/game_ui_controller.h"
 
 // Registers the HUD's pictures and the templates "Prefab/UI/StatusBar" (the overhead name
@@ -15,11 +16,7 @@ GameUIController& BuildHud(GameMode mode);
 
 namespace hud_content {
 
-// The two-colour theme of a mode's HUD accents.
-struct ModeColors {
-    ko::Color accent;
-    ko::Color second;
-};
+using ModeColors = ModeTheme;
 ModeColors ColorsOf(GameMode mode);
 
 }  // namespace hud_content

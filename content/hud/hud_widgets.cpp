@@ -1,9 +1,9 @@
 #include "content/hud/hud_widgets.h"
 
 #include "content/hud/hud_sprites.h"
+#include "core/localization/label_local.h"
 #include "platform/ui/ui_sprites.h"
 #include "platform/ui/ui_system.h"
-#include "ui/label_local.h"
 
 namespace hud_content {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/localization/language_setting.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
-#include "ui/language_setting.h"
 
 namespace sandbox {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/game_mode.h"
+#include "core/localization/localize.h"
 #include "platform/ui/button.h"
-#include "ui/localize.h"
 
 namespace home_driver {
 

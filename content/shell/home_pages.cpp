@@ -7,6 +7,7 @@
 #include "content/hud/hud_content.h"
 #include "content/shell/home_driver.h"
 #include "content/shell/home_parts.h"
+#include "core/mode_table.h"
 #include "progression/season_page_view.h"
 
 namespace shell_content::home {
@@ -17,13 +18,6 @@ constexpr ko::Color kSeasonRibbon = ko::Color::Hex(0xFFB020);
 constexpr ko::Color kModeRibbon = ko::Color::Hex(0x3D8BFF);
 constexpr ko::Color kPillColor = ko::Color::Hex(0x0E1428, 0.85f);
 constexpr float kRibbonTop = 16;  // the ribbon's inset from the card's top edge
-
-// The single modes of pages 2 to 4.
-const std::array<std::vector<GameMode>, 3> kPageModes = {{
-    {GameMode::CandyChallenge, GameMode::CrossRoad, GameMode::CrossBridge, GameMode::TugWar},
-    {GameMode::MarbleGame, GameMode::CardGame, GameMode::MarbleWall, GameMode::GuessOrder},
-    {GameMode::SeccretMessage, GameMode::BossFight},
-}};
 
 // Tile rectangles inside a card, below the ribbon: a 2 x 2 grid, or two wide rows.
 constexpr float kTileTopY = 85, kTileBottomY = -201, kTileHeight = 270;
@@ -147,8 +141,9 @@ void BuildPages(MainUIController& home, ko::GameObject& screen) {
     ko::GameObject& modeRect = Widget("ModeRect", screen, OnScreen({0, kCardY}, kCardSize));
     home.modeRect = modeRect.GetComponent<ko::RectTransform>();
     SeasonPage(home, modeRect);
-    for (size_t i = 0; i < kPageModes.size(); ++i)
-        ModePage(home, modeRect, static_cast<int>(i) + 2, kPageModes[i]);
+    // The single modes of pages 2 to 4, as the table of modes places them.
+    for (int page = 2; page <= MainUIController::MAX_PAGE; ++page)
+        ModePage(home, modeRect, page, ModeTable::ModesOnPage(page));
 }
 
 void BuildPager(MainUIController& home, ko::GameObject& screen) {

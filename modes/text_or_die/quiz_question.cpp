@@ -1,6 +1,6 @@
 #include "modes/text_or_die/quiz_question.h"
 
-#include "ui/language_setting.h"
+#include "core/localization/language_setting.h"
 
 QuizQuestion QuizQuestion::Load(int number) {
     std::string key = "Quiz_Q_" + std::to_string(number);

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
 #include "match/chat_message_args.h"
 #include "modes/text_or_die/quiz_figure_motion.h"
 #include "modes/text_or_die/text_or_die_anim_states.h"
 #include "platform/engine/format.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
-#include "ui/language_setting.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;

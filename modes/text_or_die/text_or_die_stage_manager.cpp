@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
 #include "match/fake_player_manager.h"
 #include "platform/engine/format.h"
 #include "platform/engine/log.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/time.h"
 #include "platform/tween/tweens.h"
 #include "ui/game_ui_controller.h"
-#include "ui/language_setting.h"
 #include "ui/player_hud.h"
 
 using Pellion::Game::Common::EGameEvent;

@@ -1,6 +1,6 @@
 #include "services/haptics/vibrate_controller.h"
 
-#include "progression/user_data_controller.h"
+#include "core/user_data_controller.h"
 
 void VibrateController::Awake() {
     if (instance != nullptr && instance != this) {

@@ -9,6 +9,7 @@
 #include "content/content.h"
 #include "content/shell/home_driver.h"
 #include "content/shell/shell_content.h"
+#include "core/user_data_controller.h"
 #include "match/fake_player_manager.h"
 #include "modes/red_light/autoplay_red_light.h"
 #include "platform/device/ad_network.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "progression/main_ui_controller.h"
-#include "progression/user_data_controller.h"
 #include "ui/game_ui_controller.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The lobby counter, the countdown and the match clock, driven by a real match simulator.
 #include <cmath>
 
+#include "core/user_data_controller.h"
 #include "hud_fixture.h"
-#include "progression/user_data_controller.h"
 
 namespace hud_test {
 namespace {

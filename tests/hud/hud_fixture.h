@@ -10,6 +10,7 @@
 
 #include "content/hud/hud_content.h"
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
 #include "match/fake_player_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
@@ -19,7 +20,6 @@
 #include "tests/support/game_state.h"
 #include "ui/game_ui_controller.h"
 #include "ui/hud_mode_reads.h"
-#include "ui/language_setting.h"
 
 namespace hud_test {
 

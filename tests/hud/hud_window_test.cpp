@@ -15,6 +15,7 @@
 
 #include "content/hud/hud_content.h"
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
 #include "match/fake_player_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/png_file.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/ui_system.h"
 #include "tests/support/virtual_display.h"
 #include "ui/chat_ui_controller.h"
-#include "ui/language_setting.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The result screens, what they count, and the ways out of the match.
+#include "core/user_data_controller.h"
 #include "hud_fixture.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/ad_network.h"
 #include "platform/ui/ui_testing.h"
 #include "progression/season_mode_director.h"
-#include "progression/user_data_controller.h"
 #include "services/ads/ads_controller.h"
 
 namespace hud_test {

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "core/event_center.h"
+#include "core/localization/label_local.h"
+#include "core/localization/language_setting.h"
+#include "core/user_data_controller.h"
 #include "platform/device/system_language.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
@@ -10,9 +13,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "progression/user_data_controller.h"
-#include "ui/label_local.h"
-#include "ui/language_setting.h"
 #include "ui/language_ui_item.h"
 
 using Pellion::Game::Common::EGameEvent;

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
 #include "match/chat_message_args.h"
 #include "match/fake_player_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
 #include "tests/support/game_state.h"
-#include "ui/language_setting.h"
 
 namespace match_test {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <set>
 
+#include "core/user_data_controller.h"
 #include "match/fake_player_manager.h"
 #include "match/nick_names.h"
 #include "match/player_info.h"
 #include "match_fixture.h"
 #include "platform/engine/random.h"
-#include "progression/user_data_controller.h"
 
 namespace match_test {
 namespace {

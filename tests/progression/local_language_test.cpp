@@ -1,7 +1,7 @@
 // The interface language: chosen once from the device's language, then the stored choice.
 #include <gtest/gtest.h>
 
-#include "progression/user_data_controller.h"
+#include "core/user_data_controller.h"
 #include "tests/progression/user_data_fixture.h"
 #include "tests/store/test_support.h"
 

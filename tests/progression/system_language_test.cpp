@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/localization/localize.h"
 #include "tests/store/test_support.h"
-#include "ui/localize.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // What the game remembers between launches, under the keys existing installations use.
-#include "progression/user_data_controller.h"
+#include "core/user_data_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -2,19 +2,21 @@
 // A headless engine with the English texts, a fresh in-memory store and a clean bus, the
 // input and UI systems a match uses, and a log of what the red light mode broadcasts.
 #include <gtest/gtest.h>
+#include "core/mode_table.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "content/hud/hud_content.h"
-#include "content/red_light/red_light_content.h"
 #include "core/event_center.h"
 #include "core/game_util.h"
+#include "core/localization/language_setting.h"
 #include "match/chat_message_args.h"
 #include "match/fake_player_manager.h"
 #include "modes/red_light/cross_road_stage_manager.h"
 #include "modes/red_light/player_logic.h"
+#include "modes/red_light/red_light_content.h"
 #include "modes/red_light/teacher_logic.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/generated_sounds.h"
@@ -25,7 +27,6 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
 #include "tests/support/game_state.h"
-#include "ui/language_setting.h"
 
 namespace red_light_test {
 
@@ -51,7 +52,7 @@ inline void Seed(unsigned seed) {
 inline void LoadCrossRoad() {
     RegisterHudContent();
     RegisterRedLightContent();
-    ASSERT_TRUE(ko::SceneManager::LoadScene(kCrossRoadScene));
+    ASSERT_TRUE(ko::SceneManager::LoadScene(ModeTable::SceneName(GameMode::CrossRoad)));
 }
 
 // What the mode says on the bus, with the frame it said it in.

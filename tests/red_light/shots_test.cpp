@@ -1,6 +1,6 @@
 // The shot tracers: a pool of twenty made with the stage, a twenty-first made when all are
 // busy, each shown from a gun to the runner for 0.3 s with the crack of the shot.
-#include "content/red_light/red_light_parts.h"
+#include "modes/red_light/red_light_parts.h"
 #include "platform/render/line_renderer.h"
 #include "red_light_fixture.h"
 

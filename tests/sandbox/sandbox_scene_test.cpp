@@ -12,6 +12,7 @@
 #include "content/sandbox/sandbox_scene.h"
 #include "content/sandbox/sandbox_wanderer.h"
 #include "content/sandbox/tracer_flash.h"
+#include "core/localization/language_setting.h"
 #include "platform/audio/audio_system.h"
 #include "platform/fracture/fracture.h"
 #include "platform/nav/nav_mesh.h"
@@ -19,7 +20,6 @@
 #include "platform/render/light.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/text.h"
-#include "ui/language_setting.h"
 
 using namespace ko;
 

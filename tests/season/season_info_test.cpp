@@ -3,10 +3,10 @@
 #include <limits>
 #include <sstream>
 
+#include "core/user_data_controller.h"
 #include "platform/engine/log.h"
 #include "platform/store/prefs.h"
 #include "progression/season_info.h"
-#include "progression/user_data_controller.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
+#include "core/user_data_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_testing.h"
 #include "progression/season_mode_director.h"
-#include "progression/user_data_controller.h"
-#include "ui/language_setting.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/user_data_controller.h"
 #include "platform/store/prefs.h"
-#include "progression/user_data_controller.h"
 
 namespace {
 

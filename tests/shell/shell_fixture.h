@@ -11,6 +11,8 @@
 #include "content/shell/home_driver.h"
 #include "content/shell/shell_content.h"
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
+#include "core/user_data_controller.h"
 #include "platform/device/ad_network.h"
 #include "platform/device/analytics.h"
 #include "platform/device/review_service.h"
@@ -20,8 +22,6 @@
 #include "platform/input/input_system.h"
 #include "platform/store/prefs.h"
 #include "progression/main_ui_controller.h"
-#include "progression/user_data_controller.h"
-#include "ui/language_setting.h"
 
 class ShellTest : public ::testing::Test {
 protected:

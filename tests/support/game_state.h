@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
-#include "ui/language_setting.h"
 
 namespace test_support {
 

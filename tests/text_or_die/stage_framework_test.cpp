@@ -11,6 +11,7 @@
 
 #include "core/event_center.h"
 #include "core/game_mode_define.h"
+#include "core/localization/language_setting.h"
 #include "match/fake_player_manager.h"
 #include "modes/stage_framework/cc_fake_player_logic.h"
 #include "modes/stage_framework/cc_player_logic.h"
@@ -19,7 +20,6 @@
 #include "platform/anim/animator_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
-#include "ui/language_setting.h"
 
 namespace {
 

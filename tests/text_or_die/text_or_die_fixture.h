@@ -2,15 +2,17 @@
 // The quiz scene loaded headless on a portrait 1080 x 1920 screen with the English texts, a
 // fresh store, a clean bus and a short match, plus a probe of the decisions on the bus.
 #include <gtest/gtest.h>
+#include "core/mode_table.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "content/text_or_die/text_or_die_content.h"
 #include "core/event_center.h"
 #include "core/game_mode_define.h"
+#include "core/localization/language_setting.h"
 #include "match/fake_player_manager.h"
+#include "modes/text_or_die/text_or_die_content.h"
 #include "modes/text_or_die/text_or_die_stage_manager.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/engine/engine.h"
@@ -20,7 +22,6 @@
 #include "platform/ui/ui_testing.h"
 #include "tests/support/game_state.h"
 #include "ui/game_ui_controller.h"
-#include "ui/language_setting.h"
 
 namespace text_or_die_test {
 
@@ -77,7 +78,7 @@ protected:
     }
 
     void LoadQuiz() {
-        ASSERT_TRUE(ko::SceneManager::LoadScene(kTextOrDieSceneName));
+        ASSERT_TRUE(ko::SceneManager::LoadScene(ModeTable::SceneName(GameMode::TextOrDie)));
         probe = std::make_unique<DecisionProbe>();
     }
 

@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "core/mode_table.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "content/text_or_die/text_or_die_content.h"
 #include "core/event_center.h"
 #include "core/game_mode_define.h"
+#include "core/localization/language_setting.h"
+#include "modes/text_or_die/text_or_die_content.h"
 #include "modes/text_or_die/text_or_die_stage_manager.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/render/camera.h"
@@ -24,7 +26,6 @@
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_testing.h"
 #include "tests/support/virtual_display.h"
-#include "ui/language_setting.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(TextOrDieWindow, TheQuizReadsWell) {
         return;
     }
     Open();
-    ASSERT_TRUE(ko::SceneManager::LoadScene(kTextOrDieSceneName));
+    ASSERT_TRUE(ko::SceneManager::LoadScene(ModeTable::SceneName(GameMode::TextOrDie)));
     engine.StepSeconds(1.0f);
     ASSERT_NE(Shot("1_lobby"), nullptr);
 

@@ -1,10 +1,11 @@
-// The scene "Mode12_TextOrDie": the pool, the camera, the match simulator, the HUD, the quiz
+// The quiz scene: the pool, the camera, the match simulator, the HUD, the quiz
 // card and the stage controller that ties them together.
-#include "content/text_or_die/text_or_die_content.h"
+#include "modes/text_or_die/text_or_die_content.h"
+#include "core/mode_table.h"
 
 #include "content/hud/hud_content.h"
-#include "content/text_or_die/text_or_die_parts.h"
 #include "match/fake_player_manager.h"
+#include "modes/text_or_die/text_or_die_parts.h"
 #include "platform/engine/scene.h"
 #include "platform/render/render_settings.h"
 #include "ui/player_hud.h"
@@ -49,5 +50,5 @@ void RegisterTextOrDieContent() {
     // The HUD's pictures and name bars may have been registered by another scene already.
     if (!ko::Resources::Template(PlayerHud::kTemplatePath)) RegisterHudContent();
     text_or_die_content::RegisterContestantTemplates();
-    ko::SceneManager::Register(kTextOrDieSceneName, BuildScene);
+    ko::SceneManager::Register(ModeTable::SceneName(GameMode::TextOrDie), BuildScene);
 }

@@ -3,7 +3,7 @@
 // the win.
 #include <string>
 
-#include "content/text_or_die/text_or_die_parts.h"
+#include "modes/text_or_die/text_or_die_parts.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 

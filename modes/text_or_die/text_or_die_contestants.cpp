@@ -2,9 +2,9 @@
 // quiz's animation states. The local player stands in a yellow ring of light.
 #include <memory>
 
-#include "content/text_or_die/text_or_die_parts.h"
 #include "modes/text_or_die/text_or_die_anim_states.h"
 #include "modes/text_or_die/text_or_die_fake_player_logic.h"
+#include "modes/text_or_die/text_or_die_parts.h"
 #include "modes/text_or_die/text_or_die_player_logic.h"
 #include "platform/anim/humanoid_motions.h"
 #include "platform/anim/humanoid_rig.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "content/text_or_die/text_or_die_parts.h"
+#include "modes/text_or_die/text_or_die_parts.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
 

@@ -1,13 +1,14 @@
-// The scene "Mode2_CrossRoad": the field, the doll and its guns, the light and the look, the
+// The red light scene: the field, the doll and its guns, the light and the look, the
 // follow camera, the HUD, the match simulator and the stage controller, wired as a level
 // designer would place them.
-#include "content/red_light/red_light_content.h"
+#include "modes/red_light/red_light_content.h"
+#include "core/mode_table.h"
 
 #include "content/hud/hud_content.h"
-#include "content/red_light/red_light_parts.h"
 #include "match/fake_player_manager.h"
 #include "modes/red_light/cross_road_camera.h"
 #include "modes/red_light/cross_road_stage_manager.h"
+#include "modes/red_light/red_light_parts.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -91,5 +92,5 @@ void RegisterRedLightContent() {
         CrossRoadStageManager::kPuppetTemplate,
         [runner](ko::Transform* parent) -> ko::GameObject& { return PuppetCharacter(parent, runner); });
     ko::Resources::RegisterTemplate(kBulletLineTemplate, BulletLine);
-    ko::SceneManager::Register(kCrossRoadScene, BuildCrossRoad);
+    ko::SceneManager::Register(ModeTable::SceneName(GameMode::CrossRoad), BuildCrossRoad);
 }

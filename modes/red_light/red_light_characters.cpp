@@ -2,10 +2,10 @@
 // and the simulated runners, walking by their navigation agents. Both are the primitive
 // bean figure in a random bright colour; the local one wears a golden halo and a ring at
 // its feet so it is found at a glance in a crowd of thirty.
-#include "content/red_light/red_light_parts.h"
 #include "modes/ai/ai_controller_input.h"
 #include "modes/red_light/ai_logic_puppet.h"
 #include "modes/red_light/character_control_input.h"
+#include "modes/red_light/red_light_parts.h"
 #include "modes/red_light/runner_animator_sync.h"
 #include "platform/anim/humanoid_motions.h"
 #include "platform/anim/humanoid_rig.h"

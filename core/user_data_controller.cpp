@@ -1,9 +1,10 @@
-#include "progression/user_data_controller.h"
+#include "core/user_data_controller.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
+#include "core/mode_table.h"
 #include "platform/device/system_language.h"
 #include "platform/engine/format.h"
 #include "platform/store/prefs.h"
@@ -41,36 +42,11 @@ void SetBool(std::string_view key, bool value) {
     Store().SetInt(key, value ? 1 : 0);
 }
 
-// The member's name as the persisted keys spell it; a number outside the enumeration
-// reads as its digits.
+// The member's name as the persisted keys spell it; a number outside the table reads as
+// its digits.
 std::string GameModeName(GameMode mode) {
-    switch (mode) {
-        case GameMode::CandyChallenge:
-            return "CandyChallenge";
-        case GameMode::CrossRoad:
-            return "CrossRoad";
-        case GameMode::CrossBridge:
-            return "CrossBridge";
-        case GameMode::TugWar:
-            return "TugWar";
-        case GameMode::MarbleGame:
-            return "MarbleGame";
-        case GameMode::CardGame:
-            return "CardGame";
-        case GameMode::MarbleWall:
-            return "MarbleWall";
-        case GameMode::GuessOrder:
-            return "GuessOrder";
-        case GameMode::SeccretMessage:
-            return "SeccretMessage";
-        case GameMode::BossFight:
-            return "BossFight";
-        case GameMode::GuessMarble:
-            return "GuessMarble";
-        case GameMode::TextOrDie:
-            return "TextOrDie";
-    }
-    return std::to_string(static_cast<std::int32_t>(mode));
+    const ModeRow* row = ModeTable::Find(mode);
+    return row ? row->keyName : std::to_string(static_cast<std::int32_t>(mode));
 }
 
 std::string WinCountKey(GameMode mode) {

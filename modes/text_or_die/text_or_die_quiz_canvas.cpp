@@ -2,7 +2,7 @@
 // where the thumb is, above the chat feed. The question with its number on a dark card, the
 // status line over it, and the two answers on big buttons in the mode's two colours.
 #include "content/hud/hud_widgets.h"
-#include "content/text_or_die/text_or_die_parts.h"
+#include "modes/text_or_die/text_or_die_parts.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_sprites.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/game_mode.h"
-#include "ui/localize.h"
+#include "core/localization/localize.h"
 
 class UserDataController {
 public:

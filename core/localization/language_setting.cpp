@@ -1,11 +1,11 @@
-#include "ui/language_setting.h"
+#include "core/localization/language_setting.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/localization/label_local.h"
+#include "core/user_data_controller.h"
 #include "platform/engine/engine.h"
-#include "progression/user_data_controller.h"
-#include "ui/label_local.h"
 
 Localize LanguageSetting::mLanguage = Localize::English;
 std::unordered_map<std::string, std::string> LanguageSetting::mLanguageDic;

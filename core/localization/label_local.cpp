@@ -1,10 +1,10 @@
-#include "ui/label_local.h"
+#include "core/localization/label_local.h"
 
+#include "core/localization/language_setting.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
-#include "ui/language_setting.h"
 
 void LabelLocal::Start() {
     label = GetComponent<ko::Text>();

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ui/localize.h"
+#include "core/localization/localize.h"
 
 class LabelLocal;
 

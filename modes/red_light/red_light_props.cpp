@@ -2,9 +2,9 @@
 // the guard doll, the gun towers and the shot tracer.
 #include <cmath>
 
-#include "content/red_light/red_light_parts.h"
 #include "modes/red_light/bullet_line_logic.h"
 #include "modes/red_light/end_point_area.h"
+#include "modes/red_light/red_light_parts.h"
 #include "modes/red_light/sector_detect.h"
 #include "modes/red_light/start_gate.h"
 #include "modes/red_light/teacher_lamp.h"

@@ -1,4 +1,4 @@
-#include "ui/localize.h"
+#include "core/localization/localize.h"
 
 #include <array>
 #include <cstddef>
