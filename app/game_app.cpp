@@ -82,6 +82,9 @@ public:
         float dt = std::chrono::duration<float>(now - last_).count();
         last_ = now;
         engine_.Step(dt);
+        // The first second holds the shader builds and the scene load, not the scene's cost.
+        if (timing && frames > kWarmUpFrames)
+            frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - now).count());
         int fps = ko::Application::targetFrameRate();
         if (fps > 0) {
             auto due = now + std::chrono::microseconds(1000000 / fps);
@@ -89,8 +92,9 @@ public:
             if (after < due) std::this_thread::sleep_for(due - after);
         }
     }
+    static constexpr long long kWarmUpFrames = 60;
     long long frames = 0;
-    bool timing = false;  // --bench: the wall time of every headless frame
+    bool timing = false;  // --bench: the wall time of every frame (headless: logic; window: with rendering)
     std::vector<double> frameMicros;
 
 private:
@@ -102,18 +106,19 @@ private:
 };
 
 // --bench: figures of the run, as "bench: ..." lines.
-void PrintBench(std::ostream& out, FrameLoop& loop, double wallSeconds) {
+void PrintBench(std::ostream& out, FrameLoop& loop, double wallSeconds, bool window) {
     std::vector<double> f = loop.frameMicros;
     if (!f.empty()) {
         std::sort(f.begin(), f.end());
         double median = f[f.size() / 2], p99 = f[std::min(f.size() - 1, f.size() * 99 / 100)];
-        out << "bench: frame_us median " << std::lround(median) << " p99 " << std::lround(p99) << " ("
+        out << (window ? "bench: rendered_frame_us median " : "bench: frame_us median ")
+            << std::lround(median) << " p99 " << std::lround(p99) << " ("
             << std::lround(median / 16667.0 * 1000) / 10.0 << "% / "
             << std::lround(p99 / 16667.0 * 1000) / 10.0 << "% of 16.7 ms)\n";
     }
     double frameSeconds = 0;
     for (double us : f) frameSeconds += us / 1e6;
-    if (frameSeconds > 0)
+    if (frameSeconds > 0 && !window)
         out << "bench: speed " << std::lround(f.size() * (1.0 / 60.0) / frameSeconds)
             << " game s per wall s (frames only; " << std::lround(wallSeconds * 1000) << " ms wall in all)\n";
     std::ifstream status("/proc/self/status");
@@ -238,6 +243,14 @@ int RunGame(const Options& options, std::ostream& out) {
         ko::Random::SetGlobalSeed(*options.seed);
         GameUtil::random.Seed(*options.seed);  // made before the command line was read
     }
+    if (options.listModes) {
+        // One line per mode for scripts: its number, its scene, and what it has of its own.
+        for (const ModeRow& row : ModeTable::All())
+            out << row.Number() << ' ' << (row.sceneName.empty() ? "-" : row.sceneName) << ' '
+                << (row.HasScene() ? "scene" : "no-scene") << ' ' << (row.HasBot() ? "bot" : "no-bot")
+                << '\n';
+        return 0;
+    }
     fs::path assets = FindAssetsDir(options.assetsDir);
     if (options.simulate) return RunSimulateCommand(*options.simulate, out, assets);
     if (!options.adsOn) ko::AdNetwork::SetEnabled(false);  // the SDK then reports itself not initialised
@@ -286,10 +299,11 @@ int RunGame(const Options& options, std::ostream& out) {
         std::ostream& out;
         FrameLoop& loop;
         std::function<double()> wall;
+        bool window;
         ~BenchAtExit() {
-            if (on) PrintBench(out, loop, wall());
+            if (on) PrintBench(out, loop, wall(), window);
         }
-    } benchAtExit{options.bench, out, loop, wallSince};
+    } benchAtExit{options.bench, out, loop, wallSince, window};
     if (options.soak) return run.Soak(*options.soak);
     if (demo) return run.Demo();
 

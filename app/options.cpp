@@ -56,6 +56,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
         ->check(CLI::PositiveNumber);
     app.add_flag("--bench", o.bench, "Print frame-cost and speed figures of the run");
     app.add_flag("--demo", o.demo, "Headless: play one match of every mode and show it as text");
+    app.add_flag("--list-modes", o.listModes,
+                 "Print the table of modes (number, scene, has a scene, has a bot)");
     std::string ads = "on";
     app.add_option("--ads", ads, "Advertisements on or off")->check(CLI::IsMember({"on", "off"}));
 

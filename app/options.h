@@ -23,6 +23,7 @@ struct Options {
     std::optional<int> soak;
     bool bench = false;
     bool demo = false;
+    bool listModes = false;
     bool adsOn = true;
 };
 

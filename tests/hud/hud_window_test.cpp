@@ -23,6 +23,7 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/window_shots.h"
 #include "ui/chat_ui_controller.h"
 
 namespace {
@@ -31,12 +32,6 @@ using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
 constexpr const char* kChildFlag = "KNOCKOUT_HUD_WINDOW_CHILD";
-
-using test_support::OnPath;
-
-int RunUnderVirtualDisplay(const std::string& filter) {
-    return test_support::RunUnderVirtualDisplay(filter, kChildFlag);
-}
 
 // The median brightness of a small box around a point: a panel's fill, not a glyph on it.
 float Brightness(const ko::Texture& t, float fx, float fy) {
@@ -56,20 +51,13 @@ class HudWindow : public ::testing::Test {
 protected:
     void Open() {
         engine.rethrowExceptions = true;
-        engine.settings.headless = false;
-        auto& render = ko::RenderSystem::Current();
-        ASSERT_TRUE(render.OpenWindow({.title = "hud test", .width = 540, .height = 960, .vSyncCount = 0}));
-        render.SetUiSource(engine.GetSystem<ko::UiSystem>().DrawSource());
+        ASSERT_TRUE(shots.Open(engine, "hud test"));
         ko::Prefs::Close();
         EventCenter::mEventTable().clear();
         ko::Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
         LanguageSetting::SetLanguage(Localize::English);
         LanguageSetting::GetUILocalDataToDic();
         RegisterHudContent();
-        const char* keep = std::getenv("KNOCKOUT_HUD_SHOTS");
-        dir = keep ? std::filesystem::path(keep)
-                   : std::filesystem::temp_directory_path() / ("ko_hud_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
     }
 
     // A bright sky behind the HUD, so the dark panels stand out in the checks.
@@ -91,12 +79,7 @@ protected:
         engine.StepSeconds(toSeconds);
     }
 
-    ko::TexturePtr Shot(const std::string& name) {
-        engine.StepFrames(2);
-        std::filesystem::path file = dir / (name + ".png");
-        if (!ko::RenderSystem::Current().CaptureToPng(file)) return nullptr;
-        return ko::LoadPng(file);
-    }
+    ko::TexturePtr Shot(const std::string& name) { return shots.Shot(engine, name); }
 
     void EndScene() {
         std::vector<ko::Ref<ko::GameObject>> roots;
@@ -108,19 +91,13 @@ protected:
     }
 
     ko::Engine engine;
-    std::filesystem::path dir;
+    test_support::WindowShots shots{"KNOCKOUT_HUD_SHOTS", "ko_hud"};
     FakePlayerManager* sim = nullptr;
     GameUIController* hud = nullptr;
 };
 
 TEST_F(HudWindow, TheMatchScreensReadWell) {
-    if (!std::getenv(kChildFlag)) {
-        if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        ASSERT_EQ(RunUnderVirtualDisplay(std::string(info->test_suite_name()) + "." + info->name()), 0)
-            << "the test failed under the virtual display (its output is above)";
-        return;
-    }
+    if (test_support::RanUnderVirtualDisplay(kChildFlag)) return;
     Open();
 
     // The lobby: the waiting panel in the middle.

@@ -23,12 +23,6 @@ namespace {
 
 constexpr const char* kChildFlag = "KNOCKOUT_RENDER_WINDOW_CHILD";
 
-using test_support::OnPath;
-
-int RunUnderVirtualDisplay(const std::string& filter) {
-    return test_support::RunUnderVirtualDisplay(filter, kChildFlag);
-}
-
 struct Rgb {
     int r, g, b;
     int luma() const { return (r * 3 + g * 6 + b) / 10; }
@@ -56,13 +50,7 @@ TexturePtr DrawAndCapture(Engine& engine, const std::filesystem::path& file) {
 }  // namespace
 
 TEST_F(RenderTest, WindowDrawsALitSceneWithTheUiOnTop) {
-    if (!std::getenv(kChildFlag)) {
-        if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        ASSERT_EQ(RunUnderVirtualDisplay(std::string(info->test_suite_name()) + "." + info->name()), 0)
-            << "the test failed under the virtual display (its output is above)";
-        return;
-    }
+    if (test_support::RanUnderVirtualDisplay(kChildFlag)) return;
 
     auto& render = RenderSystem::Current();
     ASSERT_TRUE(render.OpenWindow({.title = "render test", .width = 270, .height = 480, .vSyncCount = 0}));

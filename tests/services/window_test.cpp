@@ -29,12 +29,6 @@ namespace {
 constexpr const char* kChildFlag = "KNOCKOUT_SERVICES_WINDOW_CHILD";
 constexpr const char* kUnit = "0123456789abcdef0123456789ABCDEF";
 
-using test_support::OnPath;
-
-int RunUnderVirtualDisplay(const std::string& filter) {
-    return test_support::RunUnderVirtualDisplay(filter, kChildFlag);
-}
-
 struct Rgb {
     int r, g, b;
 };
@@ -52,13 +46,7 @@ ko::TexturePtr Capture(ko::Engine& engine, const std::filesystem::path& file) {
 }
 
 TEST(DeviceWindow, TheProbeReadsTheRendererAndAdsAndPulsesShowInTheWindow) {
-    if (!std::getenv(kChildFlag)) {
-        if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        ASSERT_EQ(RunUnderVirtualDisplay(std::string(info->test_suite_name()) + "." + info->name()), 0)
-            << "the test failed under the virtual display (its output is above)";
-        return;
-    }
+    if (test_support::RanUnderVirtualDisplay(kChildFlag)) return;
 
     ko::Engine engine;
     engine.rethrowExceptions = true;

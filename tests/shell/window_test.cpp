@@ -16,16 +16,11 @@
 #include "platform/ui/ui_testing.h"
 #include "shell_fixture.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/window_shots.h"
 
 namespace {
 
 constexpr const char* kChildFlag = "KNOCKOUT_SHELL_WINDOW_CHILD";
-
-using test_support::OnPath;
-
-int RunUnderVirtualDisplay(const std::string& filter) {
-    return test_support::RunUnderVirtualDisplay(filter, kChildFlag);
-}
 
 struct Rgb {
     int r, g, b;
@@ -37,28 +32,8 @@ protected:
     // Canvas units are twice the pixels of the 540 x 960 window.
     static constexpr float kPixelsPerUnit = 0.5f;
 
-    bool Open() {
-        engine->settings.headless = false;
-        auto& render = ko::RenderSystem::Current();
-        if (!render.OpenWindow({.title = "home test", .width = 540, .height = 960, .vSyncCount = 0}))
-            return false;
-        render.SetUiSource(engine->GetSystem<ko::UiSystem>().DrawSource());
-        const char* keep = std::getenv("KNOCKOUT_SHELL_SHOTS");
-        dir = keep ? std::filesystem::path(keep)
-                   : std::filesystem::temp_directory_path() / ("ko_shell_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        return true;
-    }
-    ~HomeWindowTest() override {
-        if (!std::getenv("KNOCKOUT_SHELL_SHOTS") && !dir.empty()) std::filesystem::remove_all(dir);
-    }
-
-    ko::TexturePtr Shot(const std::string& name) {
-        engine->StepFrames(3);
-        std::filesystem::path file = dir / (name + ".png");
-        if (!ko::RenderSystem::Current().CaptureToPng(file)) return nullptr;
-        return ko::LoadPng(file);
-    }
+    bool Open() { return shots.Open(*engine, "home test"); }
+    ko::TexturePtr Shot(const std::string& name) { return shots.Shot(*engine, name, 3); }
     static Rgb At(const ko::Texture& t, ko::Vector2 canvas) {
         ko::Color c = t.GetPixel(static_cast<int>(canvas.x * kPixelsPerUnit),
                                  static_cast<int>(canvas.y * kPixelsPerUnit));
@@ -66,17 +41,11 @@ protected:
                 static_cast<int>(c.b * 255 + 0.5f)};
     }
 
-    std::filesystem::path dir;
+    test_support::WindowShots shots{"KNOCKOUT_SHELL_SHOTS", "ko_shell"};
 };
 
 TEST_F(HomeWindowTest, TheHomeShowsItsCastAboveTheCardsAndABigStartButton) {
-    if (!std::getenv(kChildFlag)) {
-        if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        ASSERT_EQ(RunUnderVirtualDisplay(std::string(info->test_suite_name()) + "." + info->name()), 0)
-            << "the test failed under the virtual display (its output is above)";
-        return;
-    }
+    if (test_support::RanUnderVirtualDisplay(kChildFlag)) return;
     ASSERT_TRUE(Open());
     ko::SceneManager::LoadScene(shell_content::kBootScene);
     ASSERT_NE(Shot("boot"), nullptr);
@@ -123,13 +92,7 @@ TEST_F(HomeWindowTest, TheHomeShowsItsCastAboveTheCardsAndABigStartButton) {
 }
 
 TEST_F(HomeWindowTest, TheRatingDialogAndTheGuideInAWindow) {
-    if (!std::getenv(kChildFlag)) {
-        if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        ASSERT_EQ(RunUnderVirtualDisplay(std::string(info->test_suite_name()) + "." + info->name()), 0)
-            << "the test failed under the virtual display (its output is above)";
-        return;
-    }
+    if (test_support::RanUnderVirtualDisplay(kChildFlag)) return;
     ASSERT_TRUE(Open());
     LoadHome();
     ko::TexturePtr guide = Shot("guide");

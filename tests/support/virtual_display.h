@@ -2,6 +2,7 @@
 // Window tests run themselves again under a virtual X server (xvfb-run with Mesa's software
 // rasteriser): the outer run spawns the inner one, which finds `childFlag` set and opens the
 // window.
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,21 @@ inline int RunUnderVirtualDisplay(const std::string& filter, const char* childFl
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The outer half of a window test. Outside the virtual display it runs the current test again
+// under one and reports that run's result (or skips the test where Xvfb is missing), and
+// returns true: the test returns at once. Inside it, it returns false and the test goes on.
+inline bool RanUnderVirtualDisplay(const char* childFlag) {
+    if (std::getenv(childFlag)) return false;
+    if (!OnPath("xvfb-run") || !OnPath("Xvfb")) {
+        [] { GTEST_SKIP() << "Xvfb is not installed"; }();
+        return true;
+    }
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    EXPECT_EQ(RunUnderVirtualDisplay(std::string(info->test_suite_name()) + "." + info->name(), childFlag), 0)
+        << "the test failed under the virtual display (its output is above)";
+    return true;
 }
 
 }  // namespace test_support

@@ -26,18 +26,13 @@
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_testing.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/window_shots.h"
 
 namespace {
 
 using Pellion::Game::Common::EventCenter;
 
 constexpr const char* kChildFlag = "KNOCKOUT_TOD_WINDOW_CHILD";
-
-using test_support::OnPath;
-
-int RunUnderVirtualDisplay(const std::string& filter) {
-    return test_support::RunUnderVirtualDisplay(filter, kChildFlag);
-}
 
 ko::Color Pixel(const ko::Texture& t, ko::Vector2 screen) {
     // Both count from the bottom left.
@@ -53,10 +48,7 @@ class TextOrDieWindow : public ::testing::Test {
 protected:
     void Open() {
         engine.rethrowExceptions = true;
-        engine.settings.headless = false;
-        auto& render = ko::RenderSystem::Current();
-        ASSERT_TRUE(render.OpenWindow({.title = "quiz test", .width = 540, .height = 960, .vSyncCount = 0}));
-        render.SetUiSource(engine.GetSystem<ko::UiSystem>().DrawSource());
+        ASSERT_TRUE(shots.Open(engine, "quiz test"));
         ko::Prefs::Close();
         EventCenter::mEventTable().clear();
         ko::Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
@@ -66,22 +58,13 @@ protected:
         GameModeDefine::Mode12_TextOrDie_TimeCount = 6;
         ko::sounds::RegisterAll();
         RegisterTextOrDieContent();
-        const char* keep = std::getenv("KNOCKOUT_TOD_SHOTS");
-        dir = keep ? std::filesystem::path(keep)
-                   : std::filesystem::temp_directory_path() / ("ko_tod_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
     }
     ~TextOrDieWindow() override {
         GameModeDefine::Mode12_TextOrDie_TimeCount = 60;
         ko::Prefs::Close();
     }
 
-    ko::TexturePtr Shot(const std::string& name) {
-        engine.StepFrames(2);
-        std::filesystem::path file = dir / (name + ".png");
-        if (!ko::RenderSystem::Current().CaptureToPng(file)) return nullptr;
-        return ko::LoadPng(file);
-    }
+    ko::TexturePtr Shot(const std::string& name) { return shots.Shot(engine, name); }
 
     void StepUntil(const std::function<bool()>& done) {
         for (int frames = 0; !done(); ++frames) {
@@ -91,17 +74,11 @@ protected:
     }
 
     ko::Engine engine;
-    std::filesystem::path dir;
+    test_support::WindowShots shots{"KNOCKOUT_TOD_SHOTS", "ko_tod"};
 };
 
 TEST_F(TextOrDieWindow, TheQuizReadsWell) {
-    if (!std::getenv(kChildFlag)) {
-        if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        ASSERT_EQ(RunUnderVirtualDisplay(std::string(info->test_suite_name()) + "." + info->name()), 0)
-            << "the test failed under the virtual display (its output is above)";
-        return;
-    }
+    if (test_support::RanUnderVirtualDisplay(kChildFlag)) return;
     Open();
     ASSERT_TRUE(ko::SceneManager::LoadScene(ModeTable::SceneName(GameMode::TextOrDie)));
     engine.StepSeconds(1.0f);

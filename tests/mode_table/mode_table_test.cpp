@@ -1,0 +1,84 @@
+// The table of modes: the game's own rows, and a mode defined only in this folder that is
+// found, loaded by the command line's --mode path and played to its result.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "app/game_app.h"
+#include "core/game_mode_define.h"
+#include "core/mode_table.h"
+#include "tests/mode_table/tap_to_win_mode.h"
+
+namespace {
+
+TEST(ModeTableTest, TheGameRowsHaveOneSceneEachAndFillTheHomePages) {
+    std::set<std::string> scenes;
+    for (const ModeRow& row : ModeTable::All()) {
+        if (row.sceneName.empty()) continue;
+        EXPECT_TRUE(scenes.insert(row.sceneName).second) << row.sceneName << " is listed twice";
+        EXPECT_EQ(ModeTable::FindScene(row.sceneName), &row);
+    }
+    // The home's three mode pages show modes 1-4, 5-8 and 9-10, in number order.
+    auto numbers = [](int page) {
+        std::vector<int> out;
+        for (GameMode m : ModeTable::ModesOnPage(page)) out.push_back(static_cast<int>(m));
+        return out;
+    };
+    EXPECT_EQ(numbers(2), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(numbers(3), (std::vector<int>{5, 6, 7, 8}));
+    EXPECT_EQ(numbers(4), (std::vector<int>{9, 10}));
+    EXPECT_EQ(ModeTable::Find(99), nullptr);
+    EXPECT_EQ(ModeTable::SceneName(static_cast<GameMode>(99)), "");
+}
+
+TEST(ModeTableTest, TheModeDefinitionsReadThroughTheTable) {
+    EXPECT_EQ(GameModeDefine::TimeCount(GameMode::CrossRoad), 45);
+    EXPECT_EQ(GameModeDefine::MaxPlayerCount(GameMode::MarbleGame), 20);
+    EXPECT_EQ(GameModeDefine::TimeCount(static_cast<GameMode>(99)), GameModeDefine::Mode_Default_TimeCount);
+    float saved = GameModeDefine::Mode2_CrossRoad_TimeCount;
+    GameModeDefine::Mode2_CrossRoad_TimeCount = 12;  // a balancing run shortens a match
+    EXPECT_EQ(GameModeDefine::TimeCount(GameMode::CrossRoad), 12);
+    GameModeDefine::Mode2_CrossRoad_TimeCount = saved;
+}
+
+TEST(ModeTableTest, AModeFromATestFolderIsFoundWithItsSceneAndBot) {
+    const ModeRow* row = ModeTable::Find(tap_to_win::kMode);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->sceneName, tap_to_win::kScene);
+    EXPECT_TRUE(row->HasScene());
+    EXPECT_TRUE(row->HasBot());
+    EXPECT_EQ(ModeTable::FindScene(tap_to_win::kScene), row);
+}
+
+struct PlayCase {
+    bool autoplay;
+    const char* result;
+};
+
+class ModeTablePlayTest : public ::testing::TestWithParam<PlayCase> {};
+
+// The same path as `knockout --headless --mode 90 --seed 1 [--autoplay]`.
+TEST_P(ModeTablePlayTest, TheTestModePlaysToItsResultThroughTheModePath) {
+    auto dir = std::filesystem::temp_directory_path() / ("ko_mode_table_" + std::to_string(::getpid()));
+    Options options;
+    options.headless = true;
+    options.mode = static_cast<int>(tap_to_win::kMode);
+    options.seed = 1;
+    options.autoplay = GetParam().autoplay;
+    options.dataDir = dir.string();
+    options.assetsDir = KNOCKOUT_ASSETS_DIR;
+    std::ostringstream out;
+    EXPECT_EQ(RunGame(options, out), 0);
+    std::filesystem::remove_all(dir);
+    std::string text = out.str();
+    EXPECT_NE(text.find(GetParam().result), std::string::npos) << text;
+    EXPECT_EQ(text.find("no scene"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(BotAndIdle, ModeTablePlayTest,
+                         ::testing::Values(PlayCase{true, "result: win rank"},
+                                           PlayCase{false, "result: loss rank"}));
+
+}  // namespace
