@@ -18,9 +18,7 @@ struct CandyChecks {
 }  // namespace
 
 ko::Routine FakePlayerManager::DoCCModeProgressSim(float roundTimeCount) {
-    float timer = 0;
     const float deltaTime = 0.5f;
-
     std::unordered_map<const PlayerInfo*, CandyChecks> checks;
     for (PlayerInfo* info : std::vector<PlayerInfo*>(playerInfos)) {
         CandyChecks& c = checks[info];
@@ -29,38 +27,34 @@ ko::Routine FakePlayerManager::DoCCModeProgressSim(float roundTimeCount) {
         co_await ko::WaitForSeconds{0.01f};
     }
 
-    while (timer < roundTimeCount) {
-        co_await ko::WaitForSeconds{deltaTime};
-        timer += deltaTime;
-        for (PlayerInfo* info : std::vector<PlayerInfo*>(playerInfos)) {
-            auto check = checks.find(info);
-            if (!IsSimulatedInPlay(*info) || check == checks.end()) continue;
+    co_await DoPeriods(
+        roundTimeCount,
+        [this, &checks, deltaTime, roundTimeCount](PlayerInfo& info, float timer) {
+            auto check = checks.find(&info);
+            if (check == checks.end()) return;
             CandyChecks& c = check->second;
 
             bool fault = false;
             c.faultTimer += deltaTime;
             if (c.faultTimer >= c.faultInterval) {
                 c.faultTimer = 0;
-                fault = info->IsFault();
+                fault = info.IsFault();
             }
-            if (!fault) info->UpdateProgress(info->progress + info->efficiency * deltaTime / roundTimeCount);
+            if (!fault) info.UpdateProgress(info.progress + info.efficiency * deltaTime / roundTimeCount);
 
-            if (info->IsWin()) {
-                info->state = PlayerProgressState::Win;
-                info->winTimeCost = timer;
-                Announce("Common_Survived", *info);
-            } else {
-                c.failTimer += deltaTime;
-                if (c.failTimer >= c.failInterval) {
-                    if (info->IsLose()) {
-                        info->state = PlayerProgressState::Lose;
-                        Announce("Common_Fail", *info);
-                    }
-                    c.failTimer = 0;
-                }
+            if (info.IsWin()) {
+                info.state = PlayerProgressState::Win;
+                info.winTimeCost = timer;
+                Announce("Common_Survived", info);
+                return;
             }
-        }
-        SortPlayerRank();
-    }
-    FinishTimeOver(true);
+            c.failTimer += deltaTime;
+            if (c.failTimer < c.failInterval) return;
+            if (info.IsLose()) {
+                info.state = PlayerProgressState::Lose;
+                Announce("Common_Fail", info);
+            }
+            c.failTimer = 0;
+        },
+        true);
 }

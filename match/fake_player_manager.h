@@ -3,6 +3,7 @@
 // opponents, runs the countdown, starts the mode's progress simulation and keeps the ranking.
 // It owns the participant records; everybody else holds pointers to them. Destroying it
 // stops every routine it started, so nothing of an old match is broadcast afterwards.
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -74,10 +75,17 @@ private:
 
     struct LivesRule {
         int lives;                   // per participant
-        float intervalStartPercent;  // interval drawn from [p × T / lives, T / lives]
+        float intervalStartPercent;  // interval drawn from [p × span, span]
         bool eliminateAtTimeOver;    // whether those still in play lose at the time-out
+        float span = 0;              // the checks' longest interval; 0: T / lives
     };
     ko::Routine DoLivesModeProgressSim(float roundTimeCount, LivesRule rule);
+
+    // The beat every simulator keeps: every half second of the round, `step` runs for each
+    // simulated participant still in play (none when empty) and the ranking is sorted; at
+    // the end of the round, the time-out.
+    using PeriodStep = std::function<void(PlayerInfo& info, float timer)>;
+    ko::Routine DoPeriods(float roundTimeCount, PeriodStep step, bool eliminateAtTimeOver);
 
     // Shared by the simulators.
     static bool IsSimulatedInPlay(const PlayerInfo& info);

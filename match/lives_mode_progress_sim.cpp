@@ -1,5 +1,7 @@
-// The marble, card and marble-wall progress simulations: every opponent has a few lives
-// that elimination checks take away; a check it passes makes it a survivor.
+// The lives progress simulation: every opponent has a few lives that elimination checks take
+// away; a check it passes makes it a survivor. Marbles, cards and the marble wall play it with
+// several lives; the generic simulation of the other modes is the same with one life, checked
+// by 95 % of the round.
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +18,11 @@ struct LivesCheck {
 
 }  // namespace
 
+ko::Routine FakePlayerManager::DoBaseModeProgressSim(float roundTimeCount, float failChkDeltaTime,
+                                                     float failChkStartPercent) {
+    return DoLivesModeProgressSim(roundTimeCount, {1, failChkStartPercent, true, failChkDeltaTime});
+}
+
 ko::Routine FakePlayerManager::DoMGModeProgressSim(float roundTimeCount) {
     return DoLivesModeProgressSim(roundTimeCount, {6, 0.2f, false});
 }
@@ -29,39 +36,32 @@ ko::Routine FakePlayerManager::DoMWModeProgressSim(float roundTimeCount) {
 }
 
 ko::Routine FakePlayerManager::DoLivesModeProgressSim(float roundTimeCount, LivesRule rule) {
-    float timer = 0;
-    const float deltaTime = 0.5f;
-    const float standardInterval = roundTimeCount / static_cast<float>(rule.lives);
+    const float span = rule.span > 0 ? rule.span : roundTimeCount / static_cast<float>(rule.lives);
 
+    // Keyed by record: the ranking reorders the list every period, the checks stay with
+    // their participant.
     std::unordered_map<const PlayerInfo*, LivesCheck> checks;
     for (PlayerInfo* info : std::vector<PlayerInfo*>(playerInfos)) {
-        checks[info] = {rule.lives, 0,
-                        ko::Random::Range(rule.intervalStartPercent * standardInterval, standardInterval)};
+        checks[info] = {rule.lives, 0, ko::Random::Range(rule.intervalStartPercent * span, span)};
         co_await ko::WaitForSeconds{0.01f};
     }
 
-    while (timer < roundTimeCount) {
-        co_await ko::WaitForSeconds{deltaTime};
-        timer += deltaTime;
-        for (PlayerInfo* info : std::vector<PlayerInfo*>(playerInfos)) {
-            auto check = checks.find(info);
-            if (!IsSimulatedInPlay(*info) || check == checks.end()) continue;
+    co_await DoPeriods(
+        roundTimeCount,
+        [this, &checks](PlayerInfo& info, float) {
+            auto check = checks.find(&info);
+            if (check == checks.end()) return;
             LivesCheck& c = check->second;
-            c.timer += deltaTime;
-            if (c.timer >= c.interval) {
-                if (info->IsLose()) {
-                    if (--c.lives <= 0) {
-                        info->state = PlayerProgressState::Lose;
-                        Announce("Common_Fail", *info);
-                    }
-                } else {
-                    info->state = PlayerProgressState::Win;
-                    Announce("Common_Survived", *info);
-                }
-                c.timer = 0;
+            c.timer += 0.5f;
+            if (c.timer < c.interval) return;
+            c.timer = 0;
+            if (!info.IsLose()) {
+                info.state = PlayerProgressState::Win;
+                Announce("Common_Survived", info);
+            } else if (--c.lives <= 0) {
+                info.state = PlayerProgressState::Lose;
+                Announce("Common_Fail", info);
             }
-        }
-        SortPlayerRank();
-    }
-    FinishTimeOver(rule.eliminateAtTimeOver);
+        },
+        rule.eliminateAtTimeOver);
 }

@@ -6,6 +6,7 @@
 #include "core/localization/language_setting.h"
 #include "match/chat_message_args.h"
 #include "modes/red_light/cross_road_stage_manager.h"
+#include "modes/red_light/finish_line.h"
 #include "modes/red_light/puppet_actions.h"
 #include "services/haptics/vibrate_controller.h"
 
@@ -138,10 +139,8 @@ void AILogicPuppet::UpdateAnimator() {
 void AILogicPuppet::Tick(float /*deltaTime*/) {
     if (playerInfo && playerInfo->state == PlayerProgressState::InChallenge && endlineTrans) {
         float gap = endlineTrans->transform().position().x - RunnerRoot().position().x;
-        if (gap >= 0) {
-            float progress =
-                distanceFromStartToEnd > 0 ? (distanceFromStartToEnd - gap) / distanceFromStartToEnd : 0.0f;
-            playerInfo->progress = std::max(0.0f, progress);
+        if (auto progress = red_light::ProgressToFinish(gap, distanceFromStartToEnd)) {
+            playerInfo->progress = *progress;
         } else {
             playerInfo->progress = 1;
             ChangeToState(RedLightGameState::Win, kCelebrateTime);

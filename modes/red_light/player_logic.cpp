@@ -6,6 +6,7 @@
 #include "core/localization/language_setting.h"
 #include "match/chat_message_args.h"
 #include "modes/red_light/cross_road_stage_manager.h"
+#include "modes/red_light/finish_line.h"
 #include "platform/move/walker_controller.h"
 #include "services/haptics/vibrate_controller.h"
 
@@ -67,12 +68,8 @@ ko::Routine PlayerLogic::ProgressChk() {
     while (InChallenge()) {
         if (endlineTrans) {
             float gap = endlineTrans->transform().position().x - transform().position().x;
-            if (gap >= 0) {
-                // A line drawn without length has no progress to show until it is crossed.
-                float progress = distanceFromStartToEnd > 0
-                                     ? (distanceFromStartToEnd - gap) / distanceFromStartToEnd
-                                     : 0.0f;
-                playerInfo->progress = std::max(0.0f, progress);
+            if (auto progress = red_light::ProgressToFinish(gap, distanceFromStartToEnd)) {
+                playerInfo->progress = *progress;
                 EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
             } else {
                 Win();
