@@ -21,7 +21,9 @@ TEST(FinishLineTest, ProgressRunsFromTheStartToTheLineAndEndsWhenItIsCrossed) {
     for (const ProgressCase& c : cases) {
         auto got = red_light::ProgressToFinish(c.gap, c.length);
         ASSERT_EQ(got.has_value(), c.progress.has_value()) << "gap " << c.gap;
-        if (got) EXPECT_FLOAT_EQ(*got, *c.progress) << "gap " << c.gap;
+        if (got) {
+            EXPECT_FLOAT_EQ(*got, *c.progress) << "gap " << c.gap;
+        }
     }
 }
 
