@@ -45,6 +45,9 @@ struct ModeHud {
     bool endsItself = false;  // the HUD's time-out does not declare the loss; the stage does
     ModeHudPanel panel = ModeHudPanel::Tip;
     std::string tipKey;  // the language key of the tip shown at the start; empty for none
+    // The local player's progress is the stage's own reading (the candy's traced share), not
+    // the simulator's record.
+    bool stageProgress = false;
 };
 
 // The two colours of a mode's look: its HUD accents, its home tile.

@@ -405,7 +405,7 @@ void GameUIController::UpdateRankInfo() {
 void GameUIController::UpdateMyInfo() {
     if (!HasSimulator() || !myRankInfo) return;
     FakePlayerManager& sim = *FakePlayerManager::Instance;
-    if (CurrentMode() != GameMode::CandyChallenge) {
+    if (!CurrentHud().stageProgress) {
         if (const PlayerInfo* mine = sim.MyPlayerInfo())
             myRankInfo->InitMyRankInfo("You", mine->progress, sim.MyRank());
         return;

@@ -56,7 +56,7 @@ void GameUIController::ShowResultUI(bool iswin) {
         if (knownMode) UserDataController::ResetWinCountForAI(mode);
         Invoke("ShowResultFailed", kResultDelay, [this] { ShowResultFailed(); });
     }
-    if (mode == GameMode::CandyChallenge && HudModeReads::candyAllProgress) {
+    if (CurrentHud().stageProgress && HudModeReads::candyAllProgress) {
         FakePlayerManager::Instance->UpdateMinePlayerInfo(
             HudModeReads::candyAllProgress(), iswin ? PlayerProgressState::Win : PlayerProgressState::Lose);
     }
