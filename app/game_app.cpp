@@ -186,21 +186,32 @@ public:
     // buttons and the result screen's continue button, until the season is over, a level has
     // no scene yet, or a limit is reached.
     int Season() {
-        int levels = 0;
+        std::string outcome = "stopped";
+        int level = 0;
+        int levels = SeasonInfo{}.MaxLvInSeason;
         double idleSince = ko::Time::timeAsDouble();
         while (!LimitReached()) {
             SeasonModeDirector* director = SeasonModeDirector::Instance;
             if (!director) break;
             if (GameUIController::Instance) {
                 std::string scene = ko::SceneManager::ActiveSceneName();
-                out_ << "== season " << director->seasonInfo.season << ", level "
-                     << director->seasonInfo.lvInSeason << "/" << director->seasonInfo.MaxLvInSeason << ": "
-                     << scene << " ==\n";
+                level = director->seasonInfo.lvInSeason;
+                levels = director->seasonInfo.MaxLvInSeason;
+                out_ << "== season " << director->seasonInfo.season << ", level " << level << "/" << levels
+                     << ": " << scene << " (" << director->seasonInfo.alivePlayerCount << " alive) ==\n";
                 auto result = PlayMatch(out_);
-                ++levels;
                 if (!result || !GameUIController::Instance) continue;
+                // A lost level ends the run; a player would then choose a video or a retry.
+                if (!result->win) {
+                    outcome = "eliminated";
+                    break;
+                }
+                if (level >= levels) {
+                    outcome = "won";
+                    break;
+                }
                 auto& hud = *GameUIController::Instance;
-                ko::Button* next = result->win ? hud.winBackMainBtn.get() : hud.failBackMainBtn.get();
+                ko::Button* next = hud.winBackMainBtn.get();
                 for (int i = 0; i < 600 && next && !next->Click(); ++i) loop_.Frame();  // shown after 1-3 s
                 loop_.Frame();
                 if (GameUIController::Instance == &hud) {
@@ -216,12 +227,12 @@ public:
                     if (b->Click()) break;
             loop_.Frame();
             if (ko::Time::timeAsDouble() - idleSince > 10) {
-                out_ << "season: level " << director->seasonInfo.lvInSeason
-                     << " has no scene yet; stopping\n";
+                level = director->seasonInfo.lvInSeason;
+                out_ << "season: level " << level << " has no scene yet; stopping\n";
                 break;
             }
         }
-        out_ << "season: " << levels << " levels played\n";
+        out_ << "season: " << outcome << " at level " << level << "/" << levels << "\n";
         return 0;
     }
 
