@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/assets_dir.h"
+#include "app/balance/balance_command.h"
 #include "app/match_feed.h"
 #include "app/simulate_command.h"
 #include "app/soak.h"
@@ -264,6 +265,16 @@ int RunGame(const Options& options, std::ostream& out) {
     }
     fs::path assets = FindAssetsDir(options.assetsDir);
     if (options.simulate) return RunSimulateCommand(*options.simulate, out, assets);
+    if (options.balance) {
+        BalanceOptions balance;
+        balance.matches = *options.balance;
+        if (!options.outDir.empty()) balance.outDir = options.outDir;
+        balance.seed = options.seed.value_or(1);
+        balance.workers = options.jobs.value_or(0);
+        balance.executable = fs::read_symlink("/proc/self/exe");
+        balance.assetsDir = assets;
+        return RunBalanceCommand(balance, out);
+    }
     if (!options.adsOn) ko::AdNetwork::SetEnabled(false);  // the SDK then reports itself not initialised
 
     ko::Engine engine;

@@ -58,6 +58,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
     app.add_flag("--demo", o.demo, "Headless: play one match of every mode and show it as text");
     app.add_flag("--list-modes", o.listModes,
                  "Print the table of modes (number, scene, has a scene, has a bot)");
+    auto* balance = app.add_option("--balance", o.balance,
+                                   "Balance report: N simulated matches per mode, tables and charts")
+                        ->check(CLI::Range(1, 1000000));
+    app.add_option("--out", o.outDir, "Where --balance writes its tables and charts (default balance-report)")
+        ->type_name("DIR")
+        ->needs(balance);
+    app.add_option("--jobs", o.jobs, "Processes --balance runs at once (default: one per core)")
+        ->check(CLI::Range(1, 256))
+        ->needs(balance);
     std::string ads = "on";
     app.add_option("--ads", ads, "Advertisements on or off")->check(CLI::IsMember({"on", "off"}));
 

@@ -24,6 +24,9 @@ struct Options {
     bool bench = false;
     bool demo = false;
     bool listModes = false;
+    std::optional<int> balance;  // matches per mode
+    std::string outDir;
+    std::optional<int> jobs;
     bool adsOn = true;
 };
 
