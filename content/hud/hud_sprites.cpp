@@ -71,34 +71,26 @@ Paint Sheen(ko::Color c, float height) {
     };
 }
 
+// A picture described as layers of shapes; the layers are painted when its texture's pixels
+// are first needed.
 class Picture {
 public:
-    Picture(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w * h), ko::Color::clear()) {}
+    Picture(int w, int h) : w_(w), h_(h) {}
 
     // Paints the shape over what is there, anti-aliased over one pixel.
     Picture& Fill(const Shape& shape, const Paint& paint) {
-        for (int y = 0; y < h_; ++y) {
-            for (int x = 0; x < w_; ++x) {
-                float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-                float coverage = std::clamp(0.5f - shape(fx, fy), 0.0f, 1.0f);
-                if (coverage <= 0) continue;
-                ko::Color src = paint(fx, fy);
-                float a = src.a * coverage;
-                ko::Color& dst = px_[static_cast<size_t>(y * w_ + x)];
-                float outA = a + dst.a * (1 - a);
-                if (outA <= 0) continue;
-                auto mix = [&](float s, float d) { return (s * a + d * dst.a * (1 - a)) / outA; };
-                dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), outA};
-            }
-        }
+        layers_.push_back({shape, paint});
         return *this;
     }
     Picture& Fill(const Shape& shape, ko::Color c) { return Fill(shape, Solid(c)); }
 
     void Register(const std::string& path, ko::Vector4 border = {}) const {
-        auto texture = ko::Texture::Create(path, w_, h_, ko::Color::clear());
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x) texture->SetPixel(x, y, px_[static_cast<size_t>(y * w_ + x)]);
+        auto texture =
+            ko::Texture::Generate(path, w_, h_, [w = w_, h = h_, layers = layers_](ko::Texture& t) {
+                std::vector<ko::Color> px = Draw(w, h, layers);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) t.SetPixel(x, y, px[static_cast<size_t>(y * w + x)]);
+            });
         auto sprite = std::make_shared<ko::Sprite>();
         sprite->name = path;
         sprite->texture = texture;
@@ -108,8 +100,34 @@ public:
     }
 
 private:
+    struct Layer {
+        Shape shape;
+        Paint paint;
+    };
+
+    static std::vector<ko::Color> Draw(int w, int h, const std::vector<Layer>& layers) {
+        std::vector<ko::Color> px(static_cast<size_t>(w * h), ko::Color::clear());
+        for (const Layer& layer : layers) {
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+                    float coverage = std::clamp(0.5f - layer.shape(fx, fy), 0.0f, 1.0f);
+                    if (coverage <= 0) continue;
+                    ko::Color src = layer.paint(fx, fy);
+                    float a = src.a * coverage;
+                    ko::Color& dst = px[static_cast<size_t>(y * w + x)];
+                    float outA = a + dst.a * (1 - a);
+                    if (outA <= 0) continue;
+                    auto mix = [&](float s, float d) { return (s * a + d * dst.a * (1 - a)) / outA; };
+                    dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), outA};
+                }
+            }
+        }
+        return px;
+    }
+
     int w_, h_;
-    std::vector<ko::Color> px_;
+    std::vector<Layer> layers_;
 };
 
 const ko::Color kWhite = ko::Color::white();

@@ -85,17 +85,19 @@ ko::SpritePtr RingSprite(int radius, int thickness) {
     std::string path = ko::Format("UI/Shell/Ring_{0}_{1}", radius, thickness);
     if (ko::SpritePtr known = ko::Resources::Load<ko::Sprite>(path)) return known;
     int size = radius * 4;
-    auto tex = ko::Texture::Create(path, size, size, ko::Color(1, 1, 1, 0));
     float inner = static_cast<float>(std::max(1, radius - thickness));
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            float px = x + 0.5f, py = y + 0.5f;
-            float outer = RoundedCoverage(px, py, static_cast<float>(size), 0, static_cast<float>(radius));
-            float hole =
-                RoundedCoverage(px, py, static_cast<float>(size), static_cast<float>(thickness), inner);
-            tex->SetPixel(x, y, ko::Color(1, 1, 1, std::max(0.0f, outer - hole)));
+    auto tex = ko::Texture::Generate(path, size, size, [size, radius, thickness, inner](ko::Texture& t) {
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                float px = x + 0.5f, py = y + 0.5f;
+                float outer =
+                    RoundedCoverage(px, py, static_cast<float>(size), 0, static_cast<float>(radius));
+                float hole =
+                    RoundedCoverage(px, py, static_cast<float>(size), static_cast<float>(thickness), inner);
+                t.SetPixel(x, y, ko::Color(1, 1, 1, std::max(0.0f, outer - hole)));
+            }
         }
-    }
+    });
     auto sprite = std::make_shared<ko::Sprite>();
     sprite->name = path;
     sprite->texture = tex;

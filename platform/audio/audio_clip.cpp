@@ -4,15 +4,47 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/engine/engine.h"
+
 namespace ko {
 
+std::shared_ptr<AudioClip> AudioClip::Synthesised(std::string name, std::function<void(AudioClip&)> make) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->pending_ = std::move(make);
+    if (!Engine::Exists() || !Engine::Current().settings.headless) clip->EnsureSamples();
+    return clip;
+}
+
+void AudioClip::EnsureSamples() const {
+    if (!pending_) return;
+    auto make = std::move(pending_);
+    pending_ = nullptr;
+    make(const_cast<AudioClip&>(*this));
+}
+
+float AudioClip::length() const {
+    if (sampleRate <= 0) return 0;
+    if (pending_ && measured_ == 0) {
+        AudioClip probe;
+        probe.sampleRate = sampleRate;
+        probe.measuring_ = true;
+        pending_(probe);
+        measured_ = std::max<size_t>(1, probe.samples.size());
+    }
+    size_t n = pending_ ? measured_ : samples.size();
+    return static_cast<float>(n) / static_cast<float>(sampleRate);
+}
+
 float AudioClip::Peak() const {
+    EnsureSamples();
     float peak = 0;
     for (float s : samples) peak = std::max(peak, std::fabs(s));
     return peak;
 }
 
 float AudioClip::Rms() const {
+    EnsureSamples();
     if (samples.empty()) return 0;
     double sum = 0;
     for (float s : samples) sum += static_cast<double>(s) * s;
@@ -20,6 +52,7 @@ float AudioClip::Rms() const {
 }
 
 std::vector<unsigned char> AudioClip::ToWav() const {
+    EnsureSamples();
     std::vector<unsigned char> out;
     auto u32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xFF));

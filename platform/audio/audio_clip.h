@@ -1,6 +1,7 @@
 #pragma once
 // A sound held in memory: mono samples in [-1, 1]. Clips are generated at start (no sound
 // files) and registered as named resources, e.g. Resources::Load<AudioClip>("Sound/Shot").
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,15 +11,29 @@ namespace ko {
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
-    std::vector<float> samples;
+    // A synthesised clip may not have made them yet: read them after EnsureSamples().
+    mutable std::vector<float> samples;
 
-    float length() const {
-        return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
-    }
+    // A clip whose samples `make` writes when they are first needed (played, measured): a
+    // headless run, which hears nothing, makes only those it plays. A run with sound makes
+    // it at once.
+    static std::shared_ptr<AudioClip> Synthesised(std::string name, std::function<void(AudioClip&)> make);
+    void EnsureSamples() const;
+
+    // Seconds. A clip not made yet is measured without being made: the synthesiser then only
+    // sizes it (see Measuring()).
+    float length() const;
+    // Whether this clip is only being measured: the synthesiser sizes it and skips the sound.
+    bool Measuring() const { return measuring_; }
     float Peak() const;
     float Rms() const;
     // 16-bit mono PCM in a RIFF/WAVE container, which is what the mixer loads from memory.
     std::vector<unsigned char> ToWav() const;
+
+private:
+    mutable std::function<void(AudioClip&)> pending_;
+    mutable size_t measured_ = 0;  // samples of a clip not made yet, once measured
+    bool measuring_ = false;
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 

@@ -1,5 +1,7 @@
 #include "platform/audio/generated_sounds.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "platform/audio/sound_synth.h"
@@ -131,31 +133,31 @@ void Whoosh(AudioClip& c) {
 }  // namespace
 
 std::shared_ptr<AudioClip> Generate(std::string_view path) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = std::string(path);
-    if (path == kJingle)
-        Jingle(*clip);
-    else if (path == kShatter)
-        Shatter(*clip);
-    else if (path == kShot)
-        Shot(*clip);
-    else if (path == kTap)
-        Tap(*clip);
-    else if (path == kWhistle)
-        Whistle(*clip);
-    else if (path == kLose)
-        Lose(*clip);
-    else if (path == kBeep)
-        Beep(*clip, 880.0f, 0.14f);
-    else if (path == kBeepGo)
-        Beep(*clip, 1760.0f, 0.4f);
-    else if (path == kThud)
-        Thud(*clip);
-    else if (path == kWhoosh)
-        Whoosh(*clip);
-    else
-        return nullptr;
-    return clip;
+    auto known = std::find(kAll.begin(), kAll.end(), path);
+    if (known == kAll.end()) return nullptr;
+    // The table's own text: `path` may view a string that is gone by the time the clip is made.
+    return AudioClip::Synthesised(std::string(path), [path = *known](AudioClip& clip) {
+        if (path == kJingle)
+            Jingle(clip);
+        else if (path == kShatter)
+            Shatter(clip);
+        else if (path == kShot)
+            Shot(clip);
+        else if (path == kTap)
+            Tap(clip);
+        else if (path == kWhistle)
+            Whistle(clip);
+        else if (path == kLose)
+            Lose(clip);
+        else if (path == kBeep)
+            Beep(clip, 880.0f, 0.14f);
+        else if (path == kBeepGo)
+            Beep(clip, 1760.0f, 0.4f);
+        else if (path == kThud)
+            Thud(clip);
+        else if (path == kWhoosh)
+            Whoosh(clip);
+    });
 }
 
 void RegisterAll() {

@@ -46,6 +46,7 @@ void Reserve(AudioClip& clip, float seconds) {
 
 void AddTone(AudioClip& clip, const Tone& tone) {
     Reserve(clip, tone.start + tone.duration);
+    if (clip.Measuring()) return;
     size_t first = ToSample(clip, tone.start);
     size_t count = ToSample(clip, tone.duration);
     float dt = 1.0f / static_cast<float>(clip.sampleRate);
@@ -65,6 +66,7 @@ void AddTone(AudioClip& clip, const Tone& tone) {
 
 void AddNoise(AudioClip& clip, const Noise& noise) {
     Reserve(clip, noise.start + noise.duration);
+    if (clip.Measuring()) return;
     size_t first = ToSample(clip, noise.start);
     size_t count = ToSample(clip, noise.duration);
     float dt = 1.0f / static_cast<float>(clip.sampleRate);
@@ -81,6 +83,7 @@ void AddNoise(AudioClip& clip, const Noise& noise) {
 }
 
 void Normalize(AudioClip& clip, float peak) {
+    if (clip.Measuring()) return;
     float p = clip.Peak();
     if (p <= 0) return;
     for (float& s : clip.samples) s *= peak / p;
@@ -96,6 +99,7 @@ void FadeEdges(AudioClip& clip, float seconds) {
 }
 
 void SoftClip(AudioClip& clip) {
+    if (clip.Measuring()) return;
     for (float& s : clip.samples) s = std::tanh(s);
 }
 

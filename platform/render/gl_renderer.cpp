@@ -232,6 +232,7 @@ GLuint Renderer::TextureFor(const TexturePtr& texture) {
     }
     if (e.texture && e.version == texture->version) return e.texture.id();
     const Texture& t = *texture;
+    t.EnsurePixels();
     size_t expected =
         static_cast<size_t>(std::max(t.width, 0)) * static_cast<size_t>(std::max(t.height, 0)) * 4;
     if (t.width <= 0 || t.height <= 0 || t.rgba.size() != expected) {

@@ -17,6 +17,7 @@
 namespace ko {
 
 bool SavePng(const std::filesystem::path& path, const Texture& picture) {
+    picture.EnsurePixels();
     size_t row = static_cast<size_t>(picture.width) * 4;
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.rgba.size() != row * static_cast<size_t>(picture.height)) {

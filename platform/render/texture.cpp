@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/engine.h"
+
 namespace ko {
 
 namespace {
@@ -21,8 +23,30 @@ std::shared_ptr<Texture> Texture::Create(std::string name, int w, int h, Color f
     return t;
 }
 
+std::shared_ptr<Texture> Texture::Generate(std::string name, int w, int h,
+                                           std::function<void(Texture&)> paint) {
+    auto t = std::make_shared<Texture>();
+    t->name = std::move(name);
+    t->width = std::max(1, w);
+    t->height = std::max(1, h);
+    t->pending_ = std::move(paint);
+    if (!Engine::Exists() || !Engine::Current().settings.headless) t->EnsurePixels();
+    return t;
+}
+
+void Texture::EnsurePixels() const {
+    if (!pending_) return;
+    auto paint = std::move(pending_);
+    pending_ = nullptr;
+    // Clear, as Create makes it; the painter only sets what it draws.
+    rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
+    paint(const_cast<Texture&>(*this));
+}
+
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
+    EnsurePixels();
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     rgba[i] = ToByte(c.r);
     rgba[i + 1] = ToByte(c.g);
@@ -32,6 +56,7 @@ void Texture::SetPixel(int x, int y, Color c) {
 
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
+    EnsurePixels();
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
 }

@@ -2,6 +2,7 @@
 // CPU-side pictures. The renderer uploads a texture when its version changes; code that
 // edits pixels bumps the version.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,15 +15,27 @@ struct Texture {
     std::string name;
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba;  // width * height * 4, rows bottom to top
+    // width * height * 4, rows bottom to top. A generated texture may not have made them yet:
+    // read them after EnsurePixels().
+    mutable std::vector<uint8_t> rgba;
     uint64_t version = 1;
     bool filterNearest = false;
     bool repeat = false;
 
     static std::shared_ptr<Texture> Create(std::string name, int w, int h, Color fill = Color::white());
+    // A picture painted by `paint` (onto a clear canvas) when its pixels are first needed:
+    // drawn, read or edited. A window run paints it at once; a headless run, which never
+    // draws, only if something reads it.
+    static std::shared_ptr<Texture> Generate(std::string name, int w, int h,
+                                             std::function<void(Texture&)> paint);
     void SetPixel(int x, int y, Color c);
     Color GetPixel(int x, int y) const;
+    void EnsurePixels() const;
+    bool HasPixels() const { return !pending_; }
     void Touch() { ++version; }
+
+private:
+    mutable std::function<void(Texture&)> pending_;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

@@ -16,11 +16,13 @@ float RoundedCoverage(float px, float py, float size, float radius) {
 }
 
 SpritePtr MakeSprite(std::string name, int size, float radius, float border) {
-    auto tex = Texture::Create(name, size, size, Color(1, 1, 1, 0));
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            tex->SetPixel(
-                x, y, Color(1, 1, 1, RoundedCoverage(x + 0.5f, y + 0.5f, static_cast<float>(size), radius)));
+    auto tex = Texture::Generate(name, size, size, [size, radius](Texture& t) {
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                t.SetPixel(
+                    x, y,
+                    Color(1, 1, 1, RoundedCoverage(x + 0.5f, y + 0.5f, static_cast<float>(size), radius)));
+    });
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);
     s->texture = tex;

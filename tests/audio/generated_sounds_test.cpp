@@ -70,8 +70,29 @@ TEST(GeneratedSoundsTest, RegisteredAsNamedResources) {
     for (std::string_view path : sounds::kAll) {
         auto clip = Resources::Load<AudioClip>(std::string(path));
         ASSERT_TRUE(clip) << path;
-        EXPECT_GT(clip->samples.size(), 0u);
+        EXPECT_GT(clip->length(), 0.0f) << path;
     }
+}
+
+// A headless run makes a sound only when something needs it, and then the same one a run
+// with sound makes at once.
+TEST(GeneratedSoundsTest, AHeadlessRunMakesASoundWhenItIsFirstNeeded) {
+    std::vector<float> eager;
+    {
+        Engine engine;
+        engine.settings.headless = false;
+        auto clip = sounds::Generate(sounds::kWhistle);
+        eager = clip->samples;  // made at once
+    }
+    ASSERT_FALSE(eager.empty());
+    Engine engine;
+    auto clip = sounds::Generate(std::string(sounds::kWhistle));  // a path that does not outlive the call
+    EXPECT_TRUE(clip->samples.empty());
+    // Its length is known without making it (a playback's end needs it, the ear does not).
+    EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(eager.size()) / static_cast<float>(clip->sampleRate));
+    EXPECT_TRUE(clip->samples.empty());
+    EXPECT_GT(clip->Peak(), 0.1f);
+    EXPECT_EQ(clip->samples, eager);
 }
 
 TEST(GeneratedSoundsTest, WaveDataIsSixteenBitMonoPcmWithClampedSamples) {
