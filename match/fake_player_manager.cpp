@@ -166,8 +166,10 @@ void FakePlayerManager::SortPlayerRank() {
     EventCenter::Broadcast(EGameEvent::eGameEvent_RankInfoUpdate);
 }
 
+// The caller's `state` says what it reports: InChallenge reports progress only (so nothing
+// ever sets a decided record back to playing); Win or Lose reports the decision only.
 void FakePlayerManager::Apply(PlayerInfo& info, float progress, PlayerProgressState state) {
-    if (info.state == PlayerProgressState::InChallenge) {
+    if (state == PlayerProgressState::InChallenge) {
         info.UpdateProgress(progress);
     } else if (info.state != state) {
         info.state = state;

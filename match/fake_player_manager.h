@@ -40,8 +40,8 @@ public:
     // Sorts into ranking order (more progress first, then the earlier finisher) and
     // broadcasts eGameEvent_RankInfoUpdate.
     void SortPlayerRank();
-    // While the record is InChallenge the progress is set (clamped); otherwise a different
-    // state replaces the old one. Neither sorts nor broadcasts.
+    // With `state` InChallenge the progress is set (clamped) and the state kept; with Win or
+    // Lose the state is set and `progress` ignored. Neither sorts nor broadcasts.
     void UpdateMinePlayerInfo(float progress, PlayerProgressState state);
     void UpdateFakePlayerInfo(int id, float progress, PlayerProgressState state);
 
