@@ -27,6 +27,7 @@
 #include "platform/ui/ui_system.h"
 #include "progression/main_ui_controller.h"
 #include "progression/season_mode_director.h"
+#include "progression/user_data_controller.h"
 #include "ui/game_ui_controller.h"
 #include "ui/language_setting.h"
 
@@ -182,7 +183,11 @@ public:
         double idleSince = ko::Time::timeAsDouble();
         while (!LimitReached()) {
             SeasonModeDirector* director = SeasonModeDirector::Instance;
-            if (!director) break;
+            if (!director) {  // a level without a scene ends the season run
+                out_ << "season: level " << UserDataController::GetLvInSeason()
+                     << " has no scene yet; stopping\n";
+                break;
+            }
             if (GameUIController::Instance) {
                 std::string scene = ko::SceneManager::ActiveSceneName();
                 out_ << "== season " << director->seasonInfo.season << ", level "

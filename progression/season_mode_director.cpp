@@ -12,6 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_sprites.h"
 #include "platform/ui/ui_system.h"
+#include "progression/main_ui_controller.h"
 #include "ui/label_local.h"
 #include "ui/language_setting.h"
 
@@ -174,9 +175,16 @@ void SeasonModeDirector::EnterCurrentLevel() {
     HideNewSeasonShowcase();
     ShowSeasonBar(true);
     RefreshSeasonBar();
-    // A scene that does not exist (yet) loads nothing and leaves the current one in place.
     std::string_view scene = SceneNameOf(seasonInfo.curGameMode);
-    if (!scene.empty()) ko::SceneManager::LoadScene(std::string(scene));
+    if (!scene.empty() && ko::SceneManager::LoadScene(std::string(scene))) return;
+    // A mode without a scene (yet) loads nothing and leaves the current scene in place. The
+    // run ends here, as a single match that loads nothing does: the season's screens leave
+    // the current one, the next start of the season tries again, the saved position stays,
+    // and the home lets the player close its matchmaking panel.
+    ko::Debug::LogWarning(ko::Format("season: level {0} (mode {1}) has no scene; leaving the season",
+                                     seasonInfo.lvInSeason, static_cast<int>(seasonInfo.curGameMode)));
+    ExitSeasonMode();
+    if (MainUIController::Instance) MainUIController::Instance->NetworkErrorEvent();
 }
 
 void SeasonModeDirector::EnterNextLevel() {
