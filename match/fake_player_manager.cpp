@@ -5,10 +5,9 @@
 
 #include "core/event_center.h"
 #include "core/game_mode_define.h"
+#include "match/chat_line.h"
 #include "match/chat_message_args.h"
-#include "platform/engine/format.h"
 #include "platform/engine/random.h"
-#include "ui/language_setting.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -191,9 +190,8 @@ bool FakePlayerManager::IsSimulatedInPlay(const PlayerInfo& info) {
 }
 
 void FakePlayerManager::Announce(std::string_view key, const PlayerInfo& info) {
-    EventCenter::Broadcast(
-        EGameEvent::eGameEvent_ReceiveNewChatMsg,
-        ChatMessageArgs(ko::Format(LanguageSetting::GetString(std::string(key)), info.nickName)));
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ReceiveNewChatMsg,
+                           ChatMessageArgs(ChatLineAbout(key, info)));
 }
 
 void FakePlayerManager::FinishTimeOver(bool eliminateRemaining) {

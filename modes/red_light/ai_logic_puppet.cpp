@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/event_center.h"
+#include "match/chat_line.h"
 #include "match/chat_message_args.h"
 #include "modes/red_light/cross_road_stage_manager.h"
 #include "modes/red_light/puppet_actions.h"
 #include "services/haptics/vibrate_controller.h"
-#include "ui/language_setting.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -169,7 +169,6 @@ void AILogicPuppet::Dead() {
 
 void AILogicPuppet::Announce(const char* key) const {
     if (!playerInfo) return;
-    EventCenter::Broadcast(
-        EGameEvent::eGameEvent_ReceiveNewChatMsg,
-        ChatMessageArgs(ko::Format(LanguageSetting::GetString(key), playerInfo->nickName)));
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ReceiveNewChatMsg,
+                           ChatMessageArgs(ChatLineAbout(key, *playerInfo)));
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/event_center.h"
+#include "match/chat_line.h"
 #include "match/chat_message_args.h"
 #include "modes/red_light/cross_road_stage_manager.h"
 #include "platform/move/walker_controller.h"
 #include "services/haptics/vibrate_controller.h"
-#include "ui/language_setting.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -16,7 +16,7 @@ namespace {
 
 void Announce(const char* key, const PlayerInfo& info) {
     EventCenter::Broadcast(EGameEvent::eGameEvent_ReceiveNewChatMsg,
-                           ChatMessageArgs(ko::Format(LanguageSetting::GetString(key), info.nickName)));
+                           ChatMessageArgs(ChatLineAbout(key, info)));
 }
 
 }  // namespace

@@ -43,10 +43,11 @@ TEST_F(TimeOverTest, EveryoneStillOnTheFieldIsShotWithATracerALineAndAPulseEach)
     EXPECT_EQ(ko::Haptics::PulseCount() - pulsesBefore, onField.size());
     std::vector<std::string> lines(bus.chat.begin() + static_cast<long>(chatBefore), bus.chat.end());
     ASSERT_EQ(lines.size(), onField.size());
-    for (size_t i = 0; i < onField.size(); ++i)
-        EXPECT_NE(std::find(lines.begin(), lines.end(),
-                            ko::Format(LanguageSetting::GetString("Common_Fail"), onField[i]->nickName)),
-                  lines.end());
+    for (PlayerInfo* p : onField) {
+        std::string line = p->isMine ? "You were eliminated"
+                                     : ko::Format(LanguageSetting::GetString("Common_Fail"), p->nickName);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
     int shown = 0;
     for (const auto& line : CrossRoadStageManager::instance->bulletLinePool) shown += line->inUse;
     EXPECT_EQ(shown, static_cast<int>(onField.size()));
