@@ -28,6 +28,7 @@ void PlayerLogic::Awake() {
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
                              &PlayerLogic::OnMonitor);
     EventCenter::AddListener(EGameEvent::eGameEvent_TimeOver, this, &PlayerLogic::OnTimeOver);
+    EventCenter::AddListener(EGameEvent::ShowResultUI, this, &PlayerLogic::OnResultDeclared);
 }
 
 void PlayerLogic::OnDestroy() {
@@ -36,6 +37,7 @@ void PlayerLogic::OnDestroy() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
                                 &PlayerLogic::OnMonitor);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_TimeOver, this, &PlayerLogic::OnTimeOver);
+    EventCenter::RemoveListener(EGameEvent::ShowResultUI, this, &PlayerLogic::OnResultDeclared);
 }
 
 void PlayerLogic::Start() {
@@ -94,6 +96,13 @@ void PlayerLogic::Win() {
 
 void PlayerLogic::OnTimeOver() {
     if (InChallenge()) Eliminate();
+}
+
+// The HUD's clock runs out a second before the simulator's: the loss it declares is the
+// runner's outcome at once, so a finish in that last second cannot win the match behind the
+// loss screen, and the time-out finds nobody left to shoot.
+void PlayerLogic::OnResultDeclared(bool isWin) {
+    if (!isWin && InChallenge()) Eliminate();
 }
 
 void PlayerLogic::Eliminate() {
