@@ -161,6 +161,8 @@ void SeasonModeDirector::OnDestroy() {
 }
 
 void SeasonModeDirector::ExitSeasonMode() {
+    // Out of season mode at once, not only when the object goes at the end of the frame.
+    if (Instance == this) Instance = nullptr;
     ko::GameObject::Destroy(gameObject());
 }
 

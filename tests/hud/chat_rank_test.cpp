@@ -156,8 +156,9 @@ TEST_F(HudTest, TheCandyOwnRowShowsTheCandyProgressWhileTheCandyExists) {
         EXPECT_EQ(hud->myRankInfo->fillText->text, "35%");
         EXPECT_FLOAT_EQ(sim->MyPlayerInfo()->progress, 0.35f);  // reported to the simulator
         candyProgress = 0.6f;
-        hud->ShowResultUI(false);  // the final progress goes with the result
+        hud->ShowResultUI(false);  // the final progress and the loss go with the result
         EXPECT_FLOAT_EQ(sim->MyPlayerInfo()->progress, 0.6f);
+        EXPECT_EQ(sim->MyPlayerInfo()->state, PlayerProgressState::Lose);
         candyProgress = 0.8f;
         EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
         EXPECT_FLOAT_EQ(sim->MyPlayerInfo()->progress, 0.6f);  // nothing reported after the result
