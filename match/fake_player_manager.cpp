@@ -7,6 +7,7 @@
 #include "core/game_mode_define.h"
 #include "match/chat_line.h"
 #include "match/chat_message_args.h"
+#include "match/nick_names.h"
 #include "platform/engine/random.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -69,6 +70,7 @@ ko::Routine FakePlayerManager::DoPlayerJoinSim(int playerCount) {
         if (mode == GameMode::TugWar) team = id % 2 == 1 ? PlayerTeam::Two : PlayerTeam::One;
         records.push_back(std::make_unique<PlayerInfo>(id, mode, team));
         PlayerInfo* info = records.back().get();
+        if (humanNickNames && !info->isMine) info->nickName = RandomHumanNickName();
         playerInfos.push_back(info);
         if (info->isMine) myPlayerInfo = info;
         ++joinedPlayerCount;

@@ -22,6 +22,9 @@ public:
     GameMode mode = GameMode::CandyChallenge;  // set by the scene content
     FakeGameState gameState = FakeGameState::None;
     int joinedPlayerCount = 0;
+    // A scene setting: opponents play under human names (match/nick_names.h) instead of the
+    // numbered "P1" .. "P999".
+    bool humanNickNames = false;
 
     // Every participant; after each sort the order is the ranking (index 0 = first place).
     const std::vector<PlayerInfo*>& PlayerInfos() const { return playerInfos; }

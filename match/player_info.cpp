@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
-#include "match/nick_names.h"
 #include "platform/engine/random.h"
 #include "progression/user_data_controller.h"
 #include "ui/language_setting.h"
@@ -88,6 +88,5 @@ float PlayerInfo::CalcFailRate(GameMode gameMode) const {
 }
 
 std::string PlayerInfo::GetRandonNickName() {
-    auto names = NickNames();
-    return std::string(names[static_cast<size_t>(ko::Random::Range(0, static_cast<int>(names.size())))]);
+    return "P" + std::to_string(ko::Random::Range(kFirstNickNumber, kLastNickNumber + 1));
 }
