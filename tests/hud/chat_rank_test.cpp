@@ -141,6 +141,12 @@ TEST_F(HudTest, TheRankListCountersAndOwnRowFollowTheSimulator) {
     EXPECT_EQ(hud->myRankInfo->fillText->text, "25%");
     EXPECT_EQ(hud->myRankInfo->rankIndex->text, std::to_string(sim->MyRank()));
     EXPECT_EQ(hud->myRankInfo->nameText->text, "You");
+
+    // The own row's name is the literal "You", not a translation, also after a change of language.
+    LanguageSetting::SetLanguageAndRefresh(Localize::Japanese);
+    engine.StepFrames(1);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
+    EXPECT_EQ(hud->myRankInfo->nameText->text, "You");
 }
 
 TEST_F(HudTest, TheCandyOwnRowShowsTheCandyProgressWhileTheCandyExists) {
