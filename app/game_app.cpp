@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "core/game_util.h"
 #include "core/localization/language_setting.h"
 #include "core/mode_table.h"
+#include "core/user_data_controller.h"
 #include "match/fake_player_manager.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/ad_network.h"
@@ -128,6 +130,13 @@ void PrintBench(std::ostream& out, FrameLoop& loop, double wallSeconds, bool win
             out << "bench: peak_rss_mib " << std::lround(std::stod(line.substr(6)) / 1024) << "\n";
 }
 
+// The last line of a headless match that a --frames or --max-seconds limit ended first.
+std::string CutShortLine(double seconds) {
+    char text[64];
+    std::snprintf(text, sizeof text, "result: cut short after %.1f s", seconds);
+    return text;
+}
+
 class GameRun {
 public:
     GameRun(const Options& options, std::ostream& out, ko::Engine& engine, FrameLoop& loop)
@@ -155,7 +164,14 @@ public:
             if (feed.result() && !doneAt) doneAt = ko::Time::timeAsDouble();
             if (doneAt && ko::Time::timeAsDouble() - *doneAt >= kAfterResult) break;
         }
-        if (!feed.result()) feedOut << "no result after " << (ko::Time::timeAsDouble() - start) << " s\n";
+        double played = ko::Time::timeAsDouble() - start;
+        if (!feed.result()) {
+            // --frames or --max-seconds ended the run before the match had its result.
+            if (LimitReached())
+                feedOut << CutShortLine(played) << "\n";
+            else
+                feedOut << "no result after " << played << " s\n";
+        }
         feed.PrintResult();
         return feed.result();
     }
@@ -193,7 +209,11 @@ public:
         double idleSince = ko::Time::timeAsDouble();
         while (!LimitReached()) {
             SeasonModeDirector* director = SeasonModeDirector::Instance;
-            if (!director) break;
+            if (!director) {  // a level without a scene ends the season run
+                out_ << "season: level " << UserDataController::GetLvInSeason()
+                     << " has no scene yet; stopping\n";
+                break;
+            }
             if (GameUIController::Instance) {
                 std::string scene = ko::SceneManager::ActiveSceneName();
                 level = director->seasonInfo.lvInSeason;
@@ -348,7 +368,8 @@ int RunGame(const Options& options, std::ostream& out) {
     }
 
     if (!window && options.season) return run.Season();
-    if (!window && options.mode && !options.frames && !options.maxSeconds) {
+    // A limit only cuts the match short; the feed and the closing line are the same.
+    if (!window && options.mode) {
         run.PlayMatch(out);
         return 0;
     }

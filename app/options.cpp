@@ -1,6 +1,10 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "core/localization/localize.h"
 
@@ -9,6 +13,59 @@
 #endif
 
 namespace {
+
+constexpr long long kMaxFrames = 1'000'000'000;  // over half a year at 60 frames a second
+constexpr long long kMaxSoakMatches = 100'000;
+
+// A bad value is named back, cut short: the line stays one short line.
+std::string Got(const std::string& text) {
+    if (text.empty()) return " (got an empty value)";
+    constexpr size_t kShown = 24;
+    return " (got '" + (text.size() > kShown ? text.substr(0, kShown) + "..." : text) + "')";
+}
+
+// Plain decimal digits within [min, max].
+CLI::Validator WholeNumber(long long min, long long max, const std::string& what) {
+    std::string wanted = "wants " + what + " from " + std::to_string(min) + " to " + std::to_string(max);
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            long long value = 0;
+            const char* end = text.data() + text.size();
+            auto [stop, ec] = std::from_chars(text.data(), end, value);
+            // No sign, no spaces, no leading zero (the parser would read "011" as octal).
+            bool digits = !text.empty() && (text.size() == 1 || text[0] != '0') &&
+                          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (!digits || ec != std::errc() || stop != end || value < min || value > max)
+                return wanted + Got(text);
+            return {};
+        },
+        "N");
+}
+
+// A finite number of seconds: above 0, or 0 and above when `zeroToo`. "nan" and "inf" read as
+// numbers but would make a run that never ends.
+CLI::Validator Seconds(bool zeroToo) {
+    std::string wanted =
+        std::string("wants a number of seconds ") + (zeroToo ? "of 0 or more" : "above 0") + ", such as 30";
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            double value = 0;
+            const char* end = text.data() + text.size();
+            auto [stop, ec] = std::from_chars(text.data(), end, value);
+            bool ok = !text.empty() && ec == std::errc() && stop == end && std::isfinite(value) &&
+                      (zeroToo ? value >= 0 : value > 0);
+            return ok ? std::string() : wanted + Got(text);
+        },
+        "S");
+}
+
+// An empty path or name would silently mean "the default" (for --data-dir: the player's own
+// saved data).
+CLI::Validator NotEmpty(const std::string& what) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string { return text.empty() ? "wants " + what + Got(text) : ""; },
+        "");
+}
 
 std::string LanguageList() {
     std::string names;
@@ -28,32 +85,39 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
     app.set_version_flag("--version", std::string("knockout ") + KNOCKOUT_VERSION);
 
     app.add_flag("--headless", o.headless, "No window: fixed 1/60 s frames, text output");
-    app.add_option("--seed", o.seed, "Seed every random source (reproducible runs)");
-    app.add_option("--data-dir", o.dataDir, "Where the saved data lives")->type_name("DIR");
-    app.add_option("--assets", o.assetsDir, "Where the content files are found")->type_name("DIR");
+    app.add_option("--seed", o.seed, "Seed every random source (reproducible runs)")
+        ->check(WholeNumber(0, std::numeric_limits<unsigned>::max(), "a whole number"));
+    app.add_option("--data-dir", o.dataDir, "Where the saved data lives")
+        ->type_name("DIR")
+        ->check(NotEmpty("a directory"));
+    app.add_option("--assets", o.assetsDir, "Where the content files are found")
+        ->type_name("DIR")
+        ->check(NotEmpty("a directory"));
     app.add_option("--lang", o.lang, "Interface language for this run: " + LanguageList())
         ->type_name("NAME")
         ->check([](const std::string& v) {
-            return LocalizeFromName(v) ? std::string()
-                                       : "unknown language '" + v + "' (one of " + LanguageList() + ")";
+            return LocalizeFromName(v) ? std::string() : "wants one of " + LanguageList() + Got(v);
         });
-    app.add_option("--scene", o.scene, "Start in this scene instead of the boot scene")->type_name("NAME");
+    app.add_option("--scene", o.scene, "Start in this scene instead of the boot scene")
+        ->type_name("NAME")
+        ->check(NotEmpty("a scene name"));
     app.add_option("--mode", o.mode, "Start a match of game mode N at once (1-10, 12)")
-        ->check(CLI::Range(1, 12));
+        ->check(WholeNumber(1, 12, "a game mode number"));
     app.add_flag("--season", o.season, "Start the season mode at once");
     app.add_flag("--autoplay", o.autoplay, "The built-in bot plays the local player");
     app.add_option("--simulate", o.simulate, "Headless: only the lobby and mode N's progress simulation")
-        ->check(CLI::Range(1, 12));
-    app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-    app.add_option("--max-seconds", o.maxSeconds, "Stop after S seconds of game time")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumber(1, 12, "a game mode number"));
+    app.add_option("--frames", o.frames, "Stop after N frames")
+        ->check(WholeNumber(1, kMaxFrames, "a number of frames"));
+    app.add_option("--max-seconds", o.maxSeconds, "Stop after S seconds of game time")->check(Seconds(false));
     auto* shot = app.add_option("--screenshot", o.screenshot, "Write a PNG of the window, then quit")
-                     ->type_name("FILE");
+                     ->type_name("FILE")
+                     ->check(NotEmpty("a file name"));
     app.add_option("--at", o.screenshotAt, "Game time of the screenshot in seconds")
-        ->check(CLI::NonNegativeNumber)
+        ->check(Seconds(true))
         ->needs(shot);
     app.add_option("--soak", o.soak, "Headless: N matches with random input, checking for leaks")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumber(1, kMaxSoakMatches, "a number of matches"));
     app.add_flag("--bench", o.bench, "Print frame-cost and speed figures of the run");
     app.add_flag("--demo", o.demo, "Headless: play one match of every mode and show it as text");
     app.add_flag("--list-modes", o.listModes,
@@ -68,7 +132,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
         ->check(CLI::Range(1, 256))
         ->needs(balance);
     std::string ads = "on";
-    app.add_option("--ads", ads, "Advertisements on or off")->check(CLI::IsMember({"on", "off"}));
+    app.add_option("--ads", ads, "Advertisements on or off")->check([](const std::string& v) {
+        return v == "on" || v == "off" ? std::string() : "wants on or off" + Got(v);
+    });
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) reversed.pop_back();  // the program name
@@ -81,6 +147,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
     } catch (const CLI::CallForVersion& e) {
         out << e.what() << "\n";
         result.exitCode = 0;
+        return result;
+    } catch (const CLI::ValidationError& e) {
+        // A bad value: the one line says what is wanted.
+        err << "knockout: " << e.what() << "\n";
+        result.exitCode = 2;
         return result;
     } catch (const CLI::ParseError& e) {
         err << "knockout: " << e.what() << "\n\n" << app.help();

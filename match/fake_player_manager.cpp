@@ -5,10 +5,10 @@
 
 #include "core/event_center.h"
 #include "core/game_mode_define.h"
-#include "core/localization/language_setting.h"
 #include "core/mode_table.h"
+#include "match/chat_line.h"
 #include "match/chat_message_args.h"
-#include "platform/engine/format.h"
+#include "match/nick_names.h"
 #include "platform/engine/random.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -73,6 +73,7 @@ ko::Routine FakePlayerManager::DoPlayerJoinSim(int playerCount) {
         if (teams) team = id % 2 == 1 ? PlayerTeam::Two : PlayerTeam::One;
         records.push_back(std::make_unique<PlayerInfo>(id, mode, team));
         PlayerInfo* info = records.back().get();
+        if (humanNickNames && !info->isMine) info->nickName = RandomHumanNickName();
         playerInfos.push_back(info);
         if (info->isMine) myPlayerInfo = info;
         ++joinedPlayerCount;
@@ -163,8 +164,10 @@ void FakePlayerManager::SortPlayerRank() {
     EventCenter::Broadcast(EGameEvent::eGameEvent_RankInfoUpdate);
 }
 
+// The caller's `state` says what it reports: InChallenge reports progress only (so nothing
+// ever sets a decided record back to playing); Win or Lose reports the decision only.
 void FakePlayerManager::Apply(PlayerInfo& info, float progress, PlayerProgressState state) {
-    if (info.state == PlayerProgressState::InChallenge) {
+    if (state == PlayerProgressState::InChallenge) {
         info.UpdateProgress(progress);
     } else if (info.state != state) {
         info.state = state;
@@ -186,9 +189,8 @@ bool FakePlayerManager::IsSimulatedInPlay(const PlayerInfo& info) {
 }
 
 void FakePlayerManager::Announce(std::string_view key, const PlayerInfo& info) {
-    EventCenter::Broadcast(
-        EGameEvent::eGameEvent_ReceiveNewChatMsg,
-        ChatMessageArgs(ko::Format(LanguageSetting::GetString(std::string(key)), info.nickName)));
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ReceiveNewChatMsg,
+                           ChatMessageArgs(ChatLineAbout(key, info)));
 }
 
 void FakePlayerManager::FinishTimeOver(bool eliminateRemaining) {

@@ -23,6 +23,9 @@ public:
     GameMode mode = GameMode::CandyChallenge;  // set by the scene content
     FakeGameState gameState = FakeGameState::None;
     int joinedPlayerCount = 0;
+    // A scene setting: opponents play under human names (match/nick_names.h) instead of the
+    // numbered "P1" .. "P999".
+    bool humanNickNames = false;
 
     // Every participant; after each sort the order is the ranking (index 0 = first place).
     const std::vector<PlayerInfo*>& PlayerInfos() const { return playerInfos; }
@@ -41,8 +44,8 @@ public:
     // Sorts into ranking order (more progress first, then the earlier finisher) and
     // broadcasts eGameEvent_RankInfoUpdate.
     void SortPlayerRank();
-    // While the record is InChallenge the progress is set (clamped); otherwise a different
-    // state replaces the old one. Neither sorts nor broadcasts.
+    // With `state` InChallenge the progress is set (clamped) and the state kept; with Win or
+    // Lose the state is set and `progress` ignored. Neither sorts nor broadcasts.
     void UpdateMinePlayerInfo(float progress, PlayerProgressState state);
     void UpdateFakePlayerInfo(int id, float progress, PlayerProgressState state);
 

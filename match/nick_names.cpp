@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/engine/random.h"
+
 namespace {
 
 using namespace std::string_view_literals;
@@ -475,4 +477,9 @@ constexpr std::array kNickNames = {
 
 std::span<const std::string_view> NickNames() {
     return kNickNames;
+}
+
+std::string RandomHumanNickName() {
+    return std::string(
+        kNickNames[static_cast<size_t>(ko::Random::Range(0, static_cast<int>(kNickNames.size())))]);
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/localization/language_setting.h"
 #include "core/mode_table.h"
 #include "core/user_data_controller.h"
-#include "match/nick_names.h"
 #include "platform/engine/random.h"
 
 namespace {
@@ -84,6 +84,5 @@ float PlayerInfo::CalcFailRate(GameMode gameMode) const {
 }
 
 std::string PlayerInfo::GetRandonNickName() {
-    auto names = NickNames();
-    return std::string(names[static_cast<size_t>(ko::Random::Range(0, static_cast<int>(names.size())))]);
+    return "P" + std::to_string(ko::Random::Range(kFirstNickNumber, kLastNickNumber + 1));
 }

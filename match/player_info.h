@@ -41,8 +41,10 @@ public:
     float CalcFaultRate(GameMode gameMode) const;
     float CalcFailRate(GameMode gameMode) const;
 
-    // A name from the nickname list; names may repeat within a match.
+    // "P" and a number from 1 to 999 ("P7", "P512"); names may repeat within a match.
     static std::string GetRandonNickName();
+    static constexpr int kFirstNickNumber = 1;
+    static constexpr int kLastNickNumber = 999;
 };
 
 // Listener types over a record read "Callback<PlayerInfo>" in the bus's messages.

@@ -1,6 +1,7 @@
 #include "progression/season_info.h"
 
 #include "core/user_data_controller.h"
+#include "platform/engine/format.h"
 #include "platform/engine/log.h"
 
 namespace {
@@ -27,6 +28,16 @@ SeasonInfo SeasonInfo::LoadSeasonData() {
     info.season = UserDataController::GetSeasonId();
     info.lvInSeason = UserDataController::GetLvInSeason();
     info.alivePlayerCount = UserDataController::GetAlivePlayerCount();
+    // The game stores only levels 1..6. Any other value (a damaged save) would replay a
+    // level that does not exist on every entry, so the season starts over and the repair is
+    // stored at once.
+    if (info.lvInSeason < 1 || info.lvInSeason > info.MaxLvInSeason) {
+        ko::Debug::LogWarning(ko::Format("season: stored level {0} is not 1..{1}; season {2} starts over",
+                                         info.lvInSeason, info.MaxLvInSeason, info.season));
+        info.lvInSeason = 1;
+        info.alivePlayerCount = info.DefaultAlivePlayerCount;
+        info.SaveData();
+    }
     info.curGameMode = info.GetRandomMode(info.lvInSeason);
     return info;
 }

@@ -22,7 +22,8 @@ public:
 
     bool IsNewSeason() const { return lvInSeason == 1; }
 
-    // The saved position (season 1, level 1, 456 alive on a fresh install).
+    // The saved position (season 1, level 1, 456 alive on a fresh install). A saved level
+    // outside 1..MaxLvInSeason is repaired to the season's start and stored.
     static SeasonInfo LoadSeasonData();
     // Stores the position and makes it durable at once.
     void SaveData() const;

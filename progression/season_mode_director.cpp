@@ -15,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_sprites.h"
 #include "platform/ui/ui_system.h"
+#include "progression/main_ui_controller.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -148,6 +149,8 @@ void SeasonModeDirector::OnDestroy() {
 }
 
 void SeasonModeDirector::ExitSeasonMode() {
+    // Out of season mode at once, not only when the object goes at the end of the frame.
+    if (Instance == this) Instance = nullptr;
     ko::GameObject::Destroy(gameObject());
 }
 
@@ -160,9 +163,16 @@ void SeasonModeDirector::EnterCurrentLevel() {
     HideNewSeasonShowcase();
     ShowSeasonBar(true);
     RefreshSeasonBar();
-    // A scene that does not exist (yet) loads nothing and leaves the current one in place.
     std::string scene = SceneNameOf(seasonInfo.curGameMode);
-    if (!scene.empty()) ko::SceneManager::LoadScene(scene);
+    if (!scene.empty() && ko::SceneManager::LoadScene(scene)) return;
+    // A mode without a scene (yet) loads nothing and leaves the current scene in place. The
+    // run ends here, as a single match that loads nothing does: the season's screens leave
+    // the current one, the next start of the season tries again, the saved position stays,
+    // and the home lets the player close its matchmaking panel.
+    ko::Debug::LogWarning(ko::Format("season: level {0} (mode {1}) has no scene; leaving the season",
+                                     seasonInfo.lvInSeason, static_cast<int>(seasonInfo.curGameMode)));
+    ExitSeasonMode();
+    if (MainUIController::Instance) MainUIController::Instance->NetworkErrorEvent();
 }
 
 void SeasonModeDirector::EnterNextLevel() {

@@ -36,7 +36,8 @@ public:
     // none); nothing when one exists.
     static void EnterSeasonMode();
     void ExitSeasonMode();
-    // Starts the current level's scene.
+    // Starts the current level's scene. A level whose mode has no scene ends season mode
+    // (the saved position stays) and gives the home screen, if up, its cancel button back.
     void EnterCurrentLevel();
     // After a won level: the next level, or a new season with its showcase.
     void EnterNextLevel();

@@ -206,6 +206,7 @@ private:
     const ModeHud& CurrentHud() const;
     // Once a way out of the match has been taken, the other buttons do nothing.
     bool Leave();
+    void HomeIfTheSeasonEnded();
 
     ko::Tween tipTween_, clockTween_, greenFillTween_, rangeTween_;
     bool leaving_ = false;

@@ -57,8 +57,12 @@ void GameUIController::ShowResultUI(bool iswin) {
         Invoke("ShowResultFailed", kResultDelay, [this] { ShowResultFailed(); });
     }
     if (CurrentHud().stageProgress && HudModeReads::candyAllProgress) {
+        // The final candy progress and the decision go with the result: an update carries
+        // either a progress (while playing) or a decided state, so two of them.
+        float progress = HudModeReads::candyAllProgress();
+        FakePlayerManager::Instance->UpdateMinePlayerInfo(progress, PlayerProgressState::InChallenge);
         FakePlayerManager::Instance->UpdateMinePlayerInfo(
-            HudModeReads::candyAllProgress(), iswin ? PlayerProgressState::Win : PlayerProgressState::Lose);
+            progress, iswin ? PlayerProgressState::Win : PlayerProgressState::Lose);
     }
 }
 
@@ -126,6 +130,7 @@ void GameUIController::WinBackMainBtnClick() {
     if (!Leave()) return;
     SeasonModeDirector::Instance->EnterNextLevel();
     ShowInterstitial();
+    HomeIfTheSeasonEnded();
 }
 
 void GameUIController::FailBackMainBtnClick() {
@@ -136,6 +141,7 @@ void GameUIController::FailBackMainBtnClick() {
     if (!Leave()) return;
     SeasonModeDirector::Instance->EnterCurrentLevel();
     ShowInterstitial();
+    HomeIfTheSeasonEnded();
 }
 
 void GameUIController::OnSkipAdsBtnClick() {
@@ -145,4 +151,11 @@ void GameUIController::OnSkipAdsBtnClick() {
 void GameUIController::RewardVideoSuccess() {
     if (!SeasonModeDirector::IsSeasonMode() || !Leave()) return;
     SeasonModeDirector::Instance->EnterNextLevel();
+    HomeIfTheSeasonEnded();
+}
+
+// A season level whose mode has no scene loads nothing and ends the season run; the player
+// goes home instead of staying on a result screen whose buttons have been used.
+void GameUIController::HomeIfTheSeasonEnded() {
+    if (!SeasonModeDirector::IsSeasonMode()) ko::SceneManager::LoadScene("Main");
 }

@@ -204,8 +204,7 @@ void BuildRankList(GameUIController& hud, ko::GameObject& screen, const ModeColo
     ko::GameObject& mine =
         RimPanel("MyRank", screen, At({0, 1}, {kMargin, -kMargin - 370}, {360, 84}), colors.accent);
     RankUIItem& own = RankRow(mine, "Row", At({0, 0.5f}, {12, 0}, {336, 62}), kGreen);
-    own.nameText->text = "";
-    own.nameText->gameObject().AddComponent<LabelLocal>().key = "PlayerName_You";
+    own.nameText->text = "You";  // the literal word in every language, as the HUD names the row
     own.rankIndex->text = "-";
     own.fillText->text = "0%";
     hud.myRankInfo = &own;

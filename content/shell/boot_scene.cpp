@@ -48,7 +48,9 @@ void Mascots(ko::GameObject& screen) {
 // itself.
 void CreateAppSingletons() {
     ko::GameObject::Create("GeneralController").AddComponent<GeneralController>();
-    ko::GameObject::Create("AdsController").AddComponent<AdsController>();
+    // The home is registered under two names; the banner keeps off both.
+    ko::GameObject::Create("AdsController").AddComponent<AdsController>().homeScenes = {kHomeScene,
+                                                                                        kHomeSceneFromMatch};
     ko::GameObject::Create("VibrateController").AddComponent<VibrateController>();
     ko::GameObject::Create("AutoQualityExcute").AddComponent<AutoQualityExcute>();
 }

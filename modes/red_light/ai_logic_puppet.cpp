@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/event_center.h"
-#include "core/localization/language_setting.h"
+#include "match/chat_line.h"
 #include "match/chat_message_args.h"
 #include "modes/red_light/cross_road_stage_manager.h"
 #include "modes/red_light/finish_line.h"
@@ -168,7 +168,6 @@ void AILogicPuppet::Dead() {
 
 void AILogicPuppet::Announce(const char* key) const {
     if (!playerInfo) return;
-    EventCenter::Broadcast(
-        EGameEvent::eGameEvent_ReceiveNewChatMsg,
-        ChatMessageArgs(ko::Format(LanguageSetting::GetString(key), playerInfo->nickName)));
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ReceiveNewChatMsg,
+                           ChatMessageArgs(ChatLineAbout(key, *playerInfo)));
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/event_center.h"
-#include "core/localization/language_setting.h"
+#include "match/chat_line.h"
 #include "match/chat_message_args.h"
 #include "modes/red_light/cross_road_stage_manager.h"
 #include "modes/red_light/finish_line.h"
@@ -17,7 +17,7 @@ namespace {
 
 void Announce(const char* key, const PlayerInfo& info) {
     EventCenter::Broadcast(EGameEvent::eGameEvent_ReceiveNewChatMsg,
-                           ChatMessageArgs(ko::Format(LanguageSetting::GetString(key), info.nickName)));
+                           ChatMessageArgs(ChatLineAbout(key, info)));
 }
 
 }  // namespace
@@ -29,6 +29,7 @@ void PlayerLogic::Awake() {
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
                              &PlayerLogic::OnMonitor);
     EventCenter::AddListener(EGameEvent::eGameEvent_TimeOver, this, &PlayerLogic::OnTimeOver);
+    EventCenter::AddListener(EGameEvent::ShowResultUI, this, &PlayerLogic::OnResultDeclared);
 }
 
 void PlayerLogic::OnDestroy() {
@@ -37,6 +38,7 @@ void PlayerLogic::OnDestroy() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
                                 &PlayerLogic::OnMonitor);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_TimeOver, this, &PlayerLogic::OnTimeOver);
+    EventCenter::RemoveListener(EGameEvent::ShowResultUI, this, &PlayerLogic::OnResultDeclared);
 }
 
 void PlayerLogic::Start() {
@@ -91,6 +93,13 @@ void PlayerLogic::Win() {
 
 void PlayerLogic::OnTimeOver() {
     if (InChallenge()) Eliminate();
+}
+
+// The HUD's clock runs out a second before the simulator's: the loss it declares is the
+// runner's outcome at once, so a finish in that last second cannot win the match behind the
+// loss screen, and the time-out finds nobody left to shoot.
+void PlayerLogic::OnResultDeclared(bool isWin) {
+    if (!isWin && InChallenge()) Eliminate();
 }
 
 void PlayerLogic::Eliminate() {

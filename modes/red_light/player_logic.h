@@ -2,7 +2,8 @@
 // The local runner's rules. It counts as moving from the joystick's move start to its move
 // end, whether or not the character gets anywhere. Once a frame it updates the local record's
 // progress from the distance left to the finish line; crossing the line wins. Moving while the
-// doll watches, or still being on the field at the time-out, gets the runner shot.
+// doll watches, or still being on the field at the time-out or when the HUD's clock declares
+// the loss, gets the runner shot.
 #include <cstdint>
 
 #include "core/game_mode.h"
@@ -28,6 +29,8 @@ public:
     void OnMoveStateChanged(bool isMove);
     void OnMonitor(float time);
     void OnTimeOver();
+    // The HUD declared the match itself (its clock ran out first).
+    void OnResultDeclared(bool isWin);
 
     void Awake() override;
     void Start() override;

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "core/event_center.h"
-#include "core/localization/language_setting.h"
+#include "match/chat_line.h"
 #include "match/chat_message_args.h"
 #include "modes/text_or_die/quiz_figure_motion.h"
 #include "modes/text_or_die/text_or_die_anim_states.h"
-#include "platform/engine/format.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
 
@@ -23,7 +22,7 @@ constexpr float kMaxRevealDelay = 0.45f;
 
 void Announce(const char* key, const PlayerInfo& info) {
     EventCenter::Broadcast(EGameEvent::eGameEvent_ReceiveNewChatMsg,
-                           ChatMessageArgs(ko::Format(LanguageSetting::GetString(key), info.nickName)));
+                           ChatMessageArgs(ChatLineAbout(key, info)));
 }
 
 }  // namespace

@@ -99,10 +99,6 @@ void TextOrDieStageManager::OnGameStart() {
     float matchSeconds = FakePlayerManager::Instance ? FakePlayerManager::Instance->ModeTimeCount() : 60.0f;
     riseEndsAt_ = ko::Time::timeAsDouble() + std::max(0.0f, matchSeconds - waterLead);
 
-    // The HUD shows its tip in the same broadcast (it registered first); the quiz has its own.
-    if (GameUIController* hud = GameUIController::Instance) {
-        if (hud->modeTipsText) hud->modeTipsText->text = LanguageSetting::GetString("Mode_Tips_12");
-    }
     ko::Ref<TextOrDieStageManager> self(this);
     MoveCamera(cameraGameStartPoint, kStartViewSeconds, [self] {
         if (self && self->gameStart) self->WaterSurfaceRise();

@@ -11,6 +11,7 @@
 
 #include "platform/engine/format.h"
 #include "platform/engine/log.h"
+#include "platform/engine/private_files.h"
 
 namespace ko {
 
@@ -41,9 +42,11 @@ std::string UtcNow() {
 void OpenFile(LogState& s) {
     s.file.clear();
     if (s.dir.empty()) return;
+    // The event log is the player's: a private folder and file (0700, 0600).
     std::error_code ec;
-    std::filesystem::create_directories(s.dir, ec);
+    CreatePrivateDirectories(s.dir, ec);
     std::filesystem::path file = s.dir / Analytics::kFileName;
+    CreatePrivateFile(file, ec);
     s.out.open(file, std::ios::app | std::ios::binary);
     if (!s.out) {
         Debug::LogWarning(Format("analytics: cannot write {0}; events stay in memory", file.string()));

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/engine/private_files.h"
+
 namespace ko {
 namespace {
 
@@ -35,8 +37,7 @@ std::filesystem::path DefaultDataDir() {
 
 bool CreateDataDir(const std::filesystem::path& dir, std::string& error) {
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (!ec && std::filesystem::is_directory(dir, ec)) return true;
+    if (CreatePrivateDirectories(dir, ec)) return true;
     error = ec ? ec.message() : "not a directory";
     return false;
 }

@@ -9,7 +9,8 @@ namespace ko {
 // ~/.local/share/knockout. Reads the environment only; creates nothing.
 std::filesystem::path DefaultDataDir();
 
-// Creates `dir` (and its parents) when missing. On failure returns false and says why in `error`.
+// Creates `dir` (and its parents) when missing, readable by the player only (0700). On failure
+// returns false and says why in `error`.
 bool CreateDataDir(const std::filesystem::path& dir, std::string& error);
 
 // The directory to use: `explicitDir` when given, else DefaultDataDir(); created when missing.

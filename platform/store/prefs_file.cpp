@@ -5,7 +5,10 @@
 #include <climits>
 #include <cstdint>
 #include <string_view>
+#include <system_error>
 #include <utility>
+
+#include "platform/engine/private_files.h"
 
 namespace ko {
 namespace {
@@ -111,6 +114,10 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
         return std::move(result);
     };
 
+    // The player's settings are theirs: a new file starts 0600 (SQLite would make it 0644), and
+    // SQLite gives its journal the file's mode.
+    std::error_code ec;
+    CreatePrivateFile(path, ec);  // a failure shows in the open that follows
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Handle db(raw);

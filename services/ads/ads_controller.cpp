@@ -1,5 +1,7 @@
 #include "services/ads/ads_controller.h"
 
+#include <algorithm>
+
 #include "core/event_center.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/dispatch_queue.h"
@@ -15,12 +17,6 @@ constexpr float kInterstitialRetryDelay = 20.0f;
 constexpr float kRewardedVideoRetryDelay = 15.0f;
 constexpr float kRequestAtShowDelay = 10.0f;
 constexpr float kShowBannerDelay = 2.0f;
-// The home screen's scene: no banner there.
-constexpr std::string_view kHomeScene = "Main";
-
-bool OnHomeScreen() {
-    return ko::SceneManager::ActiveSceneName() == kHomeScene;
-}
 
 // Reports that change nothing (clicks, an interstitial on screen, a video that could not
 // play, impressions) never reach the main thread.
@@ -215,6 +211,11 @@ void AdsController::ShowRewardedVideo() {
 
 void AdsController::ShowBanner() {
     Invoke("IVShowBanner", kShowBannerDelay, [this] { IVShowBanner(); });
+}
+
+bool AdsController::OnHomeScreen() const {
+    const std::string& active = ko::SceneManager::ActiveSceneName();
+    return std::find(homeScenes.begin(), homeScenes.end(), active) != homeScenes.end();
 }
 
 void AdsController::IVShowBanner() {

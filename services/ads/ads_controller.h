@@ -46,6 +46,9 @@ public:
     bool isVideoAdLoading = false;
     bool hasRewardedVideoReceivedReward = false;
     bool hasRewardedVideoClosed = false;
+    // The scenes of the home screen, where no banner shows. The app's content names every
+    // scene its home is registered under.
+    std::vector<std::string> homeScenes = {"Main"};
 
     // Runs when the network reports its initialisation finished.
     void SdkInitialized();
@@ -71,6 +74,7 @@ private:
     void IVRequestInterstitialAd();
     void IVRequestRewardedVideo();
     void IVShowBanner();
+    bool OnHomeScreen() const;
 
     // On the main thread, one report at a time.
     void HandleAdEvent(const ko::AdEvent& event);

@@ -141,6 +141,12 @@ TEST_F(HudTest, TheRankListCountersAndOwnRowFollowTheSimulator) {
     EXPECT_EQ(hud->myRankInfo->fillText->text, "25%");
     EXPECT_EQ(hud->myRankInfo->rankIndex->text, std::to_string(sim->MyRank()));
     EXPECT_EQ(hud->myRankInfo->nameText->text, "You");
+
+    // The own row's name is the literal "You", not a translation, also after a change of language.
+    LanguageSetting::SetLanguageAndRefresh(Localize::Japanese);
+    engine.StepFrames(1);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
+    EXPECT_EQ(hud->myRankInfo->nameText->text, "You");
 }
 
 TEST_F(HudTest, TheCandyOwnRowShowsTheCandyProgressWhileTheCandyExists) {
@@ -156,8 +162,9 @@ TEST_F(HudTest, TheCandyOwnRowShowsTheCandyProgressWhileTheCandyExists) {
         EXPECT_EQ(hud->myRankInfo->fillText->text, "35%");
         EXPECT_FLOAT_EQ(sim->MyPlayerInfo()->progress, 0.35f);  // reported to the simulator
         candyProgress = 0.6f;
-        hud->ShowResultUI(false);  // the final progress goes with the result
+        hud->ShowResultUI(false);  // the final progress and the loss go with the result
         EXPECT_FLOAT_EQ(sim->MyPlayerInfo()->progress, 0.6f);
+        EXPECT_EQ(sim->MyPlayerInfo()->state, PlayerProgressState::Lose);
         candyProgress = 0.8f;
         EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
         EXPECT_FLOAT_EQ(sim->MyPlayerInfo()->progress, 0.6f);  // nothing reported after the result

@@ -160,8 +160,8 @@ TEST_F(SeasonResultTest, AReadyVideoOffersToPassTheLostLevelAndHoldsTheRetryBack
     EXPECT_TRUE(Shown(hud->failBackMainBtn.get()));
 
     Click(hud->skipSeasonAdsBtn);
-    StepUntil([&] { return SeasonModeDirector::Instance->seasonInfo.lvInSeason != lvBefore; }, 10);
-    EXPECT_EQ(SeasonModeDirector::Instance->seasonInfo.lvInSeason, lvBefore + 1);
+    StepUntil([&] { return UserDataController::GetLvInSeason() != lvBefore; }, 10);
+    EXPECT_EQ(UserDataController::GetLvInSeason(), lvBefore + 1);
 }
 
 TEST_F(SeasonResultTest, AWonLevelGoesOnToTheNext) {
@@ -171,8 +171,13 @@ TEST_F(SeasonResultTest, AWonLevelGoesOnToTheNext) {
     hud->ShowResultUI(true);
     engine.StepSeconds(1.6f);
     EXPECT_EQ(hud->winBackMainLabel->label->text, "Next level");
+    loads.clear();
     Click(hud->winBackMainBtn);
-    EXPECT_EQ(SeasonModeDirector::Instance->seasonInfo.lvInSeason, lvBefore + 1);
+    EXPECT_EQ(UserDataController::GetLvInSeason(), lvBefore + 1);
+    // Here the next level's mode has no scene: the season run ends and the player goes home
+    // rather than staying on a result screen whose button has been used.
+    EXPECT_FALSE(SeasonModeDirector::IsSeasonMode());
+    EXPECT_EQ(loads, std::vector<std::string>{"Main"});
 }
 
 }  // namespace

@@ -37,10 +37,11 @@ constexpr Language kLanguages[] = {
 
 // Keys the game's code looks up, with the placeholders it fills.
 const std::map<std::string, std::set<int>> kCodeKeys = {
-    {"PlayerName_You", {}}, {"Common_Join", {0}}, {"Common_Survived", {0}}, {"Common_Fail", {0}},
-    {"Common_Season", {0}}, {"Mode_Tips_1", {}},  {"Mode_Tips_1_1", {}},    {"Mode_Tips_3", {}},
-    {"Mode_Tips_4", {}},    {"Mode_Tips_8", {}},  {"Mode_Tips_9", {}},      {"Mode_Tips_10", {}},
-    {"Light_Green", {}},    {"Light_Red", {}},    {"CardGame_Tips_1", {}},  {"CardGame_Tips_2", {}},
+    {"PlayerName_You", {}},  {"Common_Join", {0}},        {"Common_Survived", {0}}, {"Common_Fail", {0}},
+    {"Common_Join_You", {}}, {"Common_Survived_You", {}}, {"Common_Fail_You", {}},  {"Common_Season", {0}},
+    {"Mode_Tips_1", {}},     {"Mode_Tips_1_1", {}},       {"Mode_Tips_3", {}},      {"Mode_Tips_4", {}},
+    {"Mode_Tips_8", {}},     {"Mode_Tips_9", {}},         {"Mode_Tips_10", {}},     {"Light_Green", {}},
+    {"Light_Red", {}},       {"CardGame_Tips_1", {}},     {"CardGame_Tips_2", {}},
 };
 
 struct Table {

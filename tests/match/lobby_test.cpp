@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_mode_define.h"
+#include "match/chat_line.h"
 #include "match/fake_player_manager.h"
 #include "match_fixture.h"
 
@@ -144,6 +145,53 @@ TEST_F(LobbyTest, ASecondCallStartsNoSecondLobbyButChangesTheFactor) {
     EXPECT_EQ(sim.PlayerInfos().size(), 20u);
     EXPECT_EQ(probe.startCount, 1);
     EXPECT_EQ(probe.countdowns.size(), 1u);
+}
+
+// A line worded for a name reads wrong with the local player's own name in most languages
+// ("Du ist dem Spiel beigetreten", "You was eliminated"); the local player's lines are worded
+// for them, every other participant's for a name.
+TEST_F(LobbyTest, ChatLinesReadRightAboutTheLocalPlayerAndAboutAnyOther) {
+    struct Case {
+        Localize language;
+        const char* key;
+        const char* aboutMe;
+        const char* aboutMika;
+    };
+    const Case cases[] = {
+        {Localize::English, "Common_Fail", "You were eliminated", "Mika was eliminated"},
+        {Localize::German, "Common_Join", "Du bist dem Spiel beigetreten", "Mika ist dem Spiel beigetreten"},
+        {Localize::French, "Common_Join", "Tu as rejoint la partie", "Mika a rejoint la partie"},
+        {Localize::Spain, "Common_Survived", "Has sobrevivido", "Mika ha sobrevivido"},
+        {Localize::Russian, "Common_Fail", "Вы выбыли", "Игрок Mika выбыл"},
+        {Localize::Korean, "Common_Survived", "내가 살아남았습니다", "Mika님이 살아남았습니다"},
+    };
+    PlayerInfo me(0, GameMode::CrossRoad, PlayerTeam::None);
+    PlayerInfo mika(1, GameMode::CrossRoad, PlayerTeam::None);
+    mika.nickName = "Mika";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(LocalizeName(c.language));
+        LanguageSetting::SetLanguage(c.language);
+        LanguageSetting::GetUILocalDataToDic();
+        me.nickName = LanguageSetting::GetString("PlayerName_You");
+        EXPECT_EQ(ChatLineAbout(c.key, me), c.aboutMe);
+        EXPECT_EQ(ChatLineAbout(c.key, mika), c.aboutMika);
+    }
+
+    // The lobby announces the arrivals with them.
+    MatchProbe probe;
+    FakePlayerManager& sim = MakeSimulator(GameMode::CrossRoad);
+    sim.RunPlayerJoinSimultor(1.0f);
+    engine.StepSeconds(0.3f);
+    ASSERT_GE(probe.chat.size(), 2u);
+    EXPECT_EQ(probe.chat[0].text, "내가 게임에 입장했습니다");
+    EXPECT_EQ(probe.chat[1].text, probe.records[1]->nickName + "님이 입장했습니다");
+
+    // A table that lacks the local player's lines still gives a line, the general one.
+    ko::Resources::RegisterText("Language/Italian", R"({"Common_Fail": "{0} è fuori"})");
+    LanguageSetting::SetLanguage(Localize::Italian);
+    LanguageSetting::GetUILocalDataToDic();
+    me.nickName = "Tu";
+    EXPECT_EQ(ChatLineAbout("Common_Fail", me), "Tu è fuori");
 }
 
 TEST_F(LobbyTest, DestroyingTheSimulatorEndsTheLobby) {

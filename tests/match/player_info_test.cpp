@@ -59,12 +59,50 @@ TEST_F(PlayerInfoTest, OpponentFiguresStayInTheirRanges) {
         EXPECT_LE(p.faultRate, 0.5f);
         EXPECT_GE(p.failRate, 0.5f - 1e-6f);
         EXPECT_LE(p.failRate, 0.9f + 1e-6f);
-        EXPECT_NE(p.nickName, "You");
-        EXPECT_NE(std::find(NickNames().begin(), NickNames().end(), p.nickName), NickNames().end())
-            << p.nickName;
         names.insert(p.nickName);
     }
-    EXPECT_GT(names.size(), 150u) << "names should vary";
+    EXPECT_GT(names.size(), 300u) << "names should vary";
+}
+
+// "P" and 1 to 999 in plain decimal: no "P0", no "P1000", no leading zeros.
+TEST_F(PlayerInfoTest, OpponentsAreCalledPAndANumberFromOneTo999) {
+    std::set<int> numbers;
+    for (int i = 0; i < 20000; ++i) {
+        std::string name = PlayerInfo::GetRandonNickName();
+        ASSERT_GE(name.size(), 2u);
+        ASSERT_LE(name.size(), 4u) << name;
+        ASSERT_EQ(name[0], 'P') << name;
+        ASSERT_NE(name[1], '0') << name;
+        ASSERT_TRUE(std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            << name;
+        numbers.insert(std::stoi(name.substr(1)));
+    }
+    EXPECT_EQ(*numbers.begin(), 1);
+    EXPECT_EQ(*numbers.rbegin(), 999);
+    EXPECT_GT(numbers.size(), 990u) << "every number comes up";
+
+    PlayerInfo opponent(3, GameMode::CrossRoad, PlayerTeam::None);
+    EXPECT_EQ(opponent.nickName[0], 'P') << opponent.nickName;
+}
+
+// The list of human names is a scene setting, off unless a scene turns it on.
+TEST_F(PlayerInfoTest, HumanNamesOnlyWhenTheSceneAsksForThem) {
+    for (bool human : {false, true}) {
+        SCOPED_TRACE(human);
+        MatchProbe probe;
+        FakePlayerManager& sim = MakeSimulator(GameMode::CardGame);
+        EXPECT_FALSE(sim.humanNickNames) << "off by default";
+        sim.humanNickNames = human;
+        sim.RunPlayerJoinSimultor(1.0f);
+        StepUntil([&] { return sim.gameState == FakeGameState::StartCountdown; });
+        EXPECT_EQ(probe.records[0]->nickName, "You");
+        for (size_t i = 1; i < probe.records.size(); ++i) {
+            const std::string& name = probe.records[i]->nickName;
+            bool listed = std::find(NickNames().begin(), NickNames().end(), name) != NickNames().end();
+            EXPECT_EQ(listed, human) << name;
+        }
+        ko::GameObject::DestroyImmediate(sim.gameObject());
+    }
 }
 
 TEST_F(PlayerInfoTest, WinStreakStrengthensOpponentsUpToTheCap) {

@@ -62,27 +62,40 @@ TEST_F(RankingTest, ARecordWithANaNProgressRanksLastAndTheSortStaysSound) {
     EXPECT_EQ(sim.PlayerInfos().size(), 30u);
 }
 
-TEST_F(RankingTest, UpdatesSetProgressWhilePlayingAndStateOnceDecided) {
+TEST_F(RankingTest, UpdatesSetProgressOrStateAsTheGivenStateSays) {
+    using S = PlayerProgressState;
+    struct Case {
+        int id;
+        float progressBefore;
+        S stateBefore;
+        float progress;
+        S state;
+        float progressAfter;
+        S stateAfter;
+    };
+    const Case cases[] = {
+        {0, 0.2f, S::InChallenge, 1.7f, S::InChallenge, 1.0f, S::InChallenge},  // clamped
+        {0, 0.3f, S::InChallenge, 0.4f, S::Win, 0.3f, S::Win},                  // the decision only
+        {0, 0.3f, S::InChallenge, -1.0f, S::Lose, 0.3f, S::Lose},
+        {0, 0.5f, S::Win, 0.9f, S::InChallenge, 0.9f, S::Win},  // never back to playing
+        {0, 0.4f, S::Lose, 0.9f, S::Win, 0.4f, S::Win},
+        {7, 0.0f, S::InChallenge, 0.25f, S::Lose, 0.0f, S::Lose},
+        {7, 0.1f, S::Lose, 0.6f, S::InChallenge, 0.6f, S::Lose},
+    };
     int updates = probe.rankUpdates;
-    PlayerInfo& me = *sim.MyPlayerInfo();
-
-    sim.UpdateMinePlayerInfo(1.7f, PlayerProgressState::InChallenge);
-    EXPECT_EQ(me.progress, 1);
-    EXPECT_EQ(me.state, PlayerProgressState::InChallenge);
-
-    me.progress = 0.3f;
-    sim.UpdateMinePlayerInfo(0.4f, PlayerProgressState::Win);  // still playing: only progress
-    EXPECT_FLOAT_EQ(me.progress, 0.4f);
-    EXPECT_EQ(me.state, PlayerProgressState::InChallenge);
-
-    me.state = PlayerProgressState::Lose;
-    sim.UpdateMinePlayerInfo(0.9f, PlayerProgressState::Win);  // decided: only the state
-    EXPECT_FLOAT_EQ(me.progress, 0.4f);
-    EXPECT_EQ(me.state, PlayerProgressState::Win);
-
-    sim.UpdateFakePlayerInfo(7, 0.25f, PlayerProgressState::Lose);
-    EXPECT_FLOAT_EQ(Record(7).progress, 0.25f);
-    EXPECT_EQ(Record(7).state, PlayerProgressState::InChallenge);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "id " << c.id << ": " << c.progress << ", state " << static_cast<int>(c.state));
+        PlayerInfo& record = Record(c.id);
+        record.progress = c.progressBefore;
+        record.state = c.stateBefore;
+        if (record.isMine)
+            sim.UpdateMinePlayerInfo(c.progress, c.state);
+        else
+            sim.UpdateFakePlayerInfo(c.id, c.progress, c.state);
+        EXPECT_FLOAT_EQ(record.progress, c.progressAfter);
+        EXPECT_EQ(record.state, c.stateAfter);
+    }
 
     std::vector<std::pair<float, PlayerProgressState>> before;
     for (PlayerInfo* p : probe.records) before.emplace_back(p->progress, p->state);

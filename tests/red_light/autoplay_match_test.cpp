@@ -1,6 +1,6 @@
 // Whole matches, headless, from the scene load to the local result: the built-in bot plays
 // through the joystick and survives most seeds without ever steering under the doll's eye;
-// a player who never touches the stick is shot when the time runs out.
+// a player who never touches the stick is shot when the HUD's clock runs out.
 #include <cstdio>
 
 #include "modes/red_light/autoplay_red_light.h"
@@ -14,9 +14,9 @@ struct MatchOutcome {
     double seconds = 0;  // from the start to the decision
     int framesSteeredUnderWatch = 0;
     int stageCompletes = 0;
-    bool decidedAtTimeOut = false;
-    float startX = 0, endX = 0;  // the local runner's x at the start and at the end
-    int jingles = 0, shots = 0;  // sounds played over the match
+    bool decidedBeforeTimeOut = false;  // before the simulator's time-out
+    float startX = 0, endX = 0;         // the local runner's x at the start and at the end
+    int jingles = 0, shots = 0;         // sounds played over the match
 };
 
 MatchOutcome PlayMatch(unsigned seed, bool withBot) {
@@ -44,7 +44,7 @@ MatchOutcome PlayMatch(unsigned seed, bool withBot) {
         if (me && me->state != PlayerProgressState::InChallenge) {
             out.state = me->state;
             out.seconds = ko::Time::timeAsDouble() - start;
-            out.decidedAtTimeOut = timeOverFrame == ko::Time::frameCount();
+            out.decidedBeforeTimeOut = timeOverFrame < 0;
             out.endX = runner->transform().position().x;
             break;
         }
@@ -75,11 +75,13 @@ TEST(RedLightMatchTest, TheBotSurvivesAtLeastFifteenOfTwentySeedsAndNeverSteersU
     EXPECT_GE(wins, 15);
 }
 
-TEST(RedLightMatchTest, WithoutAnyInputTheLocalRunnerIsShotAtTheTimeOut) {
+// The clock declares the loss at the tick that would show one second left, a second before
+// the simulator's time-out; the runner is shot then, with the one result the HUD shows.
+TEST(RedLightMatchTest, WithoutAnyInputTheLocalRunnerIsShotWhenTheClockRunsOut) {
     MatchOutcome m = PlayMatch(7, false);
     EXPECT_EQ(m.state, PlayerProgressState::Lose);
-    EXPECT_TRUE(m.decidedAtTimeOut);
-    EXPECT_NEAR(m.seconds, 45.0, 0.6);
+    EXPECT_TRUE(m.decidedBeforeTimeOut);
+    EXPECT_NEAR(m.seconds, 44.0, 0.1);
     EXPECT_EQ(m.stageCompletes, 1);
     EXPECT_NEAR(m.endX, m.startX, 1e-3f) << "nobody moved it";
     EXPECT_GT(m.shots, 1) << "the shots are heard";

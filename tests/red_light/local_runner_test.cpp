@@ -22,9 +22,8 @@ protected:
     static void Watch(float seconds) {
         EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, seconds);
     }
-    std::string Line(const char* key) const {
-        return ko::Format(LanguageSetting::GetString(key), info.nickName);
-    }
+    // The local runner's lines are worded for the local player.
+    static std::string Line(const char* key) { return LanguageSetting::GetString(std::string(key) + "_You"); }
 
     PlayerInfo info;
     ko::GameObject& endLine = ko::GameObject::Create("EndLine");

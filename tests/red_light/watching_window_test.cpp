@@ -42,8 +42,7 @@ TEST_F(WatchingWindowTest, HoldingTheStickAsTheWatchBeginsIsCaughtAtTheWindowsFi
     EXPECT_EQ(Me().state, PlayerProgressState::Lose);
     ASSERT_EQ(bus.Count(EGameEvent::StageComplete), 1);
     EXPECT_EQ(bus.Of(EGameEvent::StageComplete)[0].value, 0.0f);
-    EXPECT_EQ(bus.ChatLinesContaining(ko::Format(LanguageSetting::GetString("Common_Fail"), Me().nickName)),
-              1);
+    EXPECT_EQ(bus.ChatLinesContaining("You were eliminated"), 1);
     EXPECT_TRUE(Runner().animator->GetBool("IsDead"));
 
     // Shot, the runner drops where it stands even with the stick still held.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "core/event_center.h"
@@ -246,28 +247,51 @@ TEST_F(SeasonTest, LeavingKeepsThePositionForTheNextEntry) {
     EXPECT_EQ(Director().seasonInfo.alivePlayerCount, alive);
 }
 
-TEST_F(SeasonTest, AModeWithoutASceneLoadsNothing) {
+// Staying in season mode over a scene the level never replaced would leave the season's
+// screens up and make every later start of the season do nothing.
+TEST_F(SeasonTest, ALevelWithoutASceneLoadsNothingAndEndsTheSeasonRun) {
+    SavePosition(2, 3, 120);
     SeasonModeDirector::EnterSeasonMode();
+    engine->StepFrames(1);
+    ASSERT_EQ(loads, std::vector<std::string>{"Mode3_CrossBridge"});
     ko::GameObject::Create("home screen");
-    Director().seasonInfo.curGameMode = GameMode::TextOrDie;
+    Director().seasonInfo.curGameMode = GameMode::TextOrDie;  // a mode no season table names
     Director().EnterCurrentLevel();
     engine->StepFrames(1);
-    EXPECT_TRUE(loads.empty());
-    EXPECT_NE(ko::GameObject::Find("home screen"), nullptr);
-    EXPECT_TRUE(Shown(Director().seasonInfoHudUINode));
+    EXPECT_EQ(loads.size(), 1u);
+    EXPECT_NE(ko::GameObject::Find("home screen"), nullptr) << "the current scene stays";
+    EXPECT_FALSE(SeasonModeDirector::IsSeasonMode());
+    EXPECT_EQ(ko::GameObject::FindObjectsOfType<SeasonModeDirector>(true).size(), 0u);
+    EXPECT_EQ(SavedPosition(), std::make_tuple(2, 3, 120));
+
+    SeasonModeDirector::EnterSeasonMode();  // the next start tries the level again
+    engine->StepFrames(1);
+    EXPECT_EQ(loads, (std::vector<std::string>{"Mode3_CrossBridge", "Mode3_CrossBridge"}));
+    EXPECT_TRUE(SeasonModeDirector::IsSeasonMode());
 }
 
-TEST_F(SeasonTest, ADamagedLevelFallsBackToTheCandyChallenge) {
-    SavePosition(1, 9, 456);
-    std::vector<std::string> lines;
-    auto previous = ko::Debug::SetSink([&](std::string_view line) { lines.emplace_back(line); });
-    SeasonModeDirector::EnterSeasonMode();
-    engine->StepFrames(1);
-    ko::Debug::SetSink(previous);
-    EXPECT_EQ(loads, std::vector<std::string>{"Mode1_CandyChllenge"});
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Error lv to get RandomMode: 9"), lines.end());
-    Director().EnterNextLevel();  // past the last level: a new season
-    EXPECT_EQ(SavedPosition(), std::make_tuple(2, 1, 456));
+// A level the game never stores starts its season over instead of replaying a level that
+// does not exist on every entry.
+TEST_F(SeasonTest, ADamagedLevelIsRepairedToTheStartOfItsSeason) {
+    for (int stored : {0, 7, 99, -3, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(stored);
+        loads.clear();
+        SavePosition(2, stored, 31);
+        std::vector<std::string> lines;
+        auto previous = ko::Debug::SetSink([&](std::string_view line) { lines.emplace_back(line); });
+        SeasonModeDirector::EnterSeasonMode();
+        engine->StepFrames(1);
+        ko::Debug::SetSink(previous);
+        SeasonModeDirector& d = Director();
+        EXPECT_EQ(d.seasonInfo.lvInSeason, 1);
+        EXPECT_EQ(d.seasonInfo.curGameMode, GameMode::CandyChallenge) << "row 2, level 1";
+        EXPECT_EQ(SavedPosition(), std::make_tuple(2, 1, 456)) << "the repair is stored";
+        EXPECT_TRUE(loads.empty());
+        EXPECT_TRUE(Shown(d.newSeasonShowcaseUINode)) << "the season's start";
+        for (const std::string& line : lines) EXPECT_EQ(line.find("Error lv"), std::string::npos) << line;
+        d.ExitSeasonMode();
+        engine->StepFrames(1);
+    }
 }
 
 TEST_F(SeasonTest, AContentTemplateReplacesTheBuiltInDirectorAndMissingScreensAreSkipped) {

@@ -64,6 +64,10 @@ TEST_F(AppServicesTest, TheAnalyticsLogRecordsTheStartAndEachMatchOnce) {
     EXPECT_TRUE(HasEvent(lines[3], "match_start"));
     EXPECT_NE(lines[4].find("\"win\":false"), std::string::npos) << lines[4];
     EXPECT_EQ(ko::Analytics::RecentLines(), lines);
+    // The event log is the player's alone.
+    EXPECT_EQ(fs::status(dataDir).permissions() & fs::perms::mask, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(dataDir / ko::Analytics::kFileName).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write);
 
     // The next run appends to the same log.
     StartEngine();

@@ -86,4 +86,31 @@ TEST_F(BootTest, TheAppWideSingletonsOutliveTheBootAndApplyTheSettings) {
     EXPECT_EQ(ko::GameObject::FindObjectsOfType<GeneralController>().size(), 1u);
 }
 
+// The banner loads a few seconds after the start, while the home from the boot is up, and a
+// match's pending request to show it may land after the player went home.
+TEST_F(BootTest, NoBannerShowsOnTheHomeScreenWhicheverWayThePlayerCameIn) {
+    ko::AdNetworkConfig always;
+    always.fillRate = 1.0f;
+    ko::AdNetwork::Configure(always);
+    ASSERT_TRUE(ko::SceneManager::LoadScene(shell_content::kBootScene));
+    engine->StepSeconds(8);
+    ASSERT_EQ(ko::SceneManager::ActiveSceneName(), shell_content::kHomeScene);
+    AdsController& ads = *AdsController::mInstance;
+    ASSERT_TRUE(ads.finishLoadBanner);
+    EXPECT_FALSE(ko::AdNetwork::ShownBanner()) << "loaded on the home from the boot";
+
+    for (const char* home : {shell_content::kHomeScene, shell_content::kHomeSceneFromMatch}) {
+        SCOPED_TRACE(home);
+        ASSERT_TRUE(ko::SceneManager::LoadScene(kModeScenes[0]));
+        ads.ShowBanner();
+        engine->StepSeconds(2.5f);
+        ASSERT_TRUE(ko::AdNetwork::ShownBanner()) << "a match shows it";
+        ads.ShowBanner();  // asked for just before the player leaves
+        LoadHome(home);
+        EXPECT_FALSE(ko::AdNetwork::ShownBanner());
+        engine->StepSeconds(2.5f);
+        EXPECT_FALSE(ko::AdNetwork::ShownBanner());
+    }
+}
+
 }  // namespace

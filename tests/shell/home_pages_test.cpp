@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "platform/ui/image.h"
 #include "platform/ui/ui_testing.h"
@@ -130,18 +131,49 @@ TEST_F(HomePagesTest, TheSeasonPageStartsTheSeasonAtOnce) {
     EXPECT_TRUE(Shown("MatchingPanel"));
 }
 
+// Here only the red light and the marbles have scenes. Whatever has none, a single match or a
+// season level (resumed at once, or started from the new season's showcase), the home stays
+// and gets its cancel button back, and the player can try again.
 TEST_F(HomePagesTest, AModeWithoutAScenePutsTheCancelButtonBack) {
-    UserDataController::SetHomePageIndex(2);
-    LoadHome();
-    Press(home_driver::ModeButton(GameMode::TugWar));  // no scene for it here
-    Press(home_driver::kStart);
-    engine->StepSeconds(3.2f);
-    EXPECT_TRUE(loads.empty());
-    EXPECT_NE(MainUIController::Instance, nullptr) << "still home";
-    Press(home_driver::kCancel);
-    EXPECT_FALSE(Shown("MatchingPanel"));
-    Press(home_driver::kStart);  // and the player can try again
-    EXPECT_TRUE(Shown("MatchingPanel"));
+    struct Case {
+        const char* name;
+        int page;
+        std::optional<GameMode> mode;  // chosen on a single-mode page
+        int season, lvInSeason;        // the saved season position
+        bool showcase;                 // level 1: the showcase comes first
+    };
+    const Case cases[] = {
+        {"single match", 2, GameMode::TugWar, 1, 1, false},
+        {"season resumed", 1, std::nullopt, 1, 2, false},  // row 1, level 2: the candy
+        {"new season", 1, std::nullopt, 2, 1, true},       // row 2, level 1: the candy
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartEngine();
+        loads.clear();
+        UserDataController::SetHomePageIndex(c.page);
+        UserDataController::SetSeasonId(c.season);
+        UserDataController::SetLvInSeason(c.lvInSeason);
+        LoadHome();
+        if (c.mode) Press(home_driver::ModeButton(*c.mode));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            Press(home_driver::kStart);
+            ASSERT_TRUE(Shown("MatchingPanel"));
+            if (c.showcase) {
+                Press("RevealButton");
+                engine->StepSeconds(1.5f);
+                Press("StartButton");
+            }
+            engine->StepSeconds(3.2f);
+            EXPECT_TRUE(loads.empty());
+            EXPECT_NE(MainUIController::Instance, nullptr) << "still home";
+            EXPECT_FALSE(SeasonModeDirector::IsSeasonMode()) << "no season screens left over the home";
+            Press(home_driver::kCancel);
+            EXPECT_FALSE(Shown("MatchingPanel"));
+        }
+        EXPECT_EQ(UserDataController::GetLvInSeason(), c.lvInSeason) << "the season's place is kept";
+    }
 }
 
 TEST_F(HomePagesTest, TheSeasonPageShowsTheSavedSeason) {

@@ -48,5 +48,37 @@ TEST(DataDir, AMissingDirectoryIsCreated) {
     EXPECT_EQ(direct.File(), root / "c" / "d" / "prefs.sqlite3");
 }
 
+// The saved data are the player's: what the game creates is readable by them only (0700
+// folders, 0600 files), whatever the umask lets through; a folder that exists stays as it is.
+TEST(DataDir, WhatTheGameCreatesIsThePlayersOnly) {
+    namespace fs = std::filesystem;
+    auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::mask; };
+    ScratchDir root;
+    ScopedEnv xdg("XDG_DATA_HOME", (root / "share").c_str());
+    fs::path dir = PrepareDataDir();
+    EXPECT_EQ(mode(root / "share"), fs::perms::owner_all) << "a missing parent too";
+    EXPECT_EQ(mode(dir), fs::perms::owner_all);
+
+    Store store = Store::Open(dir);
+    store.SetInt("Lv", 3);
+    ASSERT_TRUE(store.Save());
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path());
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files)
+        EXPECT_EQ(mode(file), fs::perms::owner_read | fs::perms::owner_write) << file;
+
+    fs::path shared = root / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    PrepareDataDir(shared);
+    EXPECT_EQ(mode(shared), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+
+    // A path through a file is refused, with the reason.
+    std::string error;
+    EXPECT_FALSE(CreateDataDir(files.front() / "sub", error));
+    EXPECT_FALSE(error.empty());
+}
+
 }  // namespace
 }  // namespace ko

@@ -63,6 +63,8 @@ TEST_F(TextOrDieTest, TheSceneSeatsEveryContestantOnAPlatformInView) {
 TEST_F(TextOrDieTest, TheQuestionComesUpASecondAfterTheStartWithItsAnswersOnTheButtons) {
     LoadQuiz();
     StepUntil([&] { return probe->startTime >= 0; });
+    // The HUD's tip for the mode; the quiz card explains the rest.
+    EXPECT_EQ(GameUIController::Instance->modeTipsText->text, LanguageSetting::GetString("Mode_Tips_1"));
     engine.StepSeconds(0.9f);
     EXPECT_FALSE(Stage().IsQuestionUp());
     StepUntilQuestion();
