@@ -210,8 +210,8 @@ public:
         while (!LimitReached()) {
             SeasonModeDirector* director = SeasonModeDirector::Instance;
             if (!director) {  // a level without a scene ends the season run
-                out_ << "season: level " << UserDataController::GetLvInSeason()
-                     << " has no scene yet; stopping\n";
+                level = UserDataController::GetLvInSeason();
+                out_ << "season: level " << level << " has no scene yet; stopping\n";
                 break;
             }
             if (GameUIController::Instance) {
@@ -358,6 +358,11 @@ int RunGame(const Options& options, std::ostream& out) {
         }
     }
     if (options.season) {
+        if (options.fromSeason) {
+            SeasonInfo fresh;
+            fresh.season = *options.fromSeason;
+            fresh.SaveData();  // level 1 with the whole field
+        }
         SeasonModeDirector::EnterSeasonMode();
     } else if (start.empty()) {
         start = "Boot";

@@ -103,7 +103,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
         ->check(NotEmpty("a scene name"));
     app.add_option("--mode", o.mode, "Start a match of game mode N at once (1-10, 12)")
         ->check(WholeNumber(1, 12, "a game mode number"));
-    app.add_flag("--season", o.season, "Start the season mode at once");
+    auto* season = app.add_flag("--season", o.season, "Start the season mode at once");
+    app.add_option("--from-season", o.fromSeason,
+                   "With --season: start season N afresh at its first level (for scripts; it is saved)")
+        ->check(WholeNumber(1, 1000000, "a season number"))
+        ->needs(season);
     app.add_flag("--autoplay", o.autoplay, "The built-in bot plays the local player");
     app.add_option("--simulate", o.simulate, "Headless: only the lobby and mode N's progress simulation")
         ->check(WholeNumber(1, 12, "a game mode number"));
@@ -124,12 +128,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
                  "Print the table of modes (number, scene, has a scene, has a bot)");
     auto* balance = app.add_option("--balance", o.balance,
                                    "Balance report: N simulated matches per mode, tables and charts")
-                        ->check(CLI::Range(1, 1000000));
+                        ->check(WholeNumber(1, 1000000, "a number of matches"));
     app.add_option("--out", o.outDir, "Where --balance writes its tables and charts (default balance-report)")
         ->type_name("DIR")
+        ->check(NotEmpty("a directory"))
         ->needs(balance);
     app.add_option("--jobs", o.jobs, "Processes --balance runs at once (default: one per core)")
-        ->check(CLI::Range(1, 256))
+        ->check(WholeNumber(1, 256, "a number of processes"))
         ->needs(balance);
     std::string ads = "on";
     app.add_option("--ads", ads, "Advertisements on or off")->check([](const std::string& v) {

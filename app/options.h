@@ -14,6 +14,7 @@ struct Options {
     std::string scene;
     std::optional<int> mode;
     bool season = false;
+    std::optional<int> fromSeason;  // --season starts this season afresh
     bool autoplay = false;
     std::optional<int> simulate;
     std::optional<long long> frames;
