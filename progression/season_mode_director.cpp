@@ -1,5 +1,6 @@
 #include "progression/season_mode_director.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -155,13 +156,37 @@ std::string SeasonModeDirector::SceneNameOf(GameMode mode) {
     return ModeTable::SceneName(mode);
 }
 
+GameMode SeasonModeDirector::PlayableMode(GameMode mode) {
+    auto loadable = [](const ModeRow& row) {
+        return !row.sceneName.empty() && ko::SceneManager::Exists(row.sceneName);
+    };
+    const std::vector<ModeRow>& rows = ModeTable::All();
+    auto at = std::find_if(rows.begin(), rows.end(), [mode](const ModeRow& r) { return r.mode == mode; });
+    if (at == rows.end()) return mode;
+    auto first = static_cast<size_t>(at - rows.begin());
+    for (size_t step = 0; step < rows.size(); ++step) {
+        const ModeRow& row = rows[(first + step) % rows.size()];
+        if (loadable(row)) return row.mode;
+    }
+    return mode;
+}
+
+GameMode SeasonModeDirector::PlayedModeAt(int level) const {
+    return PlayableMode(seasonInfo.GetRandomMode(level));
+}
+
 void SeasonModeDirector::EnterCurrentLevel() {
     ko::Debug::Log("EnterCurrentLevel");
     HideNewSeasonShowcase();
     ShowSeasonBar(true);
     RefreshSeasonBar();
-    // A scene that does not exist (yet) loads nothing and leaves the current one in place.
-    std::string scene = SceneNameOf(seasonInfo.curGameMode);
+    GameMode played = PlayableMode(seasonInfo.curGameMode);
+    if (played != seasonInfo.curGameMode)
+        ko::Debug::Log(ko::Format("season level {0}: game {1} is not in this build; playing {2}",
+                                  seasonInfo.lvInSeason, static_cast<int>(seasonInfo.curGameMode),
+                                  static_cast<int>(played)));
+    // Only a build without any mode scene loads nothing and leaves the current scene in place.
+    std::string scene = SceneNameOf(played);
     if (!scene.empty()) ko::SceneManager::LoadScene(scene);
 }
 
@@ -245,7 +270,7 @@ void SeasonModeDirector::ShowNewSeasonModes() {
             .SetDelay(static_cast<float>(i) * kFlipSeconds)
             .OnComplete([self, logo, level, scale] {
                 if (!self || !logo) return;
-                GameMode mode = self->seasonInfo.GetRandomMode(level);
+                GameMode mode = self->PlayedModeAt(level);
                 auto picture = ko::Resources::Load<ko::Sprite>(
                     ko::Format("Texture/Mode/Mode_{0}", static_cast<int>(mode)));
                 if (picture) logo->sprite = picture;

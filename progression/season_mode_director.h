@@ -45,6 +45,12 @@ public:
 
     // The scene of a mode's level; empty for a mode without one.
     static std::string SceneNameOf(GameMode mode);
+    // The game a level of `mode` is played with: the mode itself when its scene is in this
+    // build, else the next mode (in table order, wrapping round) whose scene is, so that a
+    // season never stops at a level that cannot load. `mode` itself when no mode has a scene.
+    static GameMode PlayableMode(GameMode mode);
+    // The game the player meets at `level` of the loaded season.
+    GameMode PlayedModeAt(int level) const;
     // The built-in director with its canvas, showcase and season bar.
     static ko::GameObject& CreateDefaultObject(ko::Transform* parent);
 

@@ -63,6 +63,7 @@ public:
     void LoadBannerPluginsForAdUnits();
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -87,6 +88,11 @@ private:
     void CompleteRewardedVideo();
 
     void Subscribe();
+    // Game time stands still while a full-screen ad covers the game, so a match loaded
+    // behind it (the next try, the next level) starts only when the player sees it.
+    void HoldGameTimeWhileAdShows();
 
     int subscription_ = 0;
+    bool holdingTime_ = false;
+    float heldTimeScale_ = 1.0f;
 };

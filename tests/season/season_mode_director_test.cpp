@@ -246,14 +246,15 @@ TEST_F(SeasonTest, LeavingKeepsThePositionForTheNextEntry) {
     EXPECT_EQ(Director().seasonInfo.alivePlayerCount, alive);
 }
 
-TEST_F(SeasonTest, AModeWithoutASceneLoadsNothing) {
+TEST_F(SeasonTest, ALevelWhoseGameIsMissingPlaysTheNextGameThatLoads) {
     SeasonModeDirector::EnterSeasonMode();
-    ko::GameObject::Create("home screen");
+    // The quiz's scene is not registered here: the table's next row with a scene wraps round
+    // to the candy challenge.
     Director().seasonInfo.curGameMode = GameMode::TextOrDie;
     Director().EnterCurrentLevel();
     engine->StepFrames(1);
-    EXPECT_TRUE(loads.empty());
-    EXPECT_NE(ko::GameObject::Find("home screen"), nullptr);
+    EXPECT_EQ(loads, std::vector<std::string>{"Mode1_CandyChllenge"});
+    EXPECT_EQ(SeasonModeDirector::PlayableMode(GameMode::TugWar), GameMode::TugWar);
     EXPECT_TRUE(Shown(Director().seasonInfoHudUINode));
 }
 
