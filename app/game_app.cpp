@@ -267,7 +267,10 @@ int RunGame(const Options& options, std::ostream& out) {
     bool window = !options.headless && !demo && render.OpenWindow({});
     engine.settings.headless = !window;
     if (!window) ko::AudioSystem::SetDeviceEnabled(false);  // nobody listens to a headless run
-    if (window) input.SetScreenSize(render.width(), render.height());
+    if (window) {
+        input.SetScreenSize(render.width(), render.height());
+        input.SetWindowArea(render.area().x, render.area().y, render.windowWidth(), render.windowHeight());
+    }
     if (!options.screenshot.empty() && !window) {
         out << "knockout: --screenshot needs a window (a display); nothing captured\n";
         return 1;

@@ -1,6 +1,7 @@
 // The home in a real window: this test runs itself again under a virtual X server
 // (xvfb-run, Mesa's software rasteriser) and looks at the captured pictures. Set
 // KNOCKOUT_SHELL_SHOTS to a folder to keep them.
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,10 +38,10 @@ protected:
     // Canvas units are twice the pixels of the 540 x 960 window.
     static constexpr float kPixelsPerUnit = 0.5f;
 
-    bool Open() {
+    bool Open(int width = 540, int height = 960) {
         engine->settings.headless = false;
         auto& render = ko::RenderSystem::Current();
-        if (!render.OpenWindow({.title = "home test", .width = 540, .height = 960, .vSyncCount = 0}))
+        if (!render.OpenWindow({.title = "home test", .width = width, .height = height, .vSyncCount = 0}))
             return false;
         render.SetUiSource(engine->GetSystem<ko::UiSystem>().DrawSource());
         const char* keep = std::getenv("KNOCKOUT_SHELL_SHOTS");
@@ -149,6 +150,53 @@ TEST_F(HomeWindowTest, TheRatingDialogAndTheGuideInAWindow) {
     Press(ko::ReviewManager::kRateButtonName);
     ASSERT_NE(Shot("after_rating"), nullptr);
     EXPECT_EQ(ko::ui::FindTextContaining(LanguageSetting::GetString("Home_Rate_Title")), nullptr);
+}
+
+TEST_F(HomeWindowTest, ALandscapeWindowShowsTheWholePortraitHomeBetweenDarkBars) {
+    if (!std::getenv(kChildFlag)) {
+        if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        ASSERT_EQ(RunUnderVirtualDisplay(std::string(info->test_suite_name()) + "." + info->name()), 0)
+            << "the test failed under the virtual display (its output is above)";
+        return;
+    }
+    ASSERT_TRUE(Open(1280, 720));
+    MainUIController& home = LoadHome();
+    auto& render = ko::RenderSystem::Current();
+    ASSERT_EQ(render.windowWidth(), 1280);
+    EXPECT_EQ(render.width(), 405) << "the game sees a portrait screen";
+    EXPECT_EQ(render.height(), 720);
+    EXPECT_EQ(render.area().x, 437);
+
+    ko::TexturePtr shot = Shot("landscape");
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->width, 1280);
+    auto pixel = [&](int x, int y) {
+        ko::Color c = shot->GetPixel(x, y);
+        return Rgb{static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
+    };
+    EXPECT_LT(pixel(200, 360).luma(), 8) << "a dark bar on the left";
+    EXPECT_LT(pixel(1080, 700).luma(), 8) << "and on the right";
+    Rgb sky = pixel(437 + 12, 705);
+    EXPECT_GT(sky.b, sky.r + 30) << "the home's sky fills the top of the portrait picture";
+    Rgb start = pixel(560, static_cast<int>(250 * 720 / 1920.0f));  // left of the caption
+    EXPECT_GT(start.g, start.r + 60) << "the start button stays on screen, in the middle";
+
+    // The mouse, in window pixels, lands where the picture shows the button.
+    ko::Button* button = ko::GameObject::Find(home_driver::kStart)->GetComponent<ko::Button>();
+    ko::Vector2 c = ko::ui::ScreenCenter(*button);
+    int x = static_cast<int>(c.x) + render.area().x;
+    int y = 720 - (static_cast<int>(c.y) + render.area().y);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        engine->GetSystem<ko::InputSystem>().HandleSdlEvent(&e);
+        engine->StepFrames(1);
+    }
+    EXPECT_TRUE(home.matchingNode->activeSelf()) << "the click started the season";
 }
 
 }  // namespace
