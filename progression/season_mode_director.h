@@ -28,6 +28,7 @@ public:
     ko::Ref<ko::Text> seasonTxtInShowcase;
     ko::Ref<ko::Text> aliveTxt;
     std::vector<ko::Ref<ko::Image>> ModeLogoImgs;  // one logo per level in the showcase
+    std::vector<ko::Ref<ko::Text>> modeNameTxts;   // the game's name under each logo, once turned
     ko::Ref<ko::GameObject> modeLogosNode;
     ko::Ref<ko::GameObject> bgMask;  // shown while the showcase is hidden
 

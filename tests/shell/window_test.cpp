@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <sstream>
 
+#include "core/localization/language_setting.h"
 #include "platform/render/camera.h"
 #include "platform/render/png_file.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_testing.h"
+#include "progression/season_mode_director.h"
 #include "shell_fixture.h"
 #include "tests/support/virtual_display.h"
 
@@ -135,9 +137,11 @@ TEST_F(HomeWindowTest, TheRatingDialogAndTheGuideInAWindow) {
     LoadHome();
     ko::TexturePtr guide = Shot("guide");
     ASSERT_NE(guide, nullptr);
-    // Inside the top padding of the bubble (its text sits lower).
-    Rgb bubble = At(*guide, {660, 440 + 80 + 44 + 170 - 10});
-    EXPECT_GT(bubble.luma(), 200) << "the guide's white bubble above the page arrow";
+    // Inside the top padding of the bubble (its text sits lower), between the two arrows.
+    Rgb bubble = At(*guide, {544, 440 + 60});
+    EXPECT_GT(bubble.luma(), 200) << "the guide's white bubble beside the page arrow";
+    Rgb arrow = At(*guide, {920, 440 + 40});
+    EXPECT_GT(arrow.r, arrow.b + 80) << "the yellow arrow it explains stays in sight";
 
     ko::Prefs::Close();
     PlayMatches(2);
@@ -197,6 +201,42 @@ TEST_F(HomeWindowTest, ALandscapeWindowShowsTheWholePortraitHomeBetweenDarkBars)
         engine->StepFrames(1);
     }
     EXPECT_TRUE(home.matchingNode->activeSelf()) << "the click started the season";
+}
+
+TEST_F(HomeWindowTest, TheNewSeasonShowcaseTurnsItsCardsToTheSeasonsGames) {
+    if (!std::getenv(kChildFlag)) {
+        if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        ASSERT_EQ(RunUnderVirtualDisplay(std::string(info->test_suite_name()) + "." + info->name()), 0)
+            << "the test failed under the virtual display (its output is above)";
+        return;
+    }
+    ASSERT_TRUE(Open());
+    LoadHome();
+    Press(home_driver::kStart);  // the season page: the season's showcase opens at once
+    engine->StepFrames(2);
+    ASSERT_NE(SeasonModeDirector::Instance, nullptr);
+    ko::Button* reveal = ko::ui::FindButtonByLabel("Reveal the games");
+    ASSERT_NE(reveal, nullptr);
+    ko::ui::QueueTap(ko::ui::ScreenCenter(*reveal));
+    engine->StepSeconds(0.5f);
+    ASSERT_NE(Shot("showcase_turning"), nullptr);
+    engine->StepSeconds(2.0f);
+    ko::TexturePtr shot = Shot("showcase");
+    ASSERT_NE(shot, nullptr);
+
+    SeasonModeDirector& d = *SeasonModeDirector::Instance;
+    ASSERT_EQ(d.ModeLogoImgs.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        // Only red light and marbles have scenes here: the other levels show their stand-ins.
+        int mode = static_cast<int>(d.PlayedModeAt(static_cast<int>(i) + 1));
+        EXPECT_EQ(d.modeNameTxts[i]->text, LanguageSetting::GetString(ko::Format("ModeName_{0}", mode)));
+        EXPECT_EQ(d.ModeLogoImgs[i]->sprite->name, ko::Format("Texture/Mode/Mode_{0}", mode));
+        // The picture, not a blank card: its middle is far from white.
+        ko::Vector2 c = ko::ui::ScreenCenter(*d.ModeLogoImgs[i]);
+        ko::Color px = shot->GetPixel(static_cast<int>(c.x), static_cast<int>(c.y + 60 * kPixelsPerUnit));
+        EXPECT_LT(px.r + px.g + px.b, 2.6f) << "card " << i + 1 << " is blank";
+    }
 }
 
 }  // namespace
