@@ -318,7 +318,7 @@ ko::GameObject& SeasonModeDirector::CreateDefaultObject(ko::Transform* parent) {
                             38, ko::TextAnchor::MiddleLeft, true);
 
     ko::GameObject& showcase = Widget("NewSeasonShowcase", screen, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
-    Panel(showcase, nullptr, {0.04f, 0.05f, 0.08f, 0.92f});
+    Panel(showcase, nullptr, {0.04f, 0.05f, 0.08f, 1.0f});  // nothing of the match or home behind shows
     LocalLabel(Widget("Heading", showcase.transform(), Centered({0, 600}, {960, 90})), "Season_NewSeason", 56,
                ko::TextAnchor::MiddleCenter);
     ko::Text& showcaseTitle = Label(Widget("Title", showcase.transform(), Centered({0, 470}, {960, 150})),

@@ -23,7 +23,7 @@ constexpr float kRibbonTop = 16;  // the ribbon's inset from the card's top edge
 
 // Tile rectangles inside a card, below the ribbon: a 2 x 2 grid, or two wide rows.
 constexpr float kTileTopY = 85, kTileBottomY = -201, kTileHeight = 270;
-constexpr float kTileColumnX = 226, kTileWidth = 436, kWideTileWidth = 888;
+constexpr float kTileColumnX = 226, kTileWidth = 436;
 constexpr float kPictureSize = 136;
 constexpr int kNameSize = 46, kDescSize = 33;
 
@@ -126,11 +126,14 @@ void ModeTile(MainUIController& home, ko::GameObject& card, GameMode mode, ko::V
 void ModePage(MainUIController& home, ko::GameObject& modeRect, int page, const std::vector<GameMode>& modes,
               TileLabels& names, TileLabels& descs) {
     ko::GameObject& card = Card(ko::Format("Page_{0}", page), modeRect, kModeRibbon, "Home_ChooseMode");
-    bool wide = modes.size() <= 2;
+    // Every tile the same size, so one type size reads well on all of them; a page of one row
+    // centres it.
+    bool oneRow = modes.size() <= 2;
     for (size_t i = 0; i < modes.size(); ++i) {
-        float y = (wide ? i : i / 2) == 0 ? kTileTopY : kTileBottomY;
-        float x = wide ? 0.0f : (i % 2 == 0 ? -kTileColumnX : kTileColumnX);
-        ModeTile(home, card, modes[i], {x, y}, wide ? kWideTileWidth : kTileWidth, names, descs);
+        float y = oneRow ? (kTileTopY + kTileBottomY) / 2 : (i / 2 == 0 ? kTileTopY : kTileBottomY);
+        float x = i % 2 == 0 ? -kTileColumnX : kTileColumnX;
+        if (modes.size() == 1) x = 0;
+        ModeTile(home, card, modes[i], {x, y}, kTileWidth, names, descs);
     }
     home.modeNodes.emplace_back(&card);
 }

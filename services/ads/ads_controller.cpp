@@ -16,11 +16,14 @@ constexpr float kInterstitialRetryDelay = 20.0f;
 constexpr float kRewardedVideoRetryDelay = 15.0f;
 constexpr float kRequestAtShowDelay = 10.0f;
 constexpr float kShowBannerDelay = 2.0f;
-// The home screen's scene: no banner there.
+// The home screen's scenes: no banner there. The boot opens the home as "MainScene", a match
+// returns to it as "Main".
 constexpr std::string_view kHomeScene = "Main";
+constexpr std::string_view kHomeSceneAtLaunch = "MainScene";
 
 bool OnHomeScreen() {
-    return ko::SceneManager::ActiveSceneName() == kHomeScene;
+    const std::string& scene = ko::SceneManager::ActiveSceneName();
+    return scene == kHomeScene || scene == kHomeSceneAtLaunch;
 }
 
 // Reports that change nothing (clicks, an interstitial on screen, a video that could not

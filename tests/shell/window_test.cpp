@@ -211,6 +211,9 @@ TEST_F(HomeWindowTest, TheNewSeasonShowcaseTurnsItsCardsToTheSeasonsGames) {
             << "the test failed under the virtual display (its output is above)";
         return;
     }
+    // Every game of the first season has a scene here.
+    for (const char* scene : {"Mode1_CandyChllenge", "Mode3_CrossBridge", "Mode4_TugWar", "Mode10_BossFight"})
+        ko::SceneManager::Register(scene, [] {});
     ASSERT_TRUE(Open());
     LoadHome();
     Press(home_driver::kStart);  // the season page: the season's showcase opens at once
@@ -227,9 +230,9 @@ TEST_F(HomeWindowTest, TheNewSeasonShowcaseTurnsItsCardsToTheSeasonsGames) {
 
     SeasonModeDirector& d = *SeasonModeDirector::Instance;
     ASSERT_EQ(d.ModeLogoImgs.size(), 6u);
+    const int modes[] = {2, 1, 4, 3, 5, 10};
     for (size_t i = 0; i < 6; ++i) {
-        // Only red light and marbles have scenes here: the other levels show their stand-ins.
-        int mode = static_cast<int>(d.PlayedModeAt(static_cast<int>(i) + 1));
+        int mode = modes[i];
         EXPECT_EQ(d.modeNameTxts[i]->text, LanguageSetting::GetString(ko::Format("ModeName_{0}", mode)));
         EXPECT_EQ(d.ModeLogoImgs[i]->sprite->name, ko::Format("Texture/Mode/Mode_{0}", mode));
         // The picture, not a blank card: its middle is far from white.
