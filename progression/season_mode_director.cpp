@@ -97,13 +97,16 @@ class ShowcaseButtons : public ko::Component {
 public:
     ko::Ref<ko::GameObject> reveal;
     ko::Ref<ko::GameObject> start;
+    ko::Ref<ko::GameObject> faceDown;  // the cards shown until the reveal
     void OnEnable() override {
         SetActive(reveal, true);
         SetActive(start, false);
+        SetActive(faceDown, true);
     }
     void Revealed() {
         SetActive(reveal, false);
         SetActive(start, true);
+        SetActive(faceDown, false);
     }
 };
 
@@ -323,37 +326,50 @@ ko::GameObject& SeasonModeDirector::CreateDefaultObject(ko::Transform* parent) {
                ko::TextAnchor::MiddleCenter);
     ko::Text& showcaseTitle = Label(Widget("Title", showcase.transform(), Centered({0, 470}, {960, 150})),
                                     110, ko::TextAnchor::MiddleCenter, true);
-    // Six cards, two rows of three: the level's number, its game's picture and name.
-    ko::GameObject& logos = Widget("ModeLogos", showcase.transform(), Centered({0, 20}, {960, 800}));
+    // Six cards, two rows of three: the level's number, its game's picture and name. Until
+    // the reveal, six face-down cards with the question picture stand in their place.
+    ko::SpritePtr question = ko::Resources::Load<ko::Sprite>("Texture/Mode/Mode_Random");
+    auto cards = [&](const char* group, bool faceDown, std::vector<ko::Ref<ko::Image>>* logoImages,
+                     std::vector<ko::Ref<ko::Text>>* names) -> ko::GameObject& {
+        ko::GameObject& node = Widget(group, showcase.transform(), Centered({0, 20}, {960, 800}));
+        for (int i = 0; i < 6; ++i) {
+            float x = static_cast<float>(i % 3 - 1) * 310;
+            float y = 190.0f - static_cast<float>(i / 3) * 390;
+            ko::GameObject& card = Widget("ModeCard", node.transform(), Centered({x, y}, {290, 370}));
+            Panel(card, rounded, {1, 1, 1, 0.12f});
+            ko::GameObject& logo = Widget("ModeLogo", card.transform(), Centered({0, 40}, {250, 250}));
+            ko::Image& picture = Panel(logo, rounded, ko::Color::white());
+            picture.type = ko::ImageType::Simple;
+            if (faceDown && question) picture.sprite = question;
+            if (logoImages) logoImages->emplace_back(&picture);
+            ko::GameObject& badge =
+                Widget("Level", card.transform(), {{0, 1}, {0, 1}, {0.5f, 0.5f}, {26, -26}, {64, 64}});
+            Panel(badge, circle, {1.0f, 0.82f, 0.25f, 1});
+            ko::Text& number =
+                Label(Widget("Number", badge.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}), 40,
+                      ko::TextAnchor::MiddleCenter, true);
+            number.outline = false;
+            number.color = {0.11f, 0.11f, 0.14f, 1};
+            number.text = std::to_string(i + 1);
+            ko::Text& name =
+                Label(Widget("Name", card.transform(), {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-20, 96}}), 32,
+                      ko::TextAnchor::MiddleCenter, true);
+            name.wrap = true;
+            if (faceDown) name.text = "?";
+            if (names) names->emplace_back(&name);
+        }
+        return node;
+    };
+    ko::GameObject& faceDown = cards("FaceDownCards", true, nullptr, nullptr);
     std::vector<ko::Ref<ko::Image>> logoImages;
     std::vector<ko::Ref<ko::Text>> names;
-    for (int i = 0; i < 6; ++i) {
-        float x = static_cast<float>(i % 3 - 1) * 310;
-        float y = 190.0f - static_cast<float>(i / 3) * 390;
-        ko::GameObject& card = Widget("ModeCard", logos.transform(), Centered({x, y}, {290, 370}));
-        Panel(card, rounded, {1, 1, 1, 0.12f});
-        ko::GameObject& logo = Widget("ModeLogo", card.transform(), Centered({0, 40}, {250, 250}));
-        logoImages.emplace_back(&Panel(logo, rounded, ko::Color::white()));
-        logoImages.back()->type = ko::ImageType::Simple;
-        ko::GameObject& badge =
-            Widget("Level", card.transform(), {{0, 1}, {0, 1}, {0.5f, 0.5f}, {26, -26}, {64, 64}});
-        Panel(badge, circle, {1.0f, 0.82f, 0.25f, 1});
-        ko::Text& number = Label(Widget("Number", badge.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}),
-                                 40, ko::TextAnchor::MiddleCenter, true);
-        number.outline = false;
-        number.color = {0.11f, 0.11f, 0.14f, 1};
-        number.text = std::to_string(i + 1);
-        ko::Text& name =
-            Label(Widget("Name", card.transform(), {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-20, 96}}), 32,
-                  ko::TextAnchor::MiddleCenter, true);
-        name.wrap = true;
-        names.emplace_back(&name);
-    }
+    ko::GameObject& logos = cards("ModeLogos", false, &logoImages, &names);
     ko::Button& reveal = LevelButton("RevealButton", showcase.transform(), rounded, "Season_Reveal");
     ko::Button& start = LevelButton("StartButton", showcase.transform(), rounded, "Season_Start");
     auto& buttons = showcase.AddComponent<ShowcaseButtons>();
     buttons.reveal = &reveal.gameObject();
     buttons.start = &start.gameObject();
+    buttons.faceDown = &faceDown;
 
     auto& director = root.AddComponent<SeasonModeDirector>();
     director.modeCanvas = &canvas;

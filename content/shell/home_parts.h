@@ -33,7 +33,7 @@ inline constexpr ko::Color kArrowFace = ko::Color::Hex(0xFFC940);
 inline constexpr ko::Color kQuietFace = ko::Color::Hex(0x5B6478);
 inline constexpr ko::Color kRowFace = ko::Color::Hex(0x2A3247);
 inline constexpr ko::Color kSelectMark = ko::Color::white();
-inline constexpr ko::Color kShade{0.0f, 0.0f, 0.0f, 0.72f};
+inline constexpr ko::Color kShade{0.0f, 0.0f, 0.0f, 0.8f};
 inline constexpr ko::Color kCardFace = ko::Color::Hex(0x161A24);  // a modal card, fully opaque
 
 // A box centred on a point of the canvas, measured from its bottom edge's centre line: the

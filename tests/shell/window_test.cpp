@@ -114,6 +114,10 @@ TEST_F(HomeWindowTest, TheHomeShowsItsCastAboveTheCardsAndABigStartButton) {
     ASSERT_NE(Shot("home_modes_last"), nullptr);
     Press(home_driver::kSettings);
     ASSERT_NE(Shot("settings"), nullptr);
+    Press(home_driver::kVibrate);
+    engine->StepSeconds(0.3f);  // the knob slides over
+    ASSERT_NE(Shot("settings_vibration_off"), nullptr);
+    Press(home_driver::kVibrate);
     Press(home_driver::kLanguage);
     ASSERT_NE(Shot("languages"), nullptr);
     Press(home_driver::LanguageButton(Localize::German));
