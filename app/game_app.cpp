@@ -198,6 +198,13 @@ public:
                 ko::Button* next = result->win ? hud.winBackMainBtn.get() : hud.failBackMainBtn.get();
                 for (int i = 0; i < 600 && next && !next->Click(); ++i) loop_.Frame();  // shown after 1-3 s
                 loop_.Frame();
+                bool showcase = director->newSeasonShowcaseUINode &&
+                                director->newSeasonShowcaseUINode->activeInHierarchy();
+                if (showcase) {
+                    out_ << "season: season " << director->seasonInfo.season - 1 << " won; season "
+                         << director->seasonInfo.season << " shows its games\n";
+                    break;
+                }
                 if (GameUIController::Instance == &hud) {
                     out_ << "season: the next level has no scene yet; stopping\n";
                     break;
