@@ -85,6 +85,33 @@ bool EndsPhrase(char32_t c) {
     }
 }
 
+// A particle: one kana that closes a phrase after a word (シーズンを|制覇).
+bool IsParticle(char32_t c) {
+    switch (c) {
+        case U'を':
+        case U'に':
+        case U'が':
+        case U'は':
+        case U'で':
+        case U'と':
+        case U'も':
+        case U'の':
+        case U'へ':
+        case U'や':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether the kana before `i` end a phrase: two or more of them (最後まで|生き残ろう), or a
+// particle; a lone other kana between kanji is part of the word (生き残ろう).
+bool KanaEndPhrase(const std::vector<char32_t>& text, size_t i) {
+    size_t run = 0;
+    for (size_t j = i; j > 0 && IsHiragana(text[j - 1]); --j) ++run;
+    return run >= 2 || (run == 1 && IsParticle(text[i - 1]));
+}
+
 }  // namespace
 
 std::string_view LineBreakLanguage(const std::vector<char32_t>& text) {
@@ -123,7 +150,7 @@ std::vector<BreakRank> LineBreakRanks(const std::vector<char32_t>& text) {
         if (korean && !afterSpace) continue;  // Korean keeps its words whole
         if (afterSpace || EndsPhrase(prev)) {
             ranks[i] = BreakRank::Phrase;
-        } else if (eastAsian && IsHiragana(prev) && !IsHiragana(next)) {
+        } else if (eastAsian && IsHiragana(prev) && !IsHiragana(next) && KanaEndPhrase(text, i)) {
             ranks[i] = BreakRank::Phrase;  // the kana that end a phrase, before the next word
         } else if (eastAsian && ((IsHan(prev) && IsHan(next)) || (IsKatakana(prev) && IsKatakana(next)))) {
             ranks[i] = BreakRank::InWord;

@@ -124,6 +124,14 @@ TEST_F(HomeWindowTest, TheHomeShowsItsCastAboveTheCardsAndABigStartButton) {
     Press(home_driver::kCloseLanguage);
     Press(home_driver::kCloseSettings);
     ASSERT_NE(Shot("home_german"), nullptr);
+    Press(home_driver::kSettings);
+    Press(home_driver::kLanguage);
+    Press(home_driver::LanguageButton(Localize::Japanese));
+    Press(home_driver::kCloseLanguage);
+    Press(home_driver::kCloseSettings);
+    Press(home_driver::kPageRight);
+    ASSERT_NE(Shot("home_modes_japanese"), nullptr);
+    Press(home_driver::kPageLeft);
     Press(home_driver::kStart);
     engine->StepFrames(20);
     ASSERT_NE(Shot("matching"), nullptr);

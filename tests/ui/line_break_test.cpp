@@ -93,6 +93,12 @@ TEST_F(LineBreakLayoutTest, WrappedLinesEndAtPhrasesNotInsideWords) {
          0.8f,
          {"6\u3064\u306e\u30b2\u30fc\u30e0\u3092\u52dd\u3061\u629c\u3044\u3066\u30b7\u30fc\u30ba\u30f3\u3092",
           "\u5236\u8987\u3057\u3088\u3046\uff01"}},
+        // Not inside 生き残ろう (a verb with its kana), but after 最後まで.
+        {"\u30b2\u30fc\u30e0\u3092\u9078\u3093\u3067\u6700\u5f8c\u307e\u3067\u751f\u304d\u6b8b\u308d"
+         "\u3046\uff01",
+         0.85f,
+         {"\u30b2\u30fc\u30e0\u3092\u9078\u3093\u3067\u6700\u5f8c\u307e\u3067",
+          "\u751f\u304d\u6b8b\u308d\u3046\uff01"}},
         // Korean: at a space, not inside 차지하세요.
         {"\uc5ec\uc12f \uac8c\uc784\uc744 \uc5f0\uc18d\uc73c\ub85c \uc0b4\uc544\ub0a8\uc544 \uc2dc\uc98c "
          "\uc6b0\uc2b9\uc744 \ucc28\uc9c0\ud558\uc138\uc694!",
