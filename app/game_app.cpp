@@ -235,6 +235,9 @@ public:
                 ko::Button* next = hud.winBackMainBtn.get();
                 for (int i = 0; i < 600 && next && !next->Click(); ++i) loop_.Frame();  // shown after 1-3 s
                 loop_.Frame();
+                // The next level may have ended the season run (its game has no scene): the
+                // director is gone then, and the loop's head says so.
+                if (!SeasonModeDirector::Instance) continue;
                 if (GameUIController::Instance == &hud) {
                     out_ << "season: the next level has no scene yet; stopping\n";
                     break;
@@ -322,7 +325,10 @@ int RunGame(const Options& options, std::ostream& out) {
     bool window = !options.headless && !demo && render.OpenWindow({});
     engine.settings.headless = !window;
     if (!window) ko::AudioSystem::SetDeviceEnabled(false);  // nobody listens to a headless run
-    if (window) input.SetScreenSize(render.width(), render.height());
+    if (window) {
+        input.SetScreenSize(render.width(), render.height());
+        input.SetWindowArea(render.area().x, render.area().y, render.windowWidth(), render.windowHeight());
+    }
     if (!options.screenshot.empty() && !window) {
         out << "knockout: --screenshot needs a window (a display); nothing captured\n";
         return 1;

@@ -207,6 +207,23 @@ void MainUIController::OnSettingBtnClick() {
     if (settingNode) settingNode->SetActive(!settingNode->activeSelf());
 }
 
+bool MainUIController::CloseTopPanel() {
+    auto shown = [](const auto& node) { return node && node->activeInHierarchy(); };
+    if (shown(langugeNode)) {
+        HideLanguageNode();
+        return true;
+    }
+    if (shown(settingNode)) {
+        OnSettingBtnClick();
+        return true;
+    }
+    if (shown(matchingNode) && cancelBtn && cancelBtn->gameObject().activeInHierarchy()) {
+        OnCancelBtn();
+        return true;
+    }
+    return false;
+}
+
 // --- guide -----------------------------------------------------------------------------------
 
 void MainUIController::Guide(int index) {

@@ -79,6 +79,9 @@ public:
     void HideLanguageNode();
     void OnSettingBtnClick();
     void ShowRating();
+    // The back key: closes the panel on top (the language picker, the settings, a matchmaking
+    // wait that can be cancelled); false when none is open.
+    bool CloseTopPanel();
 
 private:
     void RestorePage();

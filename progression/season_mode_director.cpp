@@ -1,5 +1,6 @@
 #include "progression/season_mode_director.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -84,7 +85,7 @@ ko::Text& LocalLabel(ko::GameObject& obj, const char* key, int fontSize, ko::Tex
 
 ko::Button& LevelButton(const char* name, ko::Transform& parent, const ko::SpritePtr& sprite,
                         const char* key) {
-    ko::GameObject& obj = Widget(name, parent, Centered({0, -600}, {640, 150}));
+    ko::GameObject& obj = Widget(name, parent, Centered({0, -640}, {640, 150}));
     Panel(obj, sprite, kLevelButtonColor);
     auto& button = obj.AddComponent<ko::Button>();
     ko::GameObject& caption = Widget("Label", obj.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
@@ -97,13 +98,16 @@ class ShowcaseButtons : public ko::Component {
 public:
     ko::Ref<ko::GameObject> reveal;
     ko::Ref<ko::GameObject> start;
+    ko::Ref<ko::GameObject> faceDown;  // the cards shown until the reveal
     void OnEnable() override {
         SetActive(reveal, true);
         SetActive(start, false);
+        SetActive(faceDown, true);
     }
     void Revealed() {
         SetActive(reveal, false);
         SetActive(start, true);
+        SetActive(faceDown, false);
     }
 };
 
@@ -156,6 +160,10 @@ void SeasonModeDirector::ExitSeasonMode() {
 
 std::string SeasonModeDirector::SceneNameOf(GameMode mode) {
     return ModeTable::SceneName(mode);
+}
+
+GameMode SeasonModeDirector::PlayedModeAt(int level) const {
+    return seasonInfo.GetRandomMode(level);
 }
 
 void SeasonModeDirector::EnterCurrentLevel() {
@@ -242,23 +250,26 @@ void SeasonModeDirector::ShowNewSeasonModes() {
         logo->transform().SetLocalScale({1, scale.y, scale.z});
         if (question) logo->sprite = question;
     }
+    for (const auto& name : modeNameTxts) SetText(name, "?");
     SetActive(modeLogosNode, true);
 
     ko::Ref<SeasonModeDirector> self(this);
     for (size_t i = 0; i < ModeLogoImgs.size(); ++i) {
         ko::Ref<ko::Image> logo = ModeLogoImgs[i];
+        ko::Ref<ko::Text> name = i < modeNameTxts.size() ? modeNameTxts[i] : ko::Ref<ko::Text>();
         if (!logo) continue;
         ko::Transform& t = logo->transform();
         ko::Vector3 scale = t.localScale();
         int level = static_cast<int>(i) + 1;
         ko::tween::Scale(t, {0, scale.y, scale.z}, kFlipSeconds)
             .SetDelay(static_cast<float>(i) * kFlipSeconds)
-            .OnComplete([self, logo, level, scale] {
+            .OnComplete([self, logo, name, level, scale] {
                 if (!self || !logo) return;
-                GameMode mode = self->seasonInfo.GetRandomMode(level);
+                GameMode mode = self->PlayedModeAt(level);
                 auto picture = ko::Resources::Load<ko::Sprite>(
                     ko::Format("Texture/Mode/Mode_{0}", static_cast<int>(mode)));
                 if (picture) logo->sprite = picture;
+                SetText(name, LanguageSetting::GetString(ko::Format("ModeName_{0}", static_cast<int>(mode))));
                 ko::tween::Scale(logo->transform(), {1, scale.y, scale.z}, kFlipSeconds);
             });
     }
@@ -300,24 +311,55 @@ ko::GameObject& SeasonModeDirector::CreateDefaultObject(ko::Transform* parent) {
                             38, ko::TextAnchor::MiddleLeft, true);
 
     ko::GameObject& showcase = Widget("NewSeasonShowcase", screen, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
-    Panel(showcase, nullptr, {0.04f, 0.05f, 0.08f, 0.92f});
+    Panel(showcase, nullptr, {0.04f, 0.05f, 0.08f, 1.0f});  // nothing of the match or home behind shows
     LocalLabel(Widget("Heading", showcase.transform(), Centered({0, 600}, {960, 90})), "Season_NewSeason", 56,
                ko::TextAnchor::MiddleCenter);
     ko::Text& showcaseTitle = Label(Widget("Title", showcase.transform(), Centered({0, 470}, {960, 150})),
                                     110, ko::TextAnchor::MiddleCenter, true);
-    ko::GameObject& logos = Widget("ModeLogos", showcase.transform(), Centered({0, 40}, {900, 620}));
+    // Six cards, two rows of three: the level's number, its game's picture and name. Until
+    // the reveal, six face-down cards with the question picture stand in their place.
+    ko::SpritePtr question = ko::Resources::Load<ko::Sprite>("Texture/Mode/Mode_Random");
+    auto cards = [&](const char* group, bool faceDown, std::vector<ko::Ref<ko::Image>>* logoImages,
+                     std::vector<ko::Ref<ko::Text>>* names) -> ko::GameObject& {
+        ko::GameObject& node = Widget(group, showcase.transform(), Centered({0, 20}, {960, 800}));
+        for (int i = 0; i < 6; ++i) {
+            float x = static_cast<float>(i % 3 - 1) * 310;
+            float y = 190.0f - static_cast<float>(i / 3) * 390;
+            ko::GameObject& card = Widget("ModeCard", node.transform(), Centered({x, y}, {290, 370}));
+            Panel(card, rounded, {1, 1, 1, 0.12f});
+            ko::GameObject& logo = Widget("ModeLogo", card.transform(), Centered({0, 40}, {250, 250}));
+            ko::Image& picture = Panel(logo, rounded, ko::Color::white());
+            picture.type = ko::ImageType::Simple;
+            if (faceDown && question) picture.sprite = question;
+            if (logoImages) logoImages->emplace_back(&picture);
+            ko::GameObject& badge =
+                Widget("Level", card.transform(), {{0, 1}, {0, 1}, {0.5f, 0.5f}, {26, -26}, {64, 64}});
+            Panel(badge, circle, {1.0f, 0.82f, 0.25f, 1});
+            ko::Text& number =
+                Label(Widget("Number", badge.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}), 40,
+                      ko::TextAnchor::MiddleCenter, true);
+            number.outline = false;
+            number.color = {0.11f, 0.11f, 0.14f, 1};
+            number.text = std::to_string(i + 1);
+            ko::Text& name =
+                Label(Widget("Name", card.transform(), {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-20, 96}}), 32,
+                      ko::TextAnchor::MiddleCenter, true);
+            name.wrap = true;
+            if (faceDown) name.text = "?";
+            if (names) names->emplace_back(&name);
+        }
+        return node;
+    };
+    ko::GameObject& faceDown = cards("FaceDownCards", true, nullptr, nullptr);
     std::vector<ko::Ref<ko::Image>> logoImages;
-    for (int i = 0; i < 6; ++i) {
-        float x = static_cast<float>(i % 3 - 1) * 300;
-        float y = 160.0f - static_cast<float>(i / 3) * 320;
-        ko::GameObject& logo = Widget("ModeLogo", logos.transform(), Centered({x, y}, {260, 260}));
-        logoImages.emplace_back(&Panel(logo, rounded, ko::Color::white()));
-    }
+    std::vector<ko::Ref<ko::Text>> names;
+    ko::GameObject& logos = cards("ModeLogos", false, &logoImages, &names);
     ko::Button& reveal = LevelButton("RevealButton", showcase.transform(), rounded, "Season_Reveal");
     ko::Button& start = LevelButton("StartButton", showcase.transform(), rounded, "Season_Start");
     auto& buttons = showcase.AddComponent<ShowcaseButtons>();
     buttons.reveal = &reveal.gameObject();
     buttons.start = &start.gameObject();
+    buttons.faceDown = &faceDown;
 
     auto& director = root.AddComponent<SeasonModeDirector>();
     director.modeCanvas = &canvas;
@@ -328,6 +370,7 @@ ko::GameObject& SeasonModeDirector::CreateDefaultObject(ko::Transform* parent) {
     director.seasonTxtInShowcase = &showcaseTitle;
     director.aliveTxt = &alive;
     director.ModeLogoImgs = std::move(logoImages);
+    director.modeNameTxts = std::move(names);
     director.modeLogosNode = &logos;
     director.bgMask = &mask;
 

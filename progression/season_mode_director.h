@@ -28,6 +28,7 @@ public:
     ko::Ref<ko::Text> seasonTxtInShowcase;
     ko::Ref<ko::Text> aliveTxt;
     std::vector<ko::Ref<ko::Image>> ModeLogoImgs;  // one logo per level in the showcase
+    std::vector<ko::Ref<ko::Text>> modeNameTxts;   // the game's name under each logo, once turned
     ko::Ref<ko::GameObject> modeLogosNode;
     ko::Ref<ko::GameObject> bgMask;  // shown while the showcase is hidden
 
@@ -46,6 +47,8 @@ public:
 
     // The scene of a mode's level; empty for a mode without one.
     static std::string SceneNameOf(GameMode mode);
+    // The game the player meets at `level` of the loaded season.
+    GameMode PlayedModeAt(int level) const;
     // The built-in director with its canvas, showcase and season bar.
     static ko::GameObject& CreateDefaultObject(ko::Transform* parent);
 

@@ -1,6 +1,7 @@
 // The boot scene: the game's name over a loading bar while the home scene loads, and the
 // app-wide singletons, made here once for the whole run.
 #include "content/hud/hud_widgets.h"
+#include "content/shell/back_key.h"
 #include "content/shell/home_parts.h"
 #include "content/shell/shell_content.h"
 #include "platform/ui/canvas.h"
@@ -53,6 +54,7 @@ void CreateAppSingletons() {
                                                                                         kHomeSceneFromMatch};
     ko::GameObject::Create("VibrateController").AddComponent<VibrateController>();
     ko::GameObject::Create("AutoQualityExcute").AddComponent<AutoQualityExcute>();
+    ko::GameObject::Create("BackKeyRouter").AddComponent<BackKeyRouter>();
 }
 
 void BuildBootScene() {

@@ -50,7 +50,8 @@ ko::GameObject& ModalCard(ko::GameObject& panel, ko::Vector2 cardSize, ko::Vecto
     shade.sprite = nullptr;
     shade.raycastTarget = true;  // nothing behind the card takes a touch
     ko::GameObject& card = Widget("Card", panel, Centered(cardPosition, cardSize));
-    hud_content::Panel(card, ko::kPanelColor.WithAlpha(0.97f), 48).raycastTarget = true;
+    // Opaque: nothing of the home shows through the card's texts.
+    hud_content::Panel(card, kCardFace, 48).raycastTarget = true;
     return card;
 }
 

@@ -7,6 +7,8 @@
 #include "content/hud/hud_content.h"
 #include "content/shell/home_driver.h"
 #include "content/shell/home_parts.h"
+#include "content/shell/mode_pictures.h"
+#include "content/shell/same_label_size.h"
 #include "core/mode_table.h"
 #include "progression/season_page_view.h"
 
@@ -21,7 +23,11 @@ constexpr float kRibbonTop = 16;  // the ribbon's inset from the card's top edge
 
 // Tile rectangles inside a card, below the ribbon: a 2 x 2 grid, or two wide rows.
 constexpr float kTileTopY = 85, kTileBottomY = -201, kTileHeight = 270;
-constexpr float kTileColumnX = 226, kTileWidth = 436, kWideTileWidth = 888;
+constexpr float kTileColumnX = 226, kTileWidth = 436;
+constexpr float kPictureSize = 136;
+constexpr int kNameSize = 46, kDescSize = 33;
+
+using TileLabels = std::vector<ko::Ref<ko::Text>>;
 
 ko::GameObject& Card(const std::string& name, ko::GameObject& parent, ko::Color ribbon,
                      const std::string& key) {
@@ -69,8 +75,8 @@ void SeasonPage(MainUIController& home, ko::GameObject& modeRect) {
     home.modeNodes.emplace_back(&card);
 }
 
-void ModeTile(MainUIController& home, ko::GameObject& card, GameMode mode, ko::Vector2 position,
-              float width) {
+void ModeTile(MainUIController& home, ko::GameObject& card, GameMode mode, ko::Vector2 position, float width,
+              TileLabels& names, TileLabels& descs) {
     int number = static_cast<int>(mode);
     hud_content::ModeColors colors = hud_content::ColorsOf(mode);
 
@@ -82,20 +88,25 @@ void ModeTile(MainUIController& home, ko::GameObject& card, GameMode mode, ko::V
     ko::Image& face = hud_content::Panel(Widget("Face", tile, Fill()), colors.accent, 36);
     face.raycastTarget = true;
     button.targetGraphic = &face;
-    // A big faint number in the corner, like a sticker on a toy box.
-    ko::Text& sticker = hud_content::Label(Widget("Number", tile, At({1, 0}, {-14, 0}, {200, 190})), 170,
-                                           ko::TextAnchor::LowerRight, ko::Color::white().WithAlpha(0.22f));
-    sticker.outline = false;
-    sticker.text = std::to_string(number);
     hud_content::Panel(Widget("Band", tile, At({0.5f, 1}, {0, -12}, {width - 24, 92})),
                        Darker(colors.accent, 0.8f), 28);
-    hud_content::LocalLabel(Widget("Name", tile, At({0.5f, 1}, {0, -18}, {width - 48, 80})),
-                            ko::Format("ModeName_{0}", number), 46);
-    ko::Text& desc = hud_content::LocalLabel(Widget("Desc", tile, Centered({0, -42}, {width - 48, 150})),
-                                             ko::Format("ModeDesc_{0}", number), 33);
+    names.emplace_back(
+        &hud_content::LocalLabel(Widget("Name", tile, At({0.5f, 1}, {0, -18}, {width - 48, 80})),
+                                 ko::Format("ModeName_{0}", number), kNameSize));
+    // The game's picture (the season's showcase shows the same), its description beside it.
+    auto& picture =
+        Widget("Picture", tile, At({0, 0}, {20, 16}, {kPictureSize, kPictureSize})).AddComponent<ko::Image>();
+    picture.sprite = ko::Resources::Load<ko::Sprite>(ModePicturePath(mode));
+    picture.raycastTarget = false;
+    float descX = 20 + kPictureSize + 12;
+    ko::Text& desc = hud_content::LocalLabel(
+        Widget("Desc", tile,
+               {{0, 0}, {0, 0}, {0, 0}, {descX, 12}, {width - descX - 16, kTileHeight - 104 - 18}}),
+        ko::Format("ModeDesc_{0}", number), kDescSize);
     desc.wrap = true;
+    desc.alignment = ko::TextAnchor::MiddleLeft;
     desc.outlineWidth = 2.5f;
-    desc.GetComponent<LabelLocal>()->sortLabel = false;
+    descs.emplace_back(&desc);
 
     // The selection: a white outline around the tile and a tick on its corner.
     ko::GameObject& mark = Widget("Selected", tile, Fill(-12));
@@ -112,14 +123,17 @@ void ModeTile(MainUIController& home, ko::GameObject& card, GameMode mode, ko::V
     });
 }
 
-void ModePage(MainUIController& home, ko::GameObject& modeRect, int page,
-              const std::vector<GameMode>& modes) {
+void ModePage(MainUIController& home, ko::GameObject& modeRect, int page, const std::vector<GameMode>& modes,
+              TileLabels& names, TileLabels& descs) {
     ko::GameObject& card = Card(ko::Format("Page_{0}", page), modeRect, kModeRibbon, "Home_ChooseMode");
-    bool wide = modes.size() <= 2;
+    // Every tile the same size, so one type size reads well on all of them; a page of one row
+    // centres it.
+    bool oneRow = modes.size() <= 2;
     for (size_t i = 0; i < modes.size(); ++i) {
-        float y = (wide ? i : i / 2) == 0 ? kTileTopY : kTileBottomY;
-        float x = wide ? 0.0f : (i % 2 == 0 ? -kTileColumnX : kTileColumnX);
-        ModeTile(home, card, modes[i], {x, y}, wide ? kWideTileWidth : kTileWidth);
+        float y = oneRow ? (kTileTopY + kTileBottomY) / 2 : (i / 2 == 0 ? kTileTopY : kTileBottomY);
+        float x = i % 2 == 0 ? -kTileColumnX : kTileColumnX;
+        if (modes.size() == 1) x = 0;
+        ModeTile(home, card, modes[i], {x, y}, kTileWidth, names, descs);
     }
     home.modeNodes.emplace_back(&card);
 }
@@ -141,9 +155,14 @@ void BuildPages(MainUIController& home, ko::GameObject& screen) {
     ko::GameObject& modeRect = Widget("ModeRect", screen, OnScreen({0, kCardY}, kCardSize));
     home.modeRect = modeRect.GetComponent<ko::RectTransform>();
     SeasonPage(home, modeRect);
-    // The single modes of pages 2 to 4, as the table of modes places them.
+    // The single modes of pages 2 to 4, as the table of modes places them; every tile's name
+    // (and every description) in one type size.
+    auto& names = modeRect.AddComponent<SameLabelSize>();
+    names.designSize = kNameSize;
+    auto& descs = modeRect.AddComponent<SameLabelSize>();
+    descs.designSize = kDescSize;
     for (int page = 2; page <= MainUIController::MAX_PAGE; ++page)
-        ModePage(home, modeRect, page, ModeTable::ModesOnPage(page));
+        ModePage(home, modeRect, page, ModeTable::ModesOnPage(page), names.labels, descs.labels);
 }
 
 void BuildPager(MainUIController& home, ko::GameObject& screen) {

@@ -5,6 +5,7 @@
 
 #include "content/shell/home_driver.h"
 #include "content/shell/home_parts.h"
+#include "content/shell/switch_knob.h"
 #include "platform/tween/ui_tweens.h"
 #include "ui/language_ui_item.h"
 
@@ -102,16 +103,25 @@ void BuildSettings(MainUIController& home, ko::GameObject& screen) {
     ko::GameObject& card = ModalCard(panel, {860, 720});
     hud_content::LocalLabel(Widget("Title", card, Centered({0, 270}, {760, 100})), "Home_Settings", 70);
 
-    // Vibration: the row is the switch; its pill turns grey and reads "off" when it is off.
+    // Vibration: the row is the switch. A white knob sits right on a green pill while it is on
+    // and slides left on a grey one, the state word on the free side.
     ko::GameObject& vibrate = Row(home_driver::kVibrate, card, 110, "Home_Vibration");
     ko::GameObject& pill =
-        Widget("Switch", vibrate, {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-130, 0}, {200, 90}});
+        Widget("Switch", vibrate, {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-130, 0}, {210, 90}});
     hud_content::Panel(pill, kStartFace, 45);
     ko::GameObject& closed = Widget("Closed", pill, Fill());
     hud_content::Panel(closed, kQuietFace, 45);
     home.vibrateClosedImg = &closed;
-    ko::Text& state = hud_content::LocalLabel(Widget("State", pill, Fill(10)), "Home_Vibration_On", 44);
+    ko::GameObject& stateBox = Widget("State", pill, Centered({}, {120, 80}));
+    ko::Text& state = hud_content::LocalLabel(stateBox, "Home_Vibration_On", 40);
     home.vibrateStateLabel = state.GetComponent<LabelLocal>();
+    ko::GameObject& knob = Widget("Knob", pill, Centered({}, {74, 74}));
+    Circle(Widget("Shadow", knob, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -4}, {}}), kInk.WithAlpha(0.35f));
+    Circle(Widget("Face", knob, Fill()), ko::Color::white());
+    auto& slider = pill.AddComponent<SwitchKnob>();
+    slider.offCover = &closed;
+    slider.knob = knob.GetComponent<ko::RectTransform>();
+    slider.label = stateBox.GetComponent<ko::RectTransform>();
     home.vibrateBtn = vibrate.GetComponent<ko::Button>();
 
     // Language: opens the picker over the settings.

@@ -17,7 +17,6 @@ using hud_content::Fill;
 using hud_content::Widget;
 
 // Layout on the 1080 x 1920 canvas, y up from the bottom edge.
-inline constexpr float kTitleY = 1780;
 inline constexpr float kCardY = 900;  // centre of the page cards
 inline constexpr ko::Vector2 kCardSize{960, 740};
 inline constexpr float kRibbonHeight = 110;
@@ -34,7 +33,8 @@ inline constexpr ko::Color kArrowFace = ko::Color::Hex(0xFFC940);
 inline constexpr ko::Color kQuietFace = ko::Color::Hex(0x5B6478);
 inline constexpr ko::Color kRowFace = ko::Color::Hex(0x2A3247);
 inline constexpr ko::Color kSelectMark = ko::Color::white();
-inline constexpr ko::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
+inline constexpr ko::Color kShade{0.0f, 0.0f, 0.0f, 0.8f};
+inline constexpr ko::Color kCardFace = ko::Color::Hex(0x161A24);  // a modal card, fully opaque
 
 // A box centred on a point of the canvas, measured from its bottom edge's centre line: the
 // layout numbers above read as canvas coordinates from the bottom.
@@ -70,8 +70,10 @@ void BuildSettings(MainUIController& home, ko::GameObject& screen);
 void BuildLanguagePicker(MainUIController& home, ko::GameObject& screen);
 // Markers 1 to 3 over the home; marker 4 belongs to the matchmaking panel.
 void BuildGuide(UIGuideDirector& guide, ko::GameObject& screen);
-// A speech bubble with a translated text and a tail pointing down at `target`.
+// A speech bubble with a translated text whose pointer's tip touches `target` (canvas
+// coordinates), pointing along `towardTarget`; `bubbleShift` moves the bubble sideways.
 ko::GameObject& GuideBubble(const std::string& name, ko::GameObject& parent, ko::Vector2 target,
-                            float bubbleX, const std::string& key);
+                            ko::Vector2 towardTarget, ko::Vector2 bubbleSize, float bubbleShift,
+                            const std::string& key);
 
 }  // namespace shell_content::home

@@ -15,11 +15,17 @@ using namespace home;
 constexpr float kStartPulseSeconds = 0.7f;
 
 void BuildTopBar(MainUIController& home, ko::GameObject& screen) {
-    ko::Text& title = hud_content::LocalLabel(Widget("Title", screen, OnScreen({0, kTitleY}, {700, 190})),
-                                              "Home_Title", 140, ko::TextAnchor::MiddleCenter, kTitleColor);
+    // The title is centred in the room left of the gear and shrinks to fit it in any language.
+    constexpr float kGearSize = 130, kMargin = 48, kGap = 20, kTitleHeight = 190;
+    float room = 1080 - 2 * kMargin - kGearSize - kGap;
+    ko::Text& title = hud_content::LocalLabel(
+        Widget("Title", screen,
+               At({0, 1}, {kMargin, -kMargin - kGearSize / 2 + kTitleHeight / 2}, {room, kTitleHeight})),
+        "Home_Title", 140, ko::TextAnchor::MiddleCenter, kTitleColor);
     title.outlineWidth = 8.0f;
 
-    ko::GameObject& gear = Widget(home_driver::kSettings, screen, At({1, 1}, {-48, -48}, {130, 130}));
+    ko::GameObject& gear =
+        Widget(home_driver::kSettings, screen, At({1, 1}, {-kMargin, -kMargin}, {kGearSize, kGearSize}));
     auto& button = gear.AddComponent<ko::Button>();
     Circle(Widget("Base", gear, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -8}, {}}), Darker(ko::kPanelColor, 0.5f));
     ko::Image& face = Circle(Widget("Face", gear, Fill()), ko::kPanelColor.WithAlpha(0.95f));

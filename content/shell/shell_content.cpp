@@ -1,8 +1,10 @@
 #include "content/shell/shell_content.h"
 
+#include "content/shell/mode_pictures.h"
 #include "platform/engine/engine.h"
 
 void RegisterShellContent() {
+    shell_content::RegisterModePictures();
     ko::SceneManager::Register(shell_content::kBootScene, shell_content::BuildBootScene);
     // One home, whichever way the player arrives.
     ko::SceneManager::Register(shell_content::kHomeScene, shell_content::BuildHomeScene);

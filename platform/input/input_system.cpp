@@ -25,6 +25,13 @@ void InputSystem::SetScreenSize(int width, int height) {
     if (!pointerSeen) lastPointer_ = {screenWidth_ * 0.5f, screenHeight_ * 0.5f};
 }
 
+void InputSystem::SetWindowArea(int originX, int originY, int windowWidth, int windowHeight) {
+    areaX_ = originX;
+    areaY_ = originY;
+    windowWidth_ = std::max(0, windowWidth);
+    windowHeight_ = std::max(0, windowHeight);
+}
+
 // --- sources ----------------------------------------------------------------------------
 
 namespace {

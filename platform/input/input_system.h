@@ -50,6 +50,11 @@ public:
     // The screen the events come from (SDL's y-down coordinates are flipped against it).
     // The window loop sets it; window resize events update it.
     void SetScreenSize(int width, int height);
+    // Where that screen lies in the window when the window is larger (a letterboxed portrait
+    // picture): the origin's offset from the window's bottom-left corner and the window's
+    // size. Window events are moved into the screen's coordinates; a window resize then
+    // leaves the size to whoever set the area.
+    void SetWindowArea(int originX, int originY, int windowWidth, int windowHeight);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
 
@@ -147,6 +152,8 @@ private:
     Vector2 lastPointer_;
     int screenWidth_ = 540;
     int screenHeight_ = 960;
+    int areaX_ = 0, areaY_ = 0;
+    int windowWidth_ = 0, windowHeight_ = 0;  // 0: the window is the screen
     bool worldPressed_ = false;
     bool backPressed_ = false;
     mutable bool warnedNoCamera_ = false;

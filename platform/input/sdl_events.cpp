@@ -45,10 +45,15 @@ Key MapKey(SDL_Keycode code) {
 void InputSystem::HandleSdlEvent(const void* sdlEvent) {
     if (!sdlEvent) return;
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
-    const float w = static_cast<float>(screenWidth_);
-    const float h = static_cast<float>(screenHeight_);
-    auto mouse = [&](int x, int y) { return Vector2(static_cast<float>(x), h - static_cast<float>(y)); };
-    auto touch = [&](float x, float y) { return Vector2(x * w, (1.0f - y) * h); };
+    // Window pixels (y down) to the game's screen, which may be a letterboxed part of it.
+    const bool area = windowWidth_ > 0 && windowHeight_ > 0;
+    const float w = static_cast<float>(area ? windowWidth_ : screenWidth_);
+    const float h = static_cast<float>(area ? windowHeight_ : screenHeight_);
+    const Vector2 origin(static_cast<float>(area ? areaX_ : 0), static_cast<float>(area ? areaY_ : 0));
+    auto mouse = [&](int x, int y) {
+        return Vector2(static_cast<float>(x), h - static_cast<float>(y)) - origin;
+    };
+    auto touch = [&](float x, float y) { return Vector2(x * w, (1.0f - y) * h) - origin; };
 
     switch (e.type) {
         // SDL mirrors touches as mouse events and the mouse as touches; take each from its source.
@@ -92,7 +97,8 @@ void InputSystem::HandleSdlEvent(const void* sdlEvent) {
             InjectText(e.text.text);
             return;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetScreenSize(e.window.data1, e.window.data2);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !area)
+                SetScreenSize(e.window.data1, e.window.data2);
             return;
         default:
             return;

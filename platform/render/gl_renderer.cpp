@@ -320,10 +320,15 @@ void Renderer::EnsureShadowMap(int size) {
 
 // --- the frame -------------------------------------------------------------------------
 
-void Renderer::BeginFrame(int width, int height, const QualityTier& tier) {
+void Renderer::BeginFrame(const ScreenArea& area, int windowWidth, int windowHeight,
+                          const QualityTier& tier) {
     counters_ = {};
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
+    width_ = std::max(1, area.width);
+    height_ = std::max(1, area.height);
+    originX_ = area.x;
+    originY_ = area.y;
+    windowWidth_ = std::max(width_, windowWidth);
+    windowHeight_ = std::max(height_, windowHeight);
     int samples = std::min(tier.msaaSamples, maxSamples_);
     float scale = samples > 0 ? 1.0f : mathf::Clamp(tier.resolutionScale, 0.25f, 2.0f);
     sceneWidth_ = std::max(1, static_cast<int>(std::lround(width_ * scale)));
@@ -336,14 +341,18 @@ void Renderer::BeginFrame(int width, int height, const QualityTier& tier) {
     if (tier.shadows && tier.shadowMapSize > 0) EnsureShadowMap(tier.shadowMapSize);
     resolved_ = false;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, useScene_ ? scene_.fbo.id() : 0);
-    glViewport(0, 0, sceneWidth_, sceneHeight_);
+    // The whole window first (the bars beside a letterboxed picture), then the scene target.
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClearDepth(1.0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth_, windowHeight_);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, useScene_ ? scene_.fbo.id() : 0);
+    glViewport(0, 0, sceneWidth_, sceneHeight_);
+    if (useScene_) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (++frameNumber_ % 300 == 0) SweepCaches();
 }
 
@@ -510,6 +519,13 @@ void Renderer::DrawCamera(const CameraFrame& f, const RenderSettings& s) {
     auto x1 = static_cast<GLint>(std::lround((f.pixelRect.x + f.pixelRect.width) * sx));
     auto y1 = static_cast<GLint>(std::lround((f.pixelRect.y + f.pixelRect.height) * sy));
     if (x1 <= x0 || y1 <= y0) return;
+    if (!useScene_) {
+        // Straight into the window: inside the game's area of it.
+        x0 += originX_;
+        x1 += originX_;
+        y0 += originY_;
+        y1 += originY_;
+    }
     glViewport(x0, y0, x1 - x0, y1 - y0);
     glScissor(x0, y0, x1 - x0, y1 - y0);
     glEnable(GL_SCISSOR_TEST);
@@ -556,8 +572,8 @@ void Renderer::ResolveScene() {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo.id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      scene_.samples > 0 ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, originX_, originY_, originX_ + width_,
+                      originY_ + height_, GL_COLOR_BUFFER_BIT, scene_.samples > 0 ? GL_NEAREST : GL_LINEAR);
 }
 
 void Renderer::DrawUi(const UiDrawList& list) {
@@ -573,7 +589,7 @@ void Renderer::DrawUi(const UiDrawList& list) {
             return;
         }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width_, height_);
+    glViewport(originX_, originY_, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
@@ -620,13 +636,14 @@ void Renderer::EndFrame() {
 }
 
 bool Renderer::ReadFrame(Texture& out) const {
-    out.width = width_;
-    out.height = height_;
-    out.rgba.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    // The whole window, bars and all, as the player sees it.
+    out.width = windowWidth_;
+    out.height = windowHeight_;
+    out.rgba.assign(static_cast<size_t>(windowWidth_) * static_cast<size_t>(windowHeight_) * 4, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    glReadPixels(0, 0, windowWidth_, windowHeight_, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
     for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;  // the window is opaque
     out.Touch();
     return true;

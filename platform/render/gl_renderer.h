@@ -8,6 +8,7 @@
 
 #include "platform/render/frame_plan.h"
 #include "platform/render/gl_object.h"
+#include "platform/render/letterbox.h"
 #include "platform/render/quality_tiers.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/ui_draw_list.h"
@@ -30,7 +31,8 @@ public:
     // False when the driver refused a shader; nothing draws then.
     bool ok() const { return ok_; }
 
-    void BeginFrame(int width, int height, const QualityTier& tier);
+    // The game draws into `area` of a window of that size; the rest of the window is black.
+    void BeginFrame(const ScreenArea& area, int windowWidth, int windowHeight, const QualityTier& tier);
     void DrawCamera(const CameraFrame& frame, const RenderSettings& settings);
     void DrawUi(const UiDrawList& list);
     // Finishes the frame in the back buffer and starts the rasteriser on it; the caller
@@ -84,7 +86,9 @@ private:
 
     bool ok_ = false;
     int maxSamples_ = 0;
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0;  // the game's area
+    int originX_ = 0, originY_ = 0;
+    int windowWidth_ = 0, windowHeight_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;
     bool useScene_ = false;
     bool resolved_ = false;

@@ -88,16 +88,20 @@ bool RenderSystem::OpenWindow(const WindowOptions& options) {
 
 void RenderSystem::CloseWindow() {
     window_.reset();
-    width_ = Screen::kHeadlessWidth;
-    height_ = Screen::kHeadlessHeight;
+    width_ = windowWidth_ = Screen::kHeadlessWidth;
+    height_ = windowHeight_ = Screen::kHeadlessHeight;
+    area_ = {0, 0, width_, height_};
 }
 
 void RenderSystem::RefreshSize() {
     if (!window_) return;
     int w = 0, h = 0;
     window_->sdl->Size(w, h);
-    width_ = std::max(0, w);
-    height_ = std::max(0, h);
+    windowWidth_ = std::max(0, w);
+    windowHeight_ = std::max(0, h);
+    area_ = PortraitArea(windowWidth_, windowHeight_);
+    width_ = area_.width;
+    height_ = area_.height;
 }
 
 void RenderSystem::PollEvents(const std::function<void(const void* sdlEvent)>& forward) {
@@ -167,7 +171,7 @@ void RenderSystem::OnRender() {
     if (width_ <= 0 || height_ <= 0) return;  // minimised
     gl::Renderer& gl = *window_->gl;
     const QualityTier& tier = QualityTierFor(QualitySettings::GetQualityLevel());
-    gl.BeginFrame(width_, height_, tier);
+    gl.BeginFrame(area_, windowWidth_, windowHeight_, tier);
     for (Camera* camera : Camera::allCameras()) {
         PlanFrame(*camera, frame_);
         gl.DrawCamera(frame_, settings_);

@@ -19,6 +19,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/render/frame_plan.h"
+#include "platform/render/letterbox.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/screen.h"
@@ -68,9 +69,14 @@ public:
     bool CaptureToPng(const std::filesystem::path& path);
     TexturePtr CaptureFrame();
 
-    // The drawable size in pixels (540 x 960 headless).
+    // The size the game draws at, in pixels (540 x 960 headless): the window's drawable size,
+    // narrowed to a portrait area in the middle when the window is wider (letterbox.h).
     int width() const { return width_; }
     int height() const { return height_; }
+    // Where that area lies in the window, and the window's own drawable size.
+    const ScreenArea& area() const { return area_; }
+    int windowWidth() const { return windowWidth_; }
+    int windowHeight() const { return windowHeight_; }
     bool fullscreen() const;
     void SetFullscreen(bool on);
     void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
@@ -97,6 +103,9 @@ private:
     RenderStats stats_;
     int width_ = Screen::kHeadlessWidth;
     int height_ = Screen::kHeadlessHeight;
+    int windowWidth_ = Screen::kHeadlessWidth;
+    int windowHeight_ = Screen::kHeadlessHeight;
+    ScreenArea area_{0, 0, Screen::kHeadlessWidth, Screen::kHeadlessHeight};
     std::unique_ptr<Window> window_;
 };
 

@@ -36,6 +36,10 @@ float FixedAdvance(char32_t cp, int size) {
     return static_cast<float>(size) * (IsWide(cp) ? 1.0f : 0.5f);
 }
 
+bool IsHangul(char32_t cp) {
+    return (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F);
+}
+
 uint64_t Key(char32_t cp, int size, bool bold) {
     return (static_cast<uint64_t>(cp) << 20) | (static_cast<uint64_t>(size) << 1) | (bold ? 1u : 0u);
 }
@@ -59,10 +63,13 @@ FontFaces FontFaces::SystemDefault() {
     const std::string droid = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
     const std::string nanum = "/usr/share/fonts/truetype/nanum/";
     const std::string noto = "/usr/share/fonts/opentype/noto/";
-    return {{dejavu + "DejaVuSans.ttf", droid, nanum + "NanumGothic.ttf", noto + "NotoSansCJK-Regular.ttc"},
+    return {{dejavu + "DejaVuSans.ttf",
+             droid,
+             {nanum + "NanumGothic.ttf", false, true},
+             noto + "NotoSansCJK-Regular.ttc"},
             {dejavu + "DejaVuSans-Bold.ttf",
              {droid, true},
-             nanum + "NanumGothicBold.ttf",
+             {nanum + "NanumGothicBold.ttf", false, true},
              noto + "NotoSansCJK-Bold.ttc"}};
 }
 
@@ -72,6 +79,8 @@ struct Font::Impl {
     bool ttfStarted = false;
     std::vector<std::unique_ptr<TtfFont>> faces;
     std::vector<TtfFont*> regularChain, boldChain;
+    TtfFont* hangulRegular = nullptr;
+    TtfFont* hangulBold = nullptr;
     std::unordered_map<uint64_t, TtfFont*> faceFor;  // (cp, bold) -> face, nullptr: none has it
     std::unordered_map<uint64_t, float> advances;
     std::unordered_map<uint64_t, FontMetrics> metrics;
@@ -110,13 +119,18 @@ struct Font::Impl {
             return;
         }
         ttfStarted = true;
-        for (const FontFile& file : files.regular)
-            if (TtfFont* f = Open(file.path, file.embolden)) regularChain.push_back(f);
-        for (const FontFile& file : files.bold)
-            if (TtfFont* f = Open(file.path, file.embolden)) boldChain.push_back(f);
+        auto add = [this](const FontFile& file, bool embolden, std::vector<TtfFont*>& chain,
+                          TtfFont*& hangul) {
+            TtfFont* f = Open(file.path, embolden);
+            if (!f) return;
+            chain.push_back(f);
+            if (file.hangul && !hangul) hangul = f;
+        };
+        for (const FontFile& file : files.regular) add(file, file.embolden, regularChain, hangulRegular);
+        for (const FontFile& file : files.bold) add(file, file.embolden, boldChain, hangulBold);
         if (files.bold.empty())
-            for (const FontFile& file : files.regular)
-                if (TtfFont* f = Open(file.path, true)) boldChain.push_back(f);
+            for (const FontFile& file : files.regular) add(file, true, boldChain, hangulBold);
+        if (!hangulBold) hangulBold = hangulRegular;
         if (regularChain.empty()) regularChain = boldChain;
         if (boldChain.empty()) boldChain = regularChain;
         if (regularChain.empty()) {
@@ -141,11 +155,12 @@ struct Font::Impl {
         auto it = faceFor.find(key);
         if (it != faceFor.end()) return it->second;
         TtfFont* found = nullptr;
-        for (TtfFont* f : bold ? boldChain : regularChain)
-            if (TTF_GlyphIsProvided32(f->font, cp)) {
-                found = f;
-                break;
-            }
+        TtfFont* hangul = bold ? hangulBold : hangulRegular;
+        if (hangul && IsHangul(cp) && TTF_GlyphIsProvided32(hangul->font, cp)) found = hangul;
+        for (TtfFont* f : bold ? boldChain : regularChain) {
+            if (found) break;
+            if (TTF_GlyphIsProvided32(f->font, cp)) found = f;
+        }
         faceFor[key] = found;
         return found;
     }

@@ -17,10 +17,15 @@
 namespace ko {
 
 struct FontFile {
-    FontFile(std::string p, bool embolden_ = false) : path(std::move(p)), embolden(embolden_) {}
-    FontFile(const char* p, bool embolden_ = false) : path(p), embolden(embolden_) {}
+    FontFile(std::string p, bool embolden_ = false, bool hangul_ = false)
+        : path(std::move(p)), embolden(embolden_), hangul(hangul_) {}
+    FontFile(const char* p, bool embolden_ = false, bool hangul_ = false)
+        : path(p), embolden(embolden_), hangul(hangul_) {}
     std::string path;
     bool embolden = false;  // draw heavier than the file is
+    // The Korean face: it draws Hangul even where an earlier face of the chain also has it
+    // (the Chinese fallback's Hangul is thin and has no true bold).
+    bool hangul = false;
 };
 
 struct FontFaces {

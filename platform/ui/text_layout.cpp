@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/line_breaks.h"
+
 namespace ko {
 
 namespace {
@@ -10,52 +12,69 @@ bool IsSpace(char32_t cp) {
     return cp == U' ' || cp == U'\t' || cp == 0x3000;
 }
 
-bool BreaksAround(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
-           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
-}
+// A wrapped line ends at the allowed break that reads best: the latest one of the highest
+// rank that still fills at least this share of the line; failing that, the latest allowed.
+constexpr float kFullEnough = 0.5f;
 
 struct LineBuilder {
     Font& font;
     float maxWidth;
     std::vector<std::vector<StyledChar>> lines;
-    std::vector<StyledChar> line;
 
-    float Width(const std::vector<StyledChar>& l, size_t end) const {
-        float w = 0;
-        for (size_t i = 0; i < end; ++i) w += font.Advance(l[i].cp, l[i].size, l[i].bold);
-        return w;
-    }
+    float Advance(const StyledChar& c) const { return font.Advance(c.cp, c.size, c.bold); }
 
-    // Where the line may be cut so that [cut, end) moves down; 0 when nowhere.
-    static size_t LastBreak(const std::vector<StyledChar>& l) {
-        for (size_t i = l.size(); i-- > 1;) {
-            if (IsSpace(l[i - 1].cp) && !IsSpace(l[i].cp)) return i;
-            if (BreaksAround(l[i].cp) || BreaksAround(l[i - 1].cp)) return i;
+    // Breaks one paragraph (no newlines) into lines.
+    void Paragraph(const std::vector<StyledChar>& chars) {
+        if (maxWidth <= 0 || chars.empty()) {
+            lines.push_back(chars);
+            return;
         }
-        return 0;
+        std::vector<char32_t> cps;
+        cps.reserve(chars.size());
+        for (const StyledChar& c : chars) cps.push_back(c.cp);
+        std::vector<BreakRank> ranks = LineBreakRanks(cps);
+
+        size_t start = 0;
+        // pen[i - start]: the width of [start, i), without the spaces that would end the line.
+        std::vector<float> pen{0.0f};
+        float width = 0, visible = 0;
+        for (size_t i = start; i < chars.size(); ++i) {
+            float w = Advance(chars[i]);
+            if (i > start && !IsSpace(chars[i].cp) && visible + (width - visible) + w > maxWidth) {
+                size_t cut = Cut(ranks, pen, start, i);
+                lines.emplace_back(chars.begin() + static_cast<long>(start),
+                                   chars.begin() + static_cast<long>(cut));
+                // The next line starts at the cut: measure what moves down again.
+                start = cut;
+                pen.assign(1, 0.0f);
+                width = visible = 0;
+                for (size_t j = start; j < i; ++j) {
+                    width += Advance(chars[j]);
+                    if (!IsSpace(chars[j].cp)) visible = width;
+                    pen.push_back(visible);
+                }
+            }
+            width += w;
+            if (!IsSpace(chars[i].cp)) visible = width;
+            pen.push_back(visible);
+        }
+        lines.emplace_back(chars.begin() + static_cast<long>(start), chars.end());
     }
 
-    void Add(const StyledChar& c) {
-        if (maxWidth > 0 && !line.empty() && !IsSpace(c.cp)) {
-            float w = Width(line, line.size()) + font.Advance(c.cp, c.size, c.bold);
-            if (w > maxWidth) {
-                std::vector<StyledChar> probe = line;
-                probe.push_back(c);
-                size_t cut = LastBreak(probe);
-                if (cut == 0 || cut > line.size()) cut = line.size();
-                std::vector<StyledChar> rest(line.begin() + static_cast<long>(cut), line.end());
-                line.resize(cut);
-                lines.push_back(std::move(line));
-                line = std::move(rest);
+    // Where the line [start, overflow) is cut, so that [cut, ...) moves down.
+    size_t Cut(const std::vector<BreakRank>& ranks, const std::vector<float>& pen, size_t start,
+               size_t overflow) const {
+        for (int rank = static_cast<int>(BreakRank::Mandatory); rank >= static_cast<int>(BreakRank::InWord);
+             --rank) {
+            for (size_t j = overflow; j > start; --j) {
+                if (static_cast<int>(ranks[j]) < rank) continue;
+                if (pen[j - start] >= maxWidth * kFullEnough) return j;
+                break;  // earlier ones of this rank fill the line even less
             }
         }
-        line.push_back(c);
-    }
-
-    void EndLine() {
-        lines.push_back(std::move(line));
-        line.clear();
+        for (size_t j = overflow; j > start; --j)
+            if (ranks[j] != BreakRank::None) return j;
+        return overflow;  // a word longer than the line breaks where it overflows
     }
 };
 
@@ -63,14 +82,17 @@ struct LineBuilder {
 
 TextLayout LayoutText(const std::vector<StyledChar>& chars, Font& font, float maxWidth, float lineSpacing,
                       const TextStyle& base) {
-    LineBuilder b{font, maxWidth, {}, {}};
+    LineBuilder b{font, maxWidth, {}};
+    std::vector<StyledChar> paragraph;
     for (const StyledChar& c : chars) {
-        if (c.cp == U'\n')
-            b.EndLine();
-        else if (c.cp != U'\r')
-            b.Add(c);
+        if (c.cp == U'\n') {
+            b.Paragraph(paragraph);
+            paragraph.clear();
+        } else if (c.cp != U'\r') {
+            paragraph.push_back(c);
+        }
     }
-    b.EndLine();
+    b.Paragraph(paragraph);
 
     TextLayout out;
     float top = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// Lines of styled characters: broken at newlines and, with a width, wrapped at spaces and
-// between East Asian characters (a word longer than the line is broken where it overflows).
+// Lines of styled characters: broken at newlines and, with a width, wrapped where Unicode's
+// line-breaking rules allow, preferring the ends of phrases (platform/ui/line_breaks.h); a
+// word longer than the line is broken where it overflows.
 // Coordinates are canvas units from the block's top-left corner, y up (baselines negative).
 #include <vector>
 

@@ -205,8 +205,11 @@ void UiSystem::Focus(InputField* field) {
 
 void UiSystem::OnInput() {
     // With a window, the window decides the screen size.
-    if (auto* render = Engine::Current().FindSystem<RenderSystem>(); render && render->hasWindow())
+    if (auto* render = Engine::Current().FindSystem<RenderSystem>(); render && render->hasWindow()) {
         input_->SetScreenSize(render->width(), render->height());
+        input_->SetWindowArea(render->area().x, render->area().y, render->windowWidth(),
+                              render->windowHeight());
+    }
     for (const PointerEvent& e : input_->frameEvents()) {
         switch (e.phase) {
             case PointerEvent::Phase::Down:

@@ -5,6 +5,7 @@
 #include "core/event_center.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/dispatch_queue.h"
+#include "platform/engine/time.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void AdsController::Awake() {
 
 void AdsController::OnDestroy() {
     if (mInstance != this) return;
+    if (holdingTime_) ko::Time::SetTimeScale(heldTimeScale_);
     ko::AdNetwork::Unsubscribe(subscription_);
     subscription_ = 0;
     mInstance = nullptr;
@@ -193,6 +195,7 @@ void AdsController::ShowInterstitialAd() {
     if (!ko::AdNetwork::IsSdkInitialized()) return;
     if (ko::AdNetwork::IsInterstitialReady(interstitialUnitId)) {
         ko::AdNetwork::ShowInterstitialAd(interstitialUnitId);
+        HoldGameTimeWhileAdShows();
     } else {
         Invoke("IVRequestInterstitialAd", kRequestAtShowDelay, [this] { IVRequestInterstitialAd(); });
     }
@@ -207,6 +210,23 @@ void AdsController::ShowRewardedVideo() {
     ko::AdNetwork::ShowRewardedVideo(rewardedVideoUnitId, "");
     hasRewardedVideoReceivedReward = false;
     hasRewardedVideoClosed = false;
+    HoldGameTimeWhileAdShows();
+}
+
+void AdsController::Update() {
+    HoldGameTimeWhileAdShows();
+}
+
+void AdsController::HoldGameTimeWhileAdShows() {
+    bool covered = ko::AdNetwork::Showing().has_value();
+    if (covered == holdingTime_) return;
+    holdingTime_ = covered;
+    if (covered) {
+        heldTimeScale_ = ko::Time::timeScale();
+        ko::Time::SetTimeScale(0);
+    } else {
+        ko::Time::SetTimeScale(heldTimeScale_);
+    }
 }
 
 void AdsController::ShowBanner() {

@@ -46,9 +46,9 @@ public:
     bool isVideoAdLoading = false;
     bool hasRewardedVideoReceivedReward = false;
     bool hasRewardedVideoClosed = false;
-    // The scenes of the home screen, where no banner shows. The app's content names every
-    // scene its home is registered under.
-    std::vector<std::string> homeScenes = {"Main"};
+    // The scenes of the home screen, where no banner shows: the boot opens the home as
+    // "MainScene", a match returns to it as "Main". The app's content may name others.
+    std::vector<std::string> homeScenes = {"Main", "MainScene"};
 
     // Runs when the network reports its initialisation finished.
     void SdkInitialized();
@@ -66,6 +66,7 @@ public:
     void LoadBannerPluginsForAdUnits();
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -91,6 +92,11 @@ private:
     void CompleteRewardedVideo();
 
     void Subscribe();
+    // Game time stands still while a full-screen ad covers the game, so a match loaded
+    // behind it (the next try, the next level) starts only when the player sees it.
+    void HoldGameTimeWhileAdShows();
 
     int subscription_ = 0;
+    bool holdingTime_ = false;
+    float heldTimeScale_ = 1.0f;
 };

@@ -40,6 +40,8 @@ protected:
     // frame before caused. A few frames let one report's handling cause the next.
     void Pump(int frames = 4) { engine.StepFrames(frames); }
     void Run(float seconds) { engine.StepSeconds(seconds); }
+    // Real time: a full-screen ad holds game time still while it shows.
+    void RunReal(float seconds) { engine.StepFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
     void SetFill(float fill) {
         config.fillRate = fill;
@@ -173,11 +175,14 @@ TEST_F(AdsTest, AnInterstitialEndsAfterItsDurationAndTheNextOneIsLoaded) {
     EXPECT_EQ(ko::AdNetwork::Showing()->format, ko::AdFormat::Interstitial);
     EXPECT_FALSE(ko::AdNetwork::IsInterstitialReady(ads.interstitialUnitId));
 
-    Run(0.5f);
+    double shownAt = ko::Time::timeAsDouble();
+    RunReal(0.5f);
     EXPECT_TRUE(ko::AdNetwork::Showing());
-    Run(0.6f);
+    EXPECT_EQ(ko::Time::timeAsDouble(), shownAt) << "the game stands still behind the ad";
+    RunReal(0.6f);
     EXPECT_FALSE(ko::AdNetwork::Showing());
     Pump();
+    EXPECT_GT(ko::Time::timeAsDouble(), shownAt) << "and goes on once it is gone";
     EXPECT_TRUE(ko::AdNetwork::IsInterstitialReady(ads.interstitialUnitId));
     EXPECT_EQ(successes, 0);
 }
@@ -207,14 +212,14 @@ TEST_F(AdsTest, EveryShownRewardedVideoSucceedsOnceWithTheSoundMutedMeanwhile) {
         ads.ShowRewardedVideo();
         Pump(1);
         EXPECT_EQ(ko::AudioSystem::MasterVolume(), 0.0f);
-        Run(1.0f);
+        RunReal(1.0f);
         EXPECT_EQ(ko::AudioSystem::MasterVolume(), 0.0f);
         EXPECT_EQ(successes, 0);
 
         if (c.closedEarly) {
             ko::AdNetwork::CloseShowing();
         } else {
-            Run(2.1f);
+            RunReal(2.1f);
         }
         Pump();
         EXPECT_FALSE(ko::AdNetwork::Showing());
@@ -265,6 +270,17 @@ TEST_F(AdsTest, TheBannerStaysOffTheHomeScreen) {
     EXPECT_EQ(ko::AdNetwork::ShownBanner()->position, ko::BannerPosition::BottomCenter);
 
     ads.HideBanner();
+    EXPECT_FALSE(ko::AdNetwork::ShownBanner());
+}
+
+TEST_F(AdsTest, TheHomeOpenedAtLaunchKeepsTheBannerOffToo) {
+    ko::SceneManager::Register("MainScene", [] {});
+    ko::SceneManager::LoadScene("MainScene");
+    AdsController& ads = Start();
+    EXPECT_TRUE(ads.finishLoadBanner);
+    EXPECT_FALSE(ko::AdNetwork::ShownBanner());
+    ads.ShowBanner();
+    Run(2.1f);
     EXPECT_FALSE(ko::AdNetwork::ShownBanner());
 }
 

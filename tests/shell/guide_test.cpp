@@ -1,3 +1,4 @@
+#include "platform/ui/ui_testing.h"
 #include "progression/season_mode_director.h"
 #include "shell_fixture.h"
 
@@ -40,6 +41,19 @@ TEST_F(GuideTest, TheFirstLaunchGuideWalksThePlayerIntoTheFirstMatch) {
     engine->StepSeconds(3.1f);  // the marble wall has no scene here: the home stays
     EXPECT_EQ(ShownStep(), 0) << "the match began";
     EXPECT_TRUE(Shown("Guide"));
+}
+
+TEST_F(GuideTest, ATapOnABubblePutsItAwayAndTheNextStepStillComes) {
+    LoadHome();
+    ASSERT_EQ(ShownStep(), 1);
+    ko::Transform* bubble = ko::GameObject::Find("GuideStep1")->transform().Find("Bob/Bubble");
+    ASSERT_NE(bubble, nullptr);
+    ko::ui::QueueTap(ko::ui::ScreenCenter(*bubble->gameObject().GetComponent<ko::Button>()));
+    engine->StepFrames(2);
+    EXPECT_EQ(ShownStep(), 0);
+    EXPECT_FALSE(MainUIController::Instance->matchingNode->activeSelf()) << "the tap went to the bubble only";
+    Press(home_driver::kPageRight);
+    EXPECT_EQ(ShownStep(), 2);
 }
 
 TEST_F(GuideTest, OnlyANewPlayerSeesTheGuide) {

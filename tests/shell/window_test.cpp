@@ -1,6 +1,7 @@
 // The home in a real window: this test runs itself again under a virtual X server
 // (xvfb-run, Mesa's software rasteriser) and looks at the captured pictures. Set
 // KNOCKOUT_SHELL_SHOTS to a folder to keep them.
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,11 +10,13 @@
 #include <filesystem>
 #include <sstream>
 
+#include "core/localization/language_setting.h"
 #include "platform/render/camera.h"
 #include "platform/render/png_file.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_testing.h"
+#include "progression/season_mode_director.h"
 #include "shell_fixture.h"
 #include "tests/support/virtual_display.h"
 #include "tests/support/window_shots.h"
@@ -32,7 +35,7 @@ protected:
     // Canvas units are twice the pixels of the 540 x 960 window.
     static constexpr float kPixelsPerUnit = 0.5f;
 
-    bool Open() { return shots.Open(*engine, "home test"); }
+    bool Open(int width = 540, int height = 960) { return shots.Open(*engine, "home test", width, height); }
     ko::TexturePtr Shot(const std::string& name) { return shots.Shot(*engine, name, 3); }
     static Rgb At(const ko::Texture& t, ko::Vector2 canvas) {
         ko::Color c = t.GetPixel(static_cast<int>(canvas.x * kPixelsPerUnit),
@@ -80,12 +83,24 @@ TEST_F(HomeWindowTest, TheHomeShowsItsCastAboveTheCardsAndABigStartButton) {
     ASSERT_NE(Shot("home_modes_last"), nullptr);
     Press(home_driver::kSettings);
     ASSERT_NE(Shot("settings"), nullptr);
+    Press(home_driver::kVibrate);
+    engine->StepSeconds(0.3f);  // the knob slides over
+    ASSERT_NE(Shot("settings_vibration_off"), nullptr);
+    Press(home_driver::kVibrate);
     Press(home_driver::kLanguage);
     ASSERT_NE(Shot("languages"), nullptr);
     Press(home_driver::LanguageButton(Localize::German));
     Press(home_driver::kCloseLanguage);
     Press(home_driver::kCloseSettings);
     ASSERT_NE(Shot("home_german"), nullptr);
+    Press(home_driver::kSettings);
+    Press(home_driver::kLanguage);
+    Press(home_driver::LanguageButton(Localize::Japanese));
+    Press(home_driver::kCloseLanguage);
+    Press(home_driver::kCloseSettings);
+    Press(home_driver::kPageRight);
+    ASSERT_NE(Shot("home_modes_japanese"), nullptr);
+    Press(home_driver::kPageLeft);
     Press(home_driver::kStart);
     engine->StepFrames(20);
     ASSERT_NE(Shot("matching"), nullptr);
@@ -97,9 +112,11 @@ TEST_F(HomeWindowTest, TheRatingDialogAndTheGuideInAWindow) {
     LoadHome();
     ko::TexturePtr guide = Shot("guide");
     ASSERT_NE(guide, nullptr);
-    // Inside the top padding of the bubble (its text sits lower).
-    Rgb bubble = At(*guide, {660, 440 + 80 + 44 + 170 - 10});
-    EXPECT_GT(bubble.luma(), 200) << "the guide's white bubble above the page arrow";
+    // Inside the top padding of the bubble (its text sits lower), between the two arrows.
+    Rgb bubble = At(*guide, {544, 440 + 60});
+    EXPECT_GT(bubble.luma(), 200) << "the guide's white bubble beside the page arrow";
+    Rgb arrow = At(*guide, {920, 440 + 40});
+    EXPECT_GT(arrow.r, arrow.b + 80) << "the yellow arrow it explains stays in sight";
 
     ko::Prefs::Close();
     PlayMatches(2);
@@ -112,6 +129,80 @@ TEST_F(HomeWindowTest, TheRatingDialogAndTheGuideInAWindow) {
     Press(ko::ReviewManager::kRateButtonName);
     ASSERT_NE(Shot("after_rating"), nullptr);
     EXPECT_EQ(ko::ui::FindTextContaining(LanguageSetting::GetString("Home_Rate_Title")), nullptr);
+}
+
+TEST_F(HomeWindowTest, ALandscapeWindowShowsTheWholePortraitHomeBetweenDarkBars) {
+    if (test_support::RanUnderVirtualDisplay(kChildFlag)) return;
+    ASSERT_TRUE(Open(1280, 720));
+    MainUIController& home = LoadHome();
+    auto& render = ko::RenderSystem::Current();
+    ASSERT_EQ(render.windowWidth(), 1280);
+    EXPECT_EQ(render.width(), 405) << "the game sees a portrait screen";
+    EXPECT_EQ(render.height(), 720);
+    EXPECT_EQ(render.area().x, 437);
+
+    ko::TexturePtr shot = Shot("landscape");
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->width, 1280);
+    auto pixel = [&](int x, int y) {
+        ko::Color c = shot->GetPixel(x, y);
+        return Rgb{static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
+    };
+    EXPECT_LT(pixel(200, 360).luma(), 8) << "a dark bar on the left";
+    EXPECT_LT(pixel(1080, 700).luma(), 8) << "and on the right";
+    Rgb sky = pixel(437 + 12, 705);
+    EXPECT_GT(sky.b, sky.r + 30) << "the home's sky fills the top of the portrait picture";
+    Rgb start = pixel(560, static_cast<int>(250 * 720 / 1920.0f));  // left of the caption
+    EXPECT_GT(start.g, start.r + 60) << "the start button stays on screen, in the middle";
+
+    // The mouse, in window pixels, lands where the picture shows the button.
+    ko::Button* button = ko::GameObject::Find(home_driver::kStart)->GetComponent<ko::Button>();
+    ko::Vector2 c = ko::ui::ScreenCenter(*button);
+    int x = static_cast<int>(c.x) + render.area().x;
+    int y = 720 - (static_cast<int>(c.y) + render.area().y);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        engine->GetSystem<ko::InputSystem>().HandleSdlEvent(&e);
+        engine->StepFrames(1);
+    }
+    EXPECT_TRUE(home.matchingNode->activeSelf()) << "the click started the season";
+}
+
+TEST_F(HomeWindowTest, TheNewSeasonShowcaseTurnsItsCardsToTheSeasonsGames) {
+    if (test_support::RanUnderVirtualDisplay(kChildFlag)) return;
+    // Every game of the first season has a scene here.
+    for (const char* scene : {"Mode1_CandyChllenge", "Mode3_CrossBridge", "Mode4_TugWar", "Mode10_BossFight"})
+        ko::SceneManager::Register(scene, [] {});
+    ASSERT_TRUE(Open());
+    LoadHome();
+    Press(home_driver::kStart);  // the season page: the season's showcase opens at once
+    engine->StepFrames(2);
+    ASSERT_NE(SeasonModeDirector::Instance, nullptr);
+    ko::Button* reveal = ko::ui::FindButtonByLabel("Reveal the games");
+    ASSERT_NE(reveal, nullptr);
+    ko::ui::QueueTap(ko::ui::ScreenCenter(*reveal));
+    engine->StepSeconds(0.5f);
+    ASSERT_NE(Shot("showcase_turning"), nullptr);
+    engine->StepSeconds(2.0f);
+    ko::TexturePtr shot = Shot("showcase");
+    ASSERT_NE(shot, nullptr);
+
+    SeasonModeDirector& d = *SeasonModeDirector::Instance;
+    ASSERT_EQ(d.ModeLogoImgs.size(), 6u);
+    const int modes[] = {2, 1, 4, 3, 5, 10};
+    for (size_t i = 0; i < 6; ++i) {
+        int mode = modes[i];
+        EXPECT_EQ(d.modeNameTxts[i]->text, LanguageSetting::GetString(ko::Format("ModeName_{0}", mode)));
+        EXPECT_EQ(d.ModeLogoImgs[i]->sprite->name, ko::Format("Texture/Mode/Mode_{0}", mode));
+        // The picture, not a blank card: its middle is far from white.
+        ko::Vector2 c = ko::ui::ScreenCenter(*d.ModeLogoImgs[i]);
+        ko::Color px = shot->GetPixel(static_cast<int>(c.x), static_cast<int>(c.y + 60 * kPixelsPerUnit));
+        EXPECT_LT(px.r + px.g + px.b, 2.6f) << "card " << i + 1 << " is blank";
+    }
 }
 
 }  // namespace
