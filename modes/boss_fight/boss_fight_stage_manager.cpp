@@ -215,5 +215,14 @@ void BossFightStageManager::LoseOnTrack() {
 void BossFightStageManager::OnTimeOver() {}
 
 void BossFightStageManager::OnStageComplete(bool isWin) {
+    // The record says how it ended before the result screen reads the rank: the one who
+    // beat the boss is at the top, not among the undecided.
+    PlayerInfo* me = bossFightPlayerLogic ? bossFightPlayerLogic->playerInfo : nullptr;
+    if (me && me->state == PlayerProgressState::InChallenge) {
+        if (isWin) me->UpdateProgress(1.0f);
+        me->state = isWin ? PlayerProgressState::Win : PlayerProgressState::Lose;
+        if (FakePlayerManager::Instance) FakePlayerManager::Instance->SortPlayerRank();
+        EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
+    }
     if (GameUIController::Instance) GameUIController::Instance->ShowResultUI(isWin);
 }

@@ -7,6 +7,8 @@
 #include "modes/tug_war/tug_war_camera_rig.h"
 #include "modes/tug_war/tug_war_fake_player_logic.h"
 #include "modes/tug_war/tug_war_player_logic.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/generated_sounds.h"
 #include "platform/engine/format.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tweens.h"
@@ -21,6 +23,10 @@ namespace {
 constexpr float kCentreTolerance = 0.001f;
 constexpr float kResultZ = 18.0f;
 constexpr float kResultViewSeconds = 0.7f;
+
+void PlaySound(std::string_view path, float volume) {
+    ko::AudioSystem::PlayClip(ko::Resources::Load<ko::AudioClip>(std::string(path)), volume);
+}
 
 }  // namespace
 
@@ -68,6 +74,7 @@ float TugWarStageManager::GetProgress() const {
 
 void TugWarStageManager::MoveLine(bool isIn) {
     desPos += ko::Vector3(0, 0, isIn ? -1.0f : 1.0f) * distance;
+    if (isGaming) PlaySound(ko::sounds::kThud, 0.4f);  // every haul of the rope is heard
     EventCenter::Broadcast(isIn ? EGameEvent::eGaneEvent_Mode4TugWarEnter
                                 : EGameEvent::eGaneEvent_Mode4TugWarOut);
 }
@@ -151,7 +158,9 @@ void TugWarStageManager::OnNewPlayerJoined(PlayerInfo* pInfo) {
     }
 }
 
-void TugWarStageManager::StartGame() {}
+void TugWarStageManager::StartGame() {
+    PlaySound(ko::sounds::kWhistle, 0.8f);
+}
 
 void TugWarStageManager::TimeOver() {
     if (!isGaming) return;

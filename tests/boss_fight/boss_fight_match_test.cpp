@@ -129,6 +129,7 @@ TEST_F(BossFightTest, TheBotTakesTheHealthPickUpsAndBeatsTheBoss) {
     EXPECT_EQ(log->results, std::vector<bool>{true});
     EXPECT_GT(Runner().HP, start - 10);  // one strike at most came back, and health was gathered
     EXPECT_GE(bot.taps(), 10);
+    EXPECT_EQ(FakePlayerManager::Instance->MyRank(), 1);  // the boss's beater tops the ranking
 }
 
 }  // namespace
