@@ -25,6 +25,23 @@ void TugWarPlayerLogic::OnDestroy() {
     StopAllCoroutines();
 }
 
+namespace {
+
+// The player's own figure hauls faster while the marker is in the window: its effort shows.
+constexpr float kStrongHaul = 1.6f;
+
+}  // namespace
+
+void TugWarPlayerLogic::OnEnterPerfectHitArea() {
+    isInPerfectHitArea = true;
+    if (animator && animator->speed > 0) animator->speed = kStrongHaul;
+}
+
+void TugWarPlayerLogic::OnExitPerfectHitArea() {
+    isInPerfectHitArea = false;
+    if (animator && animator->speed > 0) animator->speed = 1;
+}
+
 void TugWarPlayerLogic::Start() {
     StartCoroutine(ProgressChk());
 }

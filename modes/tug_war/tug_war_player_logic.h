@@ -8,8 +8,8 @@ class TugWarPlayerLogic : public TugWarCharacterLogic {
 public:
     bool isInPerfectHitArea = false;
 
-    void OnEnterPerfectHitArea() { isInPerfectHitArea = true; }
-    void OnExitPerfectHitArea() { isInPerfectHitArea = false; }
+    void OnEnterPerfectHitArea();
+    void OnExitPerfectHitArea();
     // The local player's fall ends a match still being judged as a loss.
     void Drop() override;
 
