@@ -80,6 +80,8 @@ void TugWarCharacterLogic::SinkInWater() {
     for (auto* mesh :
          {&skinnedMeshRenderer1, &skinnedMeshRenderer2, &skinnedMeshRenderer3, &skinnedMeshRenderer4})
         if (*mesh) (*mesh)->SetEnabled(false);
+    // The bean figure has more parts than the four named ones: all of it goes under.
+    for (auto* mesh : gameObject().GetComponentsInChildren<ko::MeshRenderer>()) mesh->SetEnabled(false);
     tug_war_splash::At(transform().position());
     PlaySound(ko::sounds::kThud);
 }

@@ -124,6 +124,8 @@ TEST_F(TugWarTest, EveryFallIsOneChatLineAndOneHapticAndARepeatedLossChangesNoth
     for (auto* m : losers) {
         fell += m->fell();
         EXPECT_TRUE(m->inWater()) << m->playerInfo->nickName;
+        for (auto* mesh : m->gameObject().GetComponentsInChildren<ko::MeshRenderer>())
+            EXPECT_FALSE(mesh->enabled()) << "a part of " << m->playerInfo->nickName << " shows under water";
         EXPECT_EQ(m->playerInfo->state, PlayerProgressState::Lose);
         EXPECT_EQ(m->transform().parent(), nullptr);
     }
