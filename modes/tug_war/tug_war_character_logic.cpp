@@ -9,6 +9,7 @@
 #include "platform/audio/generated_sounds.h"
 #include "platform/physics/collider.h"
 #include "services/haptics/vibrate_controller.h"
+#include "ui/player_hud.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -82,6 +83,9 @@ void TugWarCharacterLogic::SinkInWater() {
         if (*mesh) (*mesh)->SetEnabled(false);
     // The bean figure has more parts than the four named ones: all of it goes under.
     for (auto* mesh : gameObject().GetComponentsInChildren<ko::MeshRenderer>()) mesh->SetEnabled(false);
+    // Its name bar goes with it.
+    for (auto* bar : ko::GameObject::FindObjectsOfType<PlayerHud>())
+        if (bar->target.get() == &transform()) bar->gameObject().SetActive(false);
     tug_war_splash::At(transform().position());
     PlaySound(ko::sounds::kThud);
 }
