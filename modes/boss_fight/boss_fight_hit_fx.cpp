@@ -1,0 +1,104 @@
+#include "modes/boss_fight/boss_fight_hit_fx.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/engine/time.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_burst.h"
+
+namespace boss_fight_fx {
+
+namespace {
+
+constexpr float kFlashSeconds = 0.12f;
+constexpr const char* kBurstName = "PickUpBurst";
+
+// Keeps a figure's own materials while it flashes, and gives them back.
+class FlashRestore : public ko::Component {
+public:
+    std::vector<std::pair<ko::Ref<ko::MeshRenderer>, ko::MaterialPtr>> saved;
+    float left = kFlashSeconds;
+
+    void Update() override {
+        left -= ko::Time::deltaTime();
+        if (left > 0) return;
+        for (auto& [renderer, material] : saved)
+            if (renderer) renderer->material = material;
+        ko::GameObject::Destroy(*this);
+    }
+};
+
+ko::MaterialPtr White() {
+    const char* path = "Material/Mode10BossFight/Flash";
+    if (auto m = ko::Resources::Load<ko::Material>(path)) return m;
+    auto m = ko::Material::Create(path, ko::Color::white());
+    m->unlit = true;
+    ko::Resources::Register<ko::Material>(path, m);
+    return m;
+}
+
+}  // namespace
+
+void Flash(ko::GameObject& figure) {
+    if (figure.GetComponent<FlashRestore>()) {
+        figure.GetComponent<FlashRestore>()->left = kFlashSeconds;
+        return;
+    }
+    auto& restore = figure.AddComponent<FlashRestore>();
+    ko::MaterialPtr white = White();
+    for (auto* renderer : figure.GetComponentsInChildren<ko::MeshRenderer>()) {
+        restore.saved.emplace_back(renderer, renderer->material);
+        renderer->material = white;
+    }
+}
+
+void Shake() {
+    ko::Camera* camera = ko::Camera::main();
+    if (!camera) return;
+    auto* shake = camera->GetComponent<CameraShake>();
+    if (!shake) shake = &camera->gameObject().AddComponent<CameraShake>();
+    shake->Kick();
+}
+
+void CameraShake::LateUpdate() {
+    // Take back last frame's offset first, unless a motion or a follow has placed the camera
+    // anew since.
+    ko::Vector3 now = transform().position();
+    if (now == written_) transform().SetPosition(now - applied_);
+    applied_ = {};
+    if (left_ <= 0) return;
+    left_ -= ko::Time::deltaTime();
+    float k = amplitude * std::max(0.0f, left_ / duration);
+    float t = static_cast<float>(ko::Time::timeAsDouble()) * 60.0f;
+    applied_ = transform().right() * (std::sin(t * 1.7f) * k) + transform().up() * (std::cos(t * 2.3f) * k);
+    transform().SetPosition(transform().position() + applied_);
+    written_ = transform().position();
+}
+
+void PickUpBurst(ko::Vector3 at, bool good) {
+    ko::GameObject* obj = ko::GameObject::Find(kBurstName);
+    if (!obj) {
+        obj = &ko::GameObject::Create(kBurstName);
+        obj->AddComponent<ko::ParticleBurst>();
+    }
+    auto* burst = obj->GetComponent<ko::ParticleBurst>();
+    ko::ParticleSettings s;
+    s.minSpeed = 1.5f;
+    s.maxSpeed = 3.5f;
+    s.minLifetime = 0.35f;
+    s.maxLifetime = 0.7f;
+    s.minSize = 0.08f;
+    s.maxSize = 0.16f;
+    s.gravity = {0, -3, 0};
+    s.colors =
+        good ? std::vector<ko::Color>{ko::Color::Hex(0x5CF08A), ko::Color::Hex(0xC8FFD8), ko::Color::white()}
+             : std::vector<ko::Color>{ko::Color::Hex(0xFF3B3B), ko::Color::Hex(0x5A1020),
+                                      ko::Color::Hex(0xFF9A3B)};
+    s.shrink = true;
+    obj->transform().SetPosition(at);
+    burst->Emit(good ? 22 : 30, s);
+}
+
+}  // namespace boss_fight_fx

@@ -1,0 +1,46 @@
+#include "modes/tug_war/tug_war_content.h"
+
+#include "content/hud/hud_content.h"
+#include "core/mode_table.h"
+#include "match/fake_player_manager.h"
+#include "modes/tug_war/tug_war_parts.h"
+#include "platform/engine/scene.h"
+#include "platform/render/render_settings.h"
+#include "ui/player_hud.h"
+
+namespace {
+
+// Names over the nearest pullers only: fifteen in a row would pile up.
+constexpr float kNameBarDistance = 21.5f;
+
+void BuildScene() {
+    using namespace tug_war_content;
+    ko::RenderSettings& look = ko::RenderSettings::Current();
+    look = ko::RenderSettings{};
+    look.skyTop = ko::Color::Hex(0x4E9BEA);
+    look.skyHorizon = ko::Color::Hex(0xDFF4FF);
+    look.fogColor = look.skyHorizon;
+    look.fogStart = 40;
+    look.fogEnd = 120;
+
+    BuildArena();
+    auto& simulator = ko::GameObject::Create("FakePlayerManager").AddComponent<FakePlayerManager>();
+    simulator.mode = GameMode::TugWar;
+    BuildHud(GameMode::TugWar).SetHudDistance(kNameBarDistance);
+
+    ko::GameObject& stageObj = ko::GameObject::Create("TugWarStageManager");
+    stageObj.SetActive(false);  // wakes with its rope and seats in place
+    auto& stage = stageObj.AddComponent<TugWarStageManager>();
+    ko::Transform& rope = BuildRope(stage);
+    BuildCamera(rope);
+    BuildResultViews(stage);
+    stageObj.SetActive(true);
+}
+
+}  // namespace
+
+void RegisterTugWarContent() {
+    if (!ko::Resources::Template(PlayerHud::kTemplatePath)) RegisterHudContent();
+    tug_war_content::RegisterCharacterTemplates();
+    ko::SceneManager::Register(ModeTable::SceneName(GameMode::TugWar), BuildScene);
+}
