@@ -132,6 +132,7 @@ Room BuildRoom() {
     Piece("Beyond", at, {0, doorTop / 2, kWallZ + 0.6f}, ko::primitives::Cube({2 * doorHalf, doorTop, 0.1f}),
           beyond);
 
+    DoorRumble();  // made now, played when they open
     room.doors[0] = DoorLeaf("DoorLeft", at, -doorHalf, 1.0f);
     room.doors[1] = DoorLeaf("DoorRight", at, doorHalf, -1.0f);
     return room;

@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "modes/guess_order/guess_order_stage_manager.h"
 #include "platform/audio/sound_synth.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/engine.h"
 
 namespace guess_order_content {
 
@@ -54,7 +55,7 @@ ko::AudioClipPtr WrongBuzz() {
 }
 
 ko::AudioClipPtr DoorRumble() {
-    return Cached("Sound/Mode8GuessOrder/Doors", [](ko::AudioClip& c) {
+    return Cached(GuessOrderStageManager::kDoorSound, [](ko::AudioClip& c) {
         ko::synth::AddNoise(c, {0, 1.1f, 0.5f, Envelope{0.08f, 0.5f, 0.2f}, 0.06f, 0.0f, 8});
         ko::synth::AddTone(c, {0, 1.0f, 55, 48, 0.35f, Shape::Triangle, Envelope{0.05f, 0.5f, 0.2f}});
     });

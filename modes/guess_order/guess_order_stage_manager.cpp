@@ -3,6 +3,8 @@
 #include "core/event_center.h"
 #include "modes/guess_order/guess_order_button_fx.h"
 #include "modes/guess_order/guess_order_lamp.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/generated_sounds.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -22,6 +24,10 @@ constexpr float kAnswerPause = 0.5f;
 constexpr float kStartReturnSeconds = 0.5f;
 constexpr float kVictoryDelay = 0.5f;
 constexpr float kLossDelay = 0.1f;
+
+void PlaySound(std::string_view path) {
+    ko::AudioSystem::PlayClip(ko::Resources::Load<ko::AudioClip>(std::string(path)));
+}
 
 void SoftImpact() {
     if (VibrateController::instance) VibrateController::instance->Vibrate(HapticTypes::SoftImpact);
@@ -153,6 +159,7 @@ void GuessOrderStageManager::OnStartBtnClicked() {
     if (inRound_) return;
     inRound_ = true;
     ShowStart(false);
+    PlaySound(ko::sounds::kTap);
     StartRound();
 }
 
@@ -260,6 +267,7 @@ void GuessOrderStageManager::TimeOver() {
 void GuessOrderStageManager::Victory() {
     for (auto* door : {doorAnimator1.get(), doorAnimator2.get()})
         if (door) door->Play(kDoorState);
+    PlaySound(kDoorSound);
     EventCenter::Broadcast(EGameEvent::StageComplete, true);
     MoveCamera(cameraGameVictoryPoint, kCameraSeconds);
 }

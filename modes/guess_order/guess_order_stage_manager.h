@@ -63,6 +63,7 @@ public:
 
     static constexpr const char* kButtonState = "Level8Button";
     static constexpr const char* kDoorState = "OpenDoor";
+    static constexpr const char* kDoorSound = "Sound/Mode8GuessOrder/Doors";
 
     // The answering clock and the desktop keys.
     void Update() override;

@@ -61,6 +61,12 @@ void SeccretMessageStageManager::OnTimeOver() {
 void SeccretMessageStageManager::OnStageComplete(bool isWin) {
     gameStart = false;
     CCStageManager::OnStageComplete(isWin);
+    // Delivered: the whispering stops (a finger still down can no longer end it).
+    if (isWin && isChat) {
+        isChat = false;
+        if (talkUINode) talkUINode->SetActive(false);
+        if (playerAnimator) playerAnimator->SetBool("Talk", false);
+    }
     if (GameUIController::Instance) GameUIController::Instance->ShowResultUI(isWin);
 }
 

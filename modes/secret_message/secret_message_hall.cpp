@@ -189,7 +189,7 @@ void BuildGuard(SeccretMessageStageManager& stage) {
     ko::GameObject& eyes = Sight(guard.transform());
     // The alarm mark over its head.
     ko::GameObject& mark = ko::GameObject::Create("Alarm", &guard.transform());
-    mark.transform().SetLocalPosition({0, 3.1f, 0});
+    mark.transform().SetLocalPosition({0.85f, 2.55f, 0});  // beside the head, clear of the clock
     auto red = SharedMaterial("Material/Mode9SecretMessage/Alarm", ko::Color::Hex(0xFF2D3A), true);
     Piece("Bar", &mark.transform(), {0, 0.25f, 0}, ko::primitives::Cube({0.16f, 0.5f, 0.16f}), red);
     Piece("Dot", &mark.transform(), {0, -0.15f, 0}, ko::primitives::Cube({0.16f, 0.16f, 0.16f}), red);

@@ -15,6 +15,7 @@
 #include "modes/secret_message/secret_message_content.h"
 #include "modes/secret_message/secret_message_parts.h"
 #include "platform/audio/generated_sounds.h"
+#include "platform/input/input_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/png_file.h"
 #include "platform/render/render_system.h"
@@ -101,6 +102,16 @@ TEST_F(SecretMessageWindow, WhereTheGuardLooksReadsOnTheFloor) {
     // Honey wood and a violet runner everywhere else; the cone tints it toward red.
     EXPECT_GT(c.r, c.g + 0.2f) << c.r << " " << c.g << " " << c.b;
     EXPECT_GT(c.r, c.b + 0.2f) << c.r << " " << c.g << " " << c.b;
+
+    // Caught talking: the guard stops in front of the pair, the alarm goes up, the shot falls.
+    SeccretMessageStageManager& stage = *SeccretMessageStageManager::instance;
+    ASSERT_TRUE(stage.gameStart);
+    guard.OnTimeOver();
+    guard.transform().SetPosition({-secret_message_content::kTalkersGap, 0, 0});
+    engine.GetSystem<ko::InputSystem>().InjectFingerDown(5, {430, 300});
+    StepUntil([&] { return !stage.gameStart; });
+    engine.StepSeconds(0.3f);
+    ASSERT_NE(Shot("3_caught"), nullptr);
 }
 
 }  // namespace
