@@ -109,6 +109,13 @@ Room BuildRoom() {
 
     ko::GameObject& ground = Piece("Floor", at, {0, -0.05f, 3}, ko::primitives::Cube({16, 0.1f, 26}), floor);
     ground.GetComponent<ko::MeshRenderer>()->castShadows = false;
+    // Tiles in two shades round the console, where the camera looks down.
+    auto tile = SharedMaterial("Material/Mode8GuessOrder/Tile", ko::Color::Hex(0x2A2545));
+    for (int ix = -5; ix <= 5; ++ix)
+        for (int iz = -4; iz <= 4; ++iz)
+            if ((ix + iz) % 2 == 0)
+                Piece("Tile", at, {static_cast<float>(ix) * 1.2f, 0.003f, static_cast<float>(iz) * 1.2f},
+                      ko::primitives::Plane(1.2f, 1.2f, 1), tile);
     // A strip of light along the floor from the console to the doors: the way out.
     Piece("Runway", at, {0, 0.005f, 7.2f}, ko::primitives::Plane(3.0f, 9.4f, 1),
           SharedMaterial("Material/Mode8GuessOrder/Runway", Scaled(kTrim, 0.45f)));
@@ -200,6 +207,17 @@ void BuildConsole(GuessOrderStageManager& stage) {
     auto ring = SharedMaterial("Material/Mode8GuessOrder/ButtonRing", ko::Color::Hex(0x17152A));
     Piece("Desk", at, {0, kConsoleTop / 2, 0}, ko::primitives::Cube({4.6f, kConsoleTop, 1.5f}), body);
     Piece("Edge", at, {0, kConsoleTop - 0.06f, -0.76f}, ko::primitives::Cube({4.7f, 0.12f, 0.06f}), trim);
+    // Under each button, on the console's face, its lamp in small: colour and symbol again.
+    for (int k = 0; k < 3; ++k) {
+        float x = (static_cast<float>(k) - 1) * kButtonSpacing;
+        auto dim = SharedMaterial("Material/Mode8GuessOrder/LampDim" + std::to_string(k),
+                                  Scaled(LampColor(k), 0.32f));
+        Piece("Badge", at, {x, 0.45f, -0.76f}, ko::primitives::Cylinder(0.26f, 0.04f, 18), dim, {90, 0, 0});
+        Piece("BadgeSymbol", at, {x, 0.45f, -0.79f},
+              ko::primitives::ExtrudedOutline(SymbolOutline(k, 0.28f), 0.02f),
+              SharedMaterial("Material/Mode8GuessOrder/SymbolDim" + std::to_string(k),
+                             Scaled(LampColor(k), 0.75f)));
+    }
 
     auto buzz = WrongBuzz();
     auto wrong = SharedMaterial("Material/Mode8GuessOrder/Wrong", ko::Color::Hex(0xFF2D3A), true);
