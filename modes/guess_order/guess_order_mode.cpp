@@ -1,0 +1,14 @@
+// Guess the order's entry in the table of modes: its scene, its bot.
+#include "core/mode_table.h"
+#include "modes/guess_order/guess_order_autoplay.h"
+#include "modes/guess_order/guess_order_content.h"
+
+namespace {
+
+const bool kRegistered =
+    ModeTable::Provide(GameMode::GuessOrder, {
+                                                 .registerContent = RegisterGuessOrderContent,
+                                                 .attachBot = [] { AttachGuessOrderAutoplay(); },
+                                             });
+
+}  // namespace
