@@ -115,11 +115,13 @@ void BuildMarbleWall() {
     ko::GameObject& obj = ko::GameObject::Create("MarbleWallStageManager");
     obj.SetActive(false);  // wakes with its settings in place
     auto& stage = obj.AddComponent<MarbleWallStageManager>();
-    stage.respawnPoint = &Viewpoint("RespawnPoint", {-0.7f, 0, 0.9f}, 0, 90);
-    stage.cameraWaitingPoint = &Viewpoint("CameraWaitingPoint", {-3.4f, 2.6f, 3.4f}, 18, 128);
-    stage.cameraGameStartPoint = &Viewpoint("CameraGameStartPoint", {-2.1f, 3.3f, 0}, 22, 90);
-    stage.cameraVictroyShowPoint =
-        &Viewpoint("CameraVictroyShowPoint", {kMarbleWallFaceX - 4.0f, 3.6f, -2.2f}, 40, 62);
+    stage.respawnPoint = &Viewpoint("RespawnPoint", {-1.0f, 0, 0.9f}, 0, 90);
+    stage.cameraWaitingPoint =
+        &ViewpointLooking("CameraWaitingPoint", {-2.6f, 1.9f, 4.6f}, {1.8f, 0.8f, -0.6f});
+    // High behind the marble: it hangs above the HUD's panels with the wall's foot beyond it.
+    stage.cameraGameStartPoint = &Viewpoint("CameraGameStartPoint", {-2.4f, 4.7f, 0}, 48, 90);
+    stage.cameraVictroyShowPoint = &ViewpointLooking(
+        "CameraVictroyShowPoint", {kMarbleWallFaceX - 4.2f, 3.4f, -2.8f}, {kMarbleWallFaceX - 0.8f, 0, 0});
     stage.cameraMotion = &motion;
     stage.marbleTemplate = ko::Resources::Template(kMarbleTemplate);
     stage.enemyLogic = &enemy;

@@ -3,6 +3,7 @@
 #include "core/event_center.h"
 #include "platform/engine/random.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/tween/tweens.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -56,6 +57,11 @@ void MarbleWallStageManager::ThrowEnemyMarble() {
 void MarbleWallStageManager::MoveCamereNStartProcess() {
     if (enemyMarble) SetBestLinePos(enemyMarble->transform().position(), false);
     if (playerLogic) playerLogic->DoAnimation(playerLogic->AnimationKey_Crouch, true);
+    // The enemy steps back off the lane to watch, out of the shooter's view.
+    if (enemyLogic) {
+        enemyLogic->DoAnimation(enemyLogic->AnimationKey_Idle, true);
+        ko::tween::Move(enemyLogic->transform(), enemyAsidePoint, kViewSeconds * 1.5f);
+    }
     ko::Ref<MarbleWallStageManager> self(this);
     MoveCamera(cameraGameStartPoint, kViewSeconds, [self] {
         if (self) self->DoGameStartProcess();

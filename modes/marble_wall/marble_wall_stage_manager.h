@@ -27,6 +27,7 @@ public:
     ko::Ref<ko::GameObject> enemyMarble;
     // The enemy's marble's skin, so it is told apart from the player's.
     ko::MaterialPtr enemyMarbleMaterial;
+    ko::Vector3 enemyAsidePoint{-0.6f, 0, -2.6f};  // where the enemy watches from once it has thrown
 
     MarbleWallStageManager();
 

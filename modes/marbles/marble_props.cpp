@@ -23,7 +23,7 @@ namespace {
 
 // A glass marble's skin: a tinted clear body with two bands of colour twisting round it.
 ko::TexturePtr SwirlTexture(ko::Color glass, ko::Color swirl, ko::Color second) {
-    constexpr int kW = 64, kH = 32;
+    constexpr int kW = 128, kH = 64;
     auto tex = ko::Texture::Create("Marble", kW, kH, glass);
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
@@ -190,6 +190,13 @@ ko::Transform& Viewpoint(const std::string& name, ko::Vector3 at, float pitch, f
     ko::GameObject& point = ko::GameObject::Create(name);
     point.transform().SetPosition(at);
     point.transform().SetEulerAngles({pitch, yaw, 0});
+    return point.transform();
+}
+
+ko::Transform& ViewpointLooking(const std::string& name, ko::Vector3 at, ko::Vector3 target) {
+    ko::GameObject& point = ko::GameObject::Create(name);
+    point.transform().SetPosition(at);
+    point.transform().SetRotation(ko::Quaternion::LookRotation(target - at));
     return point.transform();
 }
 

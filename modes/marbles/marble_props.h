@@ -38,6 +38,8 @@ ko::MeshPtr Ring(float inner, float outer, int segments);
 
 // An empty object at `at`, turned `yaw` about the vertical and tilted `pitch` down.
 ko::Transform& Viewpoint(const std::string& name, ko::Vector3 at, float pitch, float yaw);
+// An empty object at `at` looking at `target`.
+ko::Transform& ViewpointLooking(const std::string& name, ko::Vector3 at, ko::Vector3 target);
 // The sun, from behind the shooter's left shoulder, and the sky's look.
 void SetTheLook();
 

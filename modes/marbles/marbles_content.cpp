@@ -37,9 +37,13 @@ void BuildMarbleGame() {
     obj.SetActive(false);  // wakes with its settings in place
     auto& stage = obj.AddComponent<MarbleGameStageManager>();
     stage.respawnPoint = &Viewpoint("RespawnPoint", {-5.4f, 0, 0.9f}, 0, 90);
-    stage.cameraWaitingPoint = &Viewpoint("CameraWaitingPoint", {-8.6f, 2.1f, 2.6f}, 12, 118);
-    stage.cameraGameStartPoint = &Viewpoint("CameraGameStartPoint", {-6.7f, 2.0f, 0}, 12, 90);
-    stage.cameraVictroyShowPoint = &Viewpoint("CameraVictroyShowPoint", {1.2f, 2.4f, -1.6f}, 38, 55);
+    // The aiming view keeps the loaded marble and the hole above the HUD's panels, so the
+    // lower half of the screen is free for the thumb.
+    stage.cameraWaitingPoint =
+        &ViewpointLooking("CameraWaitingPoint", {-8.3f, 1.9f, 3.4f}, {-3.2f, 0.2f, -0.4f});
+    stage.cameraGameStartPoint = &Viewpoint("CameraGameStartPoint", {-7.5f, 2.25f, 0}, 31, 90);
+    stage.cameraVictroyShowPoint = &ViewpointLooking("CameraVictroyShowPoint", {1.0f, 2.6f, -2.0f},
+                                                     kHoleCentre + ko::Vector3{0, 0, 0.5f});
     stage.cameraMotion = &motion;
     stage.marbleTemplate = ko::Resources::Template(kMarbleTemplate);
     if (auto* hole = yard.GetComponentInChildren<CenterHoleLogic>()) stage.centerHole = hole;
