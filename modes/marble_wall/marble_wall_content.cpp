@@ -117,7 +117,7 @@ void BuildMarbleWall() {
     auto& stage = obj.AddComponent<MarbleWallStageManager>();
     stage.respawnPoint = &Viewpoint("RespawnPoint", {-1.0f, 0, 0.9f}, 0, 90);
     stage.cameraWaitingPoint =
-        &ViewpointLooking("CameraWaitingPoint", {-2.6f, 1.9f, 4.6f}, {1.8f, 0.8f, -0.6f});
+        &Viewpoint("CameraWaitingPoint", {-4.0f, 2.2f, -5.2f}, 24, 36);
     // High behind the marble: it hangs above the HUD's panels with the wall's foot beyond it.
     stage.cameraGameStartPoint = &Viewpoint("CameraGameStartPoint", {-2.4f, 4.7f, 0}, 48, 90);
     stage.cameraVictroyShowPoint = &ViewpointLooking(
