@@ -32,7 +32,7 @@ const ko::Color kPlankA = ko::Color::Hex(0xC98F5A);
 const ko::Color kPlankB = ko::Color::Hex(0xB57A48);
 const ko::Color kBlue = ko::Color::Hex(0x2E8BFF);
 const ko::Color kRed = ko::Color::Hex(0xFF5A5F);
-const ko::Color kTeal = ko::Color::Hex(0x2EC4B6);
+const ko::Color kTeal = ko::Color::Hex(0x1F8F86);
 
 ko::MaterialPtr Mat(const std::string& name, ko::Color color, bool unlit = false) {
     std::string path = "Material/Mode6CardGame/" + name;
@@ -177,6 +177,14 @@ ko::Transform& Point(const std::string& name, ko::Vector3 at, ko::Vector3 lookAt
     return p.transform();
 }
 
+// A viewpoint tilted `pitch` down and turned `yaw` about the vertical.
+ko::Transform& Angle(const std::string& name, ko::Vector3 at, float pitch, float yaw) {
+    ko::GameObject& p = ko::GameObject::Create(name);
+    p.transform().SetPosition(at);
+    p.transform().SetEulerAngles({pitch, yaw, 0});
+    return p.transform();
+}
+
 void BuildCardGame() {
     SetTheLook();
     BuildRoom();
@@ -194,7 +202,7 @@ void BuildCardGame() {
 
     ko::Transform& fakeBagPoint =
         Point("FakePlayerBagRespawnPoint", {0, kFloorTop + kCardThick / 2, 0}, {0, 0, 1});
-    ko::Transform& bagPoint = Point("PlayerBagRespawnPoint", {0, 3.0f, 0}, {0, 3.0f, 1});
+    ko::Transform& bagPoint = Point("PlayerBagRespawnPoint", {0, 2.0f, 0}, {0, 2.0f, 1});
     CardGameBagLogic& red = LyingCard(fakeBagPoint.position());
     ko::Transform* realModel = nullptr;
     CardGameBagLogic& blue = ThrownCard(bagPoint.position(), realModel);
@@ -220,9 +228,9 @@ void BuildCardGame() {
     stage.cameraMotion = &motion;
     // Side and above: the spinning card high in the picture, the red card on the rug below
     // it, both clear of the sliders' panel.
-    stage.cameraGameStartPoint = &Point("CameraGameStartPoint", {-3.6f, 3.4f, -3.6f}, {0, 0.6f, 0});
-    stage.cameraGameStrengthPoint = &Point("CameraGameStrengthPoint", {-2.6f, 4.2f, -2.6f}, {0, -0.4f, 0});
-    stage.cameraGameVictoryPoint = &Point("CameraGameVictoryPoint", {1.8f, 1.7f, -5.4f}, {0, 0.6f, -2.0f});
+    stage.cameraGameStartPoint = &Angle("CameraGameStartPoint", {-4.6f, 2.2f, -4.6f}, 25, 45);
+    stage.cameraGameStrengthPoint = &Angle("CameraGameStrengthPoint", {-3.4f, 3.0f, -3.4f}, 36, 45);
+    stage.cameraGameVictoryPoint = &Point("CameraGameVictoryPoint", {1.8f, 1.9f, -5.6f}, {0, -0.5f, -2.0f});
     ko::Transform& waiting = Point("CameraWaitingPoint", {-4.5f, 2.6f, -1.2f}, {0, 0.4f, 0.3f});
     eye.transform().SetPosition(waiting.position());
     eye.transform().SetRotation(waiting.rotation());

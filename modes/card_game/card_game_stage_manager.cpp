@@ -87,7 +87,7 @@ void CardGameStageManager::OnStageComplete(bool isWin) {
 
 void CardGameStageManager::Update() {
     if (stage_ != Stage::Rotation && stage_ != Stage::Strength) return;
-    if (ko::Time::timeAsDouble() - stageSince_ < kIdleSeconds) return;
+    if (ko::Time::timeAsDouble() - stageSince_ < idleSeconds) return;
     // Nobody pressed: the slider stops and the stage scores nothing.
     if (GameUIController* hud = GameUIController::Instance) {
         hud->updateRotationImage = false;

@@ -17,7 +17,7 @@ public:
     static constexpr float kAfterThrow = 1.5f;
     // A slider left running this long counts as a stage scored 0 (a throw that cannot flip
     // anything): without it a player who puts the phone down would never leave the match.
-    static constexpr float kIdleSeconds = 10.0f;
+    float idleSeconds = 10.0f;
 
     ko::Ref<ko::Transform> playerRespawnPoint;
     ko::Ref<ko::Transform> playerBagRespawnPoint, fakePlayerBagRespawnPoint;
