@@ -231,7 +231,7 @@ void BuildCardGame() {
     stage.cameraGameStartPoint = &Angle("CameraGameStartPoint", {-4.6f, 2.2f, -4.6f}, 25, 45);
     stage.cameraGameStrengthPoint = &Angle("CameraGameStrengthPoint", {-3.4f, 3.0f, -3.4f}, 36, 45);
     stage.cameraGameVictoryPoint = &Point("CameraGameVictoryPoint", {1.8f, 1.9f, -5.6f}, {0, -0.5f, -2.0f});
-    ko::Transform& waiting = Point("CameraWaitingPoint", {-4.5f, 2.6f, -1.2f}, {0, 0.4f, 0.3f});
+    ko::Transform& waiting = Point("CameraWaitingPoint", {-8.0f, 3.4f, 0.4f}, {0, -0.7f, 0});
     eye.transform().SetPosition(waiting.position());
     eye.transform().SetRotation(waiting.rotation());
     obj.SetActive(true);

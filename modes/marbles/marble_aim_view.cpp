@@ -1,6 +1,7 @@
 #include "modes/marbles/marble_aim_view.h"
 
 #include "modes/marbles/marble_shot.h"
+#include "platform/engine/time.h"
 #include "platform/input/input_system.h"
 
 void MarbleAimView::Awake() {
@@ -14,24 +15,51 @@ void MarbleAimView::Awake() {
     head.SetActive(false);
 }
 
+void MarbleAimView::Update() {
+    auto& input = ko::Engine::Current().GetSystem<ko::InputSystem>();
+    if (!stage || !stage->ReadyToShoot()) return;
+    float dt = ko::Time::deltaTime();
+    float turn = 0, stretch = 0;
+    if (input.GetKey(ko::Key::Left) || input.GetKey(ko::Key::A)) turn -= 1;
+    if (input.GetKey(ko::Key::Right) || input.GetKey(ko::Key::D)) turn += 1;
+    if (input.GetKey(ko::Key::Up) || input.GetKey(ko::Key::W)) stretch += 1;
+    if (input.GetKey(ko::Key::Down) || input.GetKey(ko::Key::S)) stretch -= 1;
+    if (turn != 0 || stretch != 0) keyAiming_ = true;
+    keyAngle_ = ko::mathf::Clamp(keyAngle_ + turn * keyTurnSpeed * dt, -60.0f, 60.0f);
+    keyPower_ = ko::mathf::Clamp(keyPower_ + stretch * keyPowerSpeed * dt, 0.1f, 1.0f);
+    if (keyAiming_ && input.GetKeyDown(ko::Key::Space)) {
+        keyAiming_ = false;
+        stage->ShootMarble(keyPower_, keyAngle_);
+    }
+}
+
 void MarbleAimView::LateUpdate() {
     const ko::Finger* finger = nullptr;
     auto& input = ko::Engine::Current().GetSystem<ko::InputSystem>();
     const ko::Gesture& gesture = input.gesture();
     if (!gesture.fingers.empty()) finger = &gesture.fingers.front();
-    bool show =
-        finger && stage && stage->ReadyToShoot() &&
+    bool ready = stage && stage->ReadyToShoot();
+    bool dragging =
+        finger && ready &&
         (finger->screenPosition - finger->startScreenPosition).magnitude() >= input.swipeThreshold * 0.5f;
+    bool show = dragging || (ready && keyAiming_);
     shaft_->gameObject().SetActive(show);
     head_->gameObject().SetActive(show);
     if (!show) return;
+    if (dragging) {
+        MarbleShot shot = SwipeToShot(finger->startScreenPosition, finger->screenPosition,
+                                      static_cast<float>(input.screenHeight()));
+        Draw(shot.power, shot.angle2D);
+    } else {
+        Draw(keyPower_, keyAngle_);
+    }
+}
 
-    MarbleShot shot = SwipeToShot(finger->startScreenPosition, finger->screenPosition,
-                                  static_cast<float>(input.screenHeight()));
+void MarbleAimView::Draw(float power, float angle2D) {
     ko::Vector3 from = stage->curMarble->transform().position();
     from.y = groundY;
-    ko::Vector3 dir = ShotDirection(shot.angle2D);
-    float t = (shot.power - 0.1f) / 0.9f;
+    ko::Vector3 dir = ShotDirection(angle2D);
+    float t = (power - 0.1f) / 0.9f;
     ko::Vector3 tip = from + dir * ko::mathf::Lerp(minLength, maxLength, t);
     ko::Color color = t < 0.5f
                           ? ko::Color::Lerp(ko::Color::white(), ko::Color::Hex(0xFFD23F), t * 2)

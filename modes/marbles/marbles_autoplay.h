@@ -27,7 +27,7 @@ public:
 
     AimFinder aimFinder;
     float thinkMin = 0.5f, thinkMax = 1.2f;  // seconds between seeing a still field and swiping
-    float swipeSeconds = 0.22f;
+    float swipeSeconds = 0.3f;
     float lengthSpread = 0.07f;  // standard deviation of the swipe's length, as a share
     float angleSpread = 2.5f;    // standard deviation of the swipe's turn, degrees
     // The power model: rest distance = feel x power^2 + carry. The first feel is a guess.

@@ -68,6 +68,23 @@ TEST_F(MarbleGameTest, TheSimulatorsTimeOutChangesNothing) {
     EXPECT_EQ(shots, 1);
 }
 
+TEST_F(MarbleGameTest, TheKeysTurnTheAimAndSpaceShoots) {
+    auto& input = engine.GetSystem<ko::InputSystem>();
+    input.InjectKey(ko::Key::Right, true);
+    StepSeconds(0.4f);
+    input.InjectKey(ko::Key::Right, false);
+    engine.StepFrames(1);
+    EXPECT_EQ(shots, 0);
+    input.InjectKey(ko::Key::Space, true);
+    engine.StepFrames(1);
+    input.InjectKey(ko::Key::Space, false);
+    engine.StepFrames(1);
+    ASSERT_EQ(shots, 1);
+    StepSeconds(1);
+    EXPECT_LT(Stage().shotMarbles().front()->transform().position().z, -0.1f)
+        << "turned to the screen's right";
+}
+
 TEST_F(MarbleGameTest, TheBotWinsThroughTheFingers) {
     auto& bot = MarblesAutoplay::Attach([](const MarbleStageBase&) {
         return std::optional<MarblesAutoplay::Aim>(
