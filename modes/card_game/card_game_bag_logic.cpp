@@ -5,6 +5,7 @@
 #include "platform/audio/generated_sounds.h"
 #include "platform/engine/resources.h"
 #include "platform/physics/collider.h"
+#include "platform/render/particle_burst.h"
 #include "services/haptics/vibrate_controller.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -31,6 +32,7 @@ void CardGameBagLogic::OnTriggerEnter(ko::Collider& other) {
         if (auto clip = ko::Resources::Load<ko::AudioClip>(std::string(ko::sounds::kThud)))
             audio->PlayOneShot(clip);
     if (VibrateController::instance) VibrateController::instance->Vibrate(HapticTypes::HeavyImpact);
+    if (auto* dust = GetComponent<ko::ParticleBurst>()) dust->Emit(30);
     EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6BagShock, isWin);
     ko::Vector3 at = transform().position();
     transform().SetPosition({at.x, kLandedY, at.z});
@@ -42,4 +44,5 @@ void CardGameBagLogic::BagShock(bool win) {
     animator->SetEnabled(true);
     animator->speed = 1;
     animator->Play(win ? "Shock_Succeed" : "Shock_Fail", 0);
+    if (auto* burst = GetComponent<ko::ParticleBurst>(); burst && win) burst->Emit(60);
 }

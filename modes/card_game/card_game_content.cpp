@@ -18,6 +18,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_burst.h"
 #include "platform/render/primitives.h"
 #include "platform/render/render_settings.h"
 #include "ui/player_hud.h"
@@ -123,6 +124,10 @@ CardGameBagLogic& LyingCard(ko::Vector3 at) {
     auto& animator = card.AddComponent<ko::Animator>(card_motions::LyingCard());
     animator.blink = false;
     animator.rig().Bind(ko::Bone::Root, model.transform());
+    // Confetti in the duel's colours when it is flipped.
+    auto& burst = card.AddComponent<ko::ParticleBurst>();
+    burst.settings = ko::ParticleSettings::Confetti();
+    burst.settings.colors = {kRed, kBlue, kTeal, ko::Color::Hex(0xFFD23F)};
     auto& logic = card.AddComponent<CardGameBagLogic>();
     logic.animator = &animator;
     return logic;
@@ -148,6 +153,11 @@ CardGameBagLogic& ThrownCard(ko::Vector3 at, ko::Transform*& model) {
     auto& animator = card.AddComponent<ko::Animator>(card_motions::ThrownCard());
     animator.blink = false;
     animator.rig().Bind(ko::Bone::Root, real.transform());
+    // The slam kicks dust off the boards.
+    auto& dust = card.AddComponent<ko::ParticleBurst>();
+    dust.settings = ko::ParticleSettings::DustPuff();
+    dust.settings.emitRadius = 0.6f;
+    dust.settings.colors = {ko::Color::Hex(0xF2E1C6), ko::Color::Hex(0xD9C3A0)};
     auto& logic = card.AddComponent<CardGameBagLogic>();
     logic.isPlayer = true;
     logic.animator = &animator;

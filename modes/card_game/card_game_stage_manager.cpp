@@ -4,6 +4,8 @@
 #include "core/localization/language_setting.h"
 #include "match/chat_message_args.h"
 #include "match/fake_player_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/generated_sounds.h"
 #include "platform/engine/format.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/time.h"

@@ -59,6 +59,7 @@ void BuildLane() {
     Box("BorderNear", {kMinX - 0.12f, 0, 0}, {0.25f, 0.6f, kHalfZ * 2 + 0.5f}, wood, true, 0.5f);
     Box("Ground", {0, -0.55f, 0}, {120, 0.1f, 120},
         SharedMaterial("Material/Mode5MarbleGame/Ground", ko::Color::Hex(0x9CCB6B)), false);
+    PlantSurroundings(kMinX, wallX, kHalfZ, -0.5f);
     // Distance marks on the sand every metre toward the wall.
     ko::MaterialPtr mark = SharedMaterial("Material/Mode7MarbleWall/Mark", ko::Color::Hex(0xFFFFFF, 0.55f));
     for (float x = 2.0f; x < wallX - 0.2f; x += 1.0f)
@@ -116,8 +117,7 @@ void BuildMarbleWall() {
     obj.SetActive(false);  // wakes with its settings in place
     auto& stage = obj.AddComponent<MarbleWallStageManager>();
     stage.respawnPoint = &Viewpoint("RespawnPoint", {-1.0f, 0, 0.9f}, 0, 90);
-    stage.cameraWaitingPoint =
-        &Viewpoint("CameraWaitingPoint", {-4.0f, 2.2f, -5.2f}, 24, 36);
+    stage.cameraWaitingPoint = &Viewpoint("CameraWaitingPoint", {-4.0f, 2.2f, -5.2f}, 24, 36);
     // High behind the marble: it hangs above the HUD's panels with the wall's foot beyond it.
     stage.cameraGameStartPoint = &Viewpoint("CameraGameStartPoint", {-2.4f, 4.7f, 0}, 48, 90);
     stage.cameraVictroyShowPoint = &ViewpointLooking(

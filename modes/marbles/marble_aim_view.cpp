@@ -7,10 +7,10 @@
 void MarbleAimView::Awake() {
     ko::GameObject& shaft = ko::GameObject::Create("AimShaft", &transform());
     shaft_ = &shaft.AddComponent<ko::LineRenderer>();
-    shaft_->width = 0.09f;
+    shaft_->width = 0.12f;
     ko::GameObject& head = ko::GameObject::Create("AimHead", &transform());
     head_ = &head.AddComponent<ko::LineRenderer>();
-    head_->width = 0.07f;
+    head_->width = 0.1f;
     shaft.SetActive(false);
     head.SetActive(false);
 }
@@ -56,8 +56,9 @@ void MarbleAimView::LateUpdate() {
 }
 
 void MarbleAimView::Draw(float power, float angle2D) {
+    // From the marble itself, level: it hangs at the line, and its spot on the sand lies
+    // under the HUD's panels.
     ko::Vector3 from = stage->curMarble->transform().position();
-    from.y = groundY;
     ko::Vector3 dir = ShotDirection(angle2D);
     float t = (power - 0.1f) / 0.9f;
     ko::Vector3 tip = from + dir * ko::mathf::Lerp(minLength, maxLength, t);
@@ -66,7 +67,7 @@ void MarbleAimView::Draw(float power, float angle2D) {
                           : ko::Color::Lerp(ko::Color::Hex(0xFFD23F), ko::Color::Hex(0xFF4D4D), t * 2 - 1);
     shaft_->color = color;
     head_->color = color;
-    shaft_->SetPositions({from + dir * 0.2f, tip});
+    shaft_->SetPositions({from + dir * 0.22f, tip});
     ko::Vector3 side = ko::Vector3::Cross(ko::Vector3::up(), dir) * 0.22f;
     ko::Vector3 back = dir * -0.3f;
     head_->SetPositions({tip + back + side, tip, tip + back - side});

@@ -1,7 +1,7 @@
 #pragma once
-// The aim, shown while the player drags: an arrow on the sand from the loaded marble, turned
-// the way the shot will go and as long as it will be strong, warming from white to gold to
-// red with the power. It follows the same swipe-to-shot mapping the shot itself uses.
+// The aim, shown while the player drags: an arrow from the loaded marble, turned
+// the way the shot will go and as long as it will be strong, warming from purple to red with
+// the power. It follows the same swipe-to-shot mapping the shot itself uses.
 //
 // On a keyboard the arrow keys (or WASD) turn and stretch the same arrow and Space shoots it.
 #include "modes/marbles/marble_stage_base.h"
@@ -11,7 +11,6 @@
 class MarbleAimView : public ko::Component {
 public:
     ko::Ref<MarbleStageBase> stage;
-    float groundY = 0.01f;
     float minLength = 0.4f;  // arrow length at the weakest shot
     float maxLength = 3.2f;  // and at full power
 

@@ -13,6 +13,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_burst.h"
 #include "platform/render/primitives.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/texture.h"
@@ -83,6 +84,14 @@ ko::GameObject& Marble(ko::Transform* parent) {
     body.isKinematic = true;
     body.angularDrag = 0.3f;
     m.AddComponent<ko::AudioSource>();
+    auto& dust = m.AddComponent<ko::ParticleBurst>();
+    dust.settings = ko::ParticleSettings::DustPuff();
+    dust.settings.colors = {kSand, kSandDark, ko::Color::Hex(0xF6E3B8)};
+    dust.settings.minSize = 0.03f;
+    dust.settings.maxSize = 0.07f;
+    dust.settings.minSpeed = 0.4f;
+    dust.settings.maxSpeed = 1.2f;
+    dust.maxParticles = 120;
     auto& roll = m.AddComponent<MarbleRoll>();
     roll.radius = kMarbleRadius;
     // Any look but the enemy's red, which the marble wall keeps for its opponent.
@@ -211,6 +220,51 @@ void SetTheLook() {
     ko::GameObject& sun = ko::GameObject::Create("Sun");
     sun.transform().SetEulerAngles({50, 60, 0});
     sun.AddComponent<ko::Light>().intensity = 0.9f;
+}
+
+void PlantSurroundings(float minX, float maxX, float halfZ, float groundY) {
+    ko::SeededRandom random(97);  // the same garden every time
+    ko::MeshPtr trunk = ko::primitives::Cylinder(0.14f, 1.0f, 6);
+    ko::MeshPtr crown = ko::primitives::Cone(0.9f, 2.2f, 8);
+    ko::MeshPtr bush = ko::primitives::Sphere(0.6f, 8, 5);
+    ko::MaterialPtr bark = SharedMaterial("Material/Mode5MarbleGame/Bark", ko::Color::Hex(0x8A5A3B));
+    ko::MaterialPtr leaves[] = {
+        SharedMaterial("Material/Mode5MarbleGame/Leaves", ko::Color::Hex(0x4FAF5B)),
+        SharedMaterial("Material/Mode5MarbleGame/LeavesDark", ko::Color::Hex(0x3C8F4C))};
+    ko::MaterialPtr flowers = SharedMaterial("Material/Mode5MarbleGame/Flowers", ko::Color::Hex(0xFF8FB8));
+    ko::GameObject& garden = ko::GameObject::Create("Garden");
+    auto plant = [&](ko::Vector3 at, float scale, bool tree) {
+        ko::GameObject& p = ko::GameObject::Create(tree ? "Tree" : "Bush", &garden.transform());
+        p.transform().SetPosition(at);
+        p.transform().SetLocalScale(ko::Vector3::one() * scale);
+        int shade = random.Next(0, 2);
+        if (tree) {
+            ko::GameObject& t = ko::GameObject::Create("Trunk", &p.transform());
+            t.transform().SetLocalPosition({0, 0.5f, 0});
+            ko::AddMeshRenderer(t, trunk, bark);
+            ko::GameObject& c = ko::GameObject::Create("Crown", &p.transform());
+            c.transform().SetLocalPosition({0, 2.0f, 0});
+            ko::AddMeshRenderer(c, crown, leaves[shade]);
+        } else {
+            ko::GameObject& b = ko::GameObject::Create("Leaves", &p.transform());
+            b.transform().SetLocalPosition({0, 0.35f, 0});
+            b.transform().SetLocalScale({1.2f, 0.75f, 1.0f});
+            ko::AddMeshRenderer(b, bush, random.Next(0, 3) == 0 ? flowers : leaves[shade]);
+        }
+    };
+    for (float x = minX - 1.0f; x <= maxX + 2.0f; x += 2.6f) {
+        for (float side : {-1.0f, 1.0f}) {
+            float z = side * (halfZ + random.Range(1.8f, 3.5f));
+            plant({x + random.Range(-0.6f, 0.6f), groundY, z}, random.Range(0.8f, 1.3f),
+                  random.Next(0, 3) != 0);
+            if (random.Next(0, 2) == 0)
+                plant({x + random.Range(-1.0f, 1.0f), groundY, side * (halfZ + 1.0f)},
+                      random.Range(0.6f, 0.9f), false);
+        }
+    }
+    for (float z = -halfZ - 2.0f; z <= halfZ + 2.0f; z += 2.4f)
+        plant({maxX + random.Range(2.0f, 3.5f), groundY, z + random.Range(-0.5f, 0.5f)},
+              random.Range(0.9f, 1.4f), true);
 }
 
 void RegisterMarbleTemplates() {

@@ -48,6 +48,10 @@ inline constexpr int kLookCount = 6;
 inline constexpr int kEnemyLook = kLookCount - 1;
 ko::MaterialPtr MarbleMaterial(int look);
 
+// Trees and bushes round a yard spanning x in [minX, maxX] and z in [-halfZ, halfZ], on the
+// ground at `groundY`; they frame the yard and never stand in it.
+void PlantSurroundings(float minX, float maxX, float halfZ, float groundY);
+
 // Registers the marble template and the local player's figure
 // ("Prefab/Character/Mode5MarbleGame/MarbleGamePlayer") once per engine.
 void RegisterMarbleTemplates();

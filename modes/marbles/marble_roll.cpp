@@ -4,6 +4,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/time.h"
 #include "platform/physics/physics.h"
+#include "platform/render/particle_burst.h"
 
 namespace {
 
@@ -61,12 +62,16 @@ void MarbleRoll::FixedUpdate() {
 }
 
 void MarbleRoll::OnCollisionEnter(ko::Collider& /*other*/) {
-    if (!audio_ || !body_) return;
+    if (!body_) return;
     double now = ko::Time::timeAsDouble();
     if (now - lastClickAt_ < 0.08) return;
     float speed = body_->velocity().magnitude();
     if (speed < 0.6f) return;
     lastClickAt_ = now;
+    // A hard landing kicks up a little sand.
+    if (auto* dust = GetComponent<ko::ParticleBurst>(); dust && speed > 2.0f)
+        dust->Emit(static_cast<int>(ko::mathf::Clamp(speed * 3.0f, 6.0f, 20.0f)));
+    if (!audio_) return;
     if (auto clip = ko::Resources::Load<ko::AudioClip>(std::string(ko::sounds::kTap)))
         audio_->PlayOneShot(clip, ko::mathf::Clamp(speed / 6.0f, 0.15f, 1.0f));
 }

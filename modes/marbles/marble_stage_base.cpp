@@ -4,6 +4,8 @@
 #include "core/localization/language_setting.h"
 #include "match/chat_message_args.h"
 #include "match/fake_player_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/generated_sounds.h"
 #include "platform/engine/format.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/tweens.h"
@@ -91,6 +93,9 @@ void MarbleStageBase::Launch(ko::GameObject& marble, float strength, float angle
         body->isKinematic = false;
         body->AddForce(t.right() * (strength * maxForce), ko::ForceMode::Impulse);
     }
+    if (auto* audio = marble.GetComponent<ko::AudioSource>())
+        if (auto clip = ko::Resources::Load<ko::AudioClip>(std::string(ko::sounds::kWhoosh)))
+            audio->PlayOneShot(clip, 0.3f + 0.6f * strength);
     if (countsAsShot) {
         shotMarbles_.emplace_back(&marble);
         if (VibrateController::instance) VibrateController::instance->Vibrate(HapticTypes::LightImpact);

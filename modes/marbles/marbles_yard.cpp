@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "modes/marbles/center_hole_logic.h"
+#include "modes/marbles/hole_flourish.h"
 #include "modes/marbles/marble_props.h"
 #include "modes/marbles/marbles_content.h"
 #include "modes/marbles/marbles_yard.h"
@@ -132,6 +133,7 @@ ko::GameObject& BuildYard() {
         ko::Vector3{kHoleRadius * 1.6f, kHoleDepth * 0.9f, kHoleRadius * 1.6f});
     volume.isTrigger = true;
     trigger.AddComponent<CenterHoleLogic>();
+    trigger.AddComponent<HoleFlourish>();
 
     // Painted rings round the hole: they read from the far end of the yard.
     auto paint = [&](const char* name, float inner, float outer, ko::Color color) {
@@ -160,6 +162,7 @@ ko::GameObject& BuildYard() {
     // The ground round the sandbox, out to the fog.
     Box("Ground", {0, -0.35f, 0}, {120, 0.1f, 120},
         SharedMaterial("Material/Mode5MarbleGame/Ground", ko::Color::Hex(0x9CCB6B)), false);
+    PlantSurroundings(kMinX, kMaxX, kHalfZ, -0.3f);
     return yard;
 }
 
