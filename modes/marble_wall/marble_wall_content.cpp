@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
+#include "platform/ui/rect_transform.h"
 #include "ui/player_hud.h"
 
 namespace {
@@ -95,7 +96,12 @@ void BuildMarbleWall() {
     camera.farClipPlane = 150;
     auto& motion = eye.AddComponent<CameraMotionController>();
 
-    BuildHud(GameMode::MarbleWall);
+    GameUIController& hud = BuildHud(GameMode::MarbleWall);
+    // Three marbles here: the counter's first three icons move to the middle of its panel
+    // (the other three are hidden at the start).
+    for (size_t i = 0; i < 3 && i < hud.marbleCount.size(); ++i)
+        if (auto* rect = hud.marbleCount[i] ? hud.marbleCount[i]->GetComponent<ko::RectTransform>() : nullptr)
+            rect->anchoredPosition.x = -110.0f + 110.0f * static_cast<float>(i);
     ko::GameObject& sim = ko::GameObject::Create("FakePlayerManager");
     sim.AddComponent<FakePlayerManager>().mode = GameMode::MarbleWall;
 
