@@ -90,16 +90,18 @@ void CardGameStageManager::OnStageComplete(bool isWin) {
 void CardGameStageManager::Update() {
     if (stage_ != Stage::Rotation && stage_ != Stage::Strength) return;
     if (ko::Time::timeAsDouble() - stageSince_ < idleSeconds) return;
-    // Nobody pressed: the slider stops and the stage scores nothing.
-    if (GameUIController* hud = GameUIController::Instance) {
-        hud->updateRotationImage = false;
-        hud->updateStrengthImage = false;
+    // Nobody pressed: the HUD stops its slider as for a press (and uses up a card icon after
+    // the strength stage), and the stage scores nothing, wherever the knob stood.
+    forfeiting_ = true;
+    Stage before = stage_;
+    if (GameUIController* hud = GameUIController::Instance) hud->StopCardUI();
+    if (stage_ == before) {  // no HUD, or it had no slider running
+        if (stage_ == Stage::Rotation)
+            JudgeRotation(0);
+        else
+            JudgeStength(0);
     }
-    if (stage_ == Stage::Rotation) {
-        JudgeRotation(0);
-    } else {
-        JudgeStength(0);
-    }
+    forfeiting_ = false;
 }
 
 bool CardGameStageManager::Judge(int possibility) {
@@ -142,7 +144,7 @@ void CardGameStageManager::DoGameStartProcess() {
 
 void CardGameStageManager::JudgeRotation(int score) {
     if (stage_ != Stage::Rotation) return;
-    firstStepPossibility = score;
+    firstStepPossibility = forfeiting_ ? 0 : score;
     if (blueBagLogic && blueBagLogic->animator) {
         blueBagLogic->animator->speed = 0;
         blueBagLogic->animator->SetEnabled(false);
@@ -166,7 +168,7 @@ void CardGameStageManager::ShowJudgeStrengthStage() {
 void CardGameStageManager::JudgeStength(int score) {
     if (stage_ != Stage::Strength) return;
     stage_ = Stage::Thrown;
-    bool success = Judge(firstStepPossibility * score);
+    bool success = Judge(firstStepPossibility * (forfeiting_ ? 0 : score));
     if (blueBagLogic) blueBagLogic->isWin = success;
     if (success) {
         Invoke("ShowGameWin", kAfterThrow, [this] { ShowGameWin(); });

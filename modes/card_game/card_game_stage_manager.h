@@ -71,4 +71,5 @@ private:
     Stage stage_ = Stage::None;
     int throws_ = 0;
     double stageSince_ = 0;
+    bool forfeiting_ = false;  // the HUD's stop that follows scores nothing
 };

@@ -164,6 +164,7 @@ TEST_F(CardGameTest, AnIdlePlayerForfeitsEachThrowAndLoses) {
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_EQ(rotationStages, 3);
     EXPECT_EQ(shocks, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(GameUIController::Instance->useCardNum, 3) << "each forfeited throw uses a card";
 }
 
 TEST_F(CardGameTest, TheBotWinsThroughTheSliders) {
