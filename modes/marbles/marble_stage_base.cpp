@@ -47,8 +47,11 @@ void MarbleStageBase::OnStageComplete(bool isWin) {
         StopCoroutine(delayWinChk_);
         delayWinChkRunning_ = false;
     }
-    if (!decided_) RecordResult(isWin);
+    // The hole says "won" again every step a marble lies in it; the first word decides and
+    // the camera moves once.
+    if (decided_) return;
     decided_ = true;
+    RecordResult(isWin);
     MoveCamera(cameraVictroyShowPoint, kResultViewSeconds, [isWin] {
         if (GameUIController::Instance) GameUIController::Instance->ShowResultUI(isWin);
     });
