@@ -12,17 +12,23 @@ class MarbleWallTest : public MarbleSceneTest {
 protected:
     void SetUp() override {
         Load(GameMode::MarbleWall);
+        StepUntil([&] { return probe->startTime >= 0; });
+        engine.StepFrames(1);
+        ASSERT_TRUE(Stage().enemyLogic && Stage().enemyLogic->animator);
+        enemyStateAtStart = Stage().enemyLogic->animator->currentStateName();
         StepUntil([] {
             return MarbleWallStageManager::instance && MarbleWallStageManager::instance->ReadyToShoot();
         });
     }
+    std::string enemyStateAtStart;
     MarbleWallStageManager& Stage() { return *MarbleWallStageManager::instance; }
     ko::Material* LineMaterial() {
         return Stage().bestLine->GetComponent<ko::MeshRenderer>()->material.get();
     }
 };
 
-TEST_F(MarbleWallTest, TheEnemysMarbleLiesDownTheLaneUnderItsLine) {
+TEST_F(MarbleWallTest, TheEnemyThrowsFirstAndItsMarbleLiesDownTheLaneUnderItsLine) {
+    EXPECT_EQ(enemyStateAtStart, "Throw") << "the stage's throw comes after the enemy's own crouch";
     ASSERT_TRUE(Stage().enemyMarble);
     ko::Vector3 enemy = Stage().enemyMarble->transform().position();
     EXPECT_GT(enemy.x, 3.0f);
