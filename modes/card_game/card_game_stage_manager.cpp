@@ -177,6 +177,10 @@ void CardGameStageManager::JudgeStength(int score) {
     }
     if (playerBagRigidbody)
         playerBagRigidbody->AddForce(ko::Vector3::down() * pushStrength, ko::ForceMode::Force);
+    if (playerBagTrans)
+        if (auto* audio = playerBagTrans->GetComponent<ko::AudioSource>())
+            if (auto clip = ko::Resources::Load<ko::AudioClip>(std::string(ko::sounds::kWhoosh)))
+                audio->PlayOneShot(clip);
 }
 
 void CardGameStageManager::HasNextTimes() {

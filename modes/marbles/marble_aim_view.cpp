@@ -62,9 +62,10 @@ void MarbleAimView::Draw(float power, float angle2D) {
     ko::Vector3 dir = ShotDirection(angle2D);
     float t = (power - 0.1f) / 0.9f;
     ko::Vector3 tip = from + dir * ko::mathf::Lerp(minLength, maxLength, t);
+    // Purple for a soft shot through magenta to red for a hard one: all of them read on sand.
     ko::Color color = t < 0.5f
-                          ? ko::Color::Lerp(ko::Color::white(), ko::Color::Hex(0xFFD23F), t * 2)
-                          : ko::Color::Lerp(ko::Color::Hex(0xFFD23F), ko::Color::Hex(0xFF4D4D), t * 2 - 1);
+                          ? ko::Color::Lerp(ko::Color::Hex(0x7B4DFF), ko::Color::Hex(0xE040C8), t * 2)
+                          : ko::Color::Lerp(ko::Color::Hex(0xE040C8), ko::Color::Hex(0xFF3B3B), t * 2 - 1);
     shaft_->color = color;
     head_->color = color;
     shaft_->SetPositions({from + dir * 0.22f, tip});
