@@ -1,0 +1,14 @@
+// The card duel's entry in the table of modes: its scene and templates, its bot.
+#include "core/mode_table.h"
+#include "modes/card_game/card_game_autoplay.h"
+#include "modes/card_game/card_game_content.h"
+
+namespace {
+
+const bool kRegistered =
+    ModeTable::Provide(GameMode::CardGame, {
+                                               .registerContent = RegisterCardGameContent,
+                                               .attachBot = [] { CardGameAutoplay::Attach(); },
+                                           });
+
+}  // namespace

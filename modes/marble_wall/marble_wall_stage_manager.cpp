@@ -1,0 +1,102 @@
+#include "modes/marble_wall/marble_wall_stage_manager.h"
+
+#include "core/event_center.h"
+#include "platform/engine/random.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/tween/tweens.h"
+
+using Pellion::Game::Common::EGameEvent;
+using Pellion::Game::Common::EventCenter;
+
+MarbleWallStageManager::MarbleWallStageManager() {
+    marbleCount = MaxMarbleCount;
+    marbleCountInSlot = MaxMarbleCount;
+    marbleRespawnPoint = {0.1f, 2.5f, 0.0f};
+}
+
+void MarbleWallStageManager::Awake() {
+    CCStageManager::Awake();
+    instance = this;
+    if (bestLine) bestLine->SetActive(false);
+}
+
+void MarbleWallStageManager::OnDestroy() {
+    CCStageManager::OnDestroy();
+    if (instance == this) instance = nullptr;
+}
+
+MarbleShooterLogic& MarbleWallStageManager::AttachPlayerLogic(ko::GameObject& character) {
+    auto& logic = character.AddComponent<MarbleWallPlayerLogic>();
+    playerLogic = &logic;
+    return logic;
+}
+
+void MarbleWallStageManager::OnGameStart() {
+    CCStageManager::OnGameStart();
+    DoEnemyMarbleShoot();
+}
+
+void MarbleWallStageManager::DoEnemyMarbleShoot() {
+    if (enemyLogic) enemyLogic->DoAnimation(enemyLogic->AnimationKey_Throw, true);
+    Invoke("ThrowEnemyMarble", kThrowWindUp, [this] { ThrowEnemyMarble(); });
+}
+
+void MarbleWallStageManager::ThrowEnemyMarble() {
+    ko::GameObject* marble = marbleTemplate.Instantiate();
+    if (marble) {
+        enemyMarble = marble;
+        marble->name = "EnemyMarble";
+        if (enemyMarbleMaterial)
+            if (auto* look = marble->GetComponent<ko::MeshRenderer>()) look->material = enemyMarbleMaterial;
+        marble->transform().SetPosition(kEnemyThrowPoint);
+        Launch(*marble, ko::Random::Range(0.4f, 0.47f), 0, false);
+    }
+    Invoke("MoveCamereNStartProcess", kEnemyRollSeconds, [this] { MoveCamereNStartProcess(); });
+}
+
+void MarbleWallStageManager::MoveCamereNStartProcess() {
+    if (enemyMarble) SetBestLinePos(enemyMarble->transform().position(), false);
+    if (playerLogic) playerLogic->DoAnimation(playerLogic->AnimationKey_Crouch, true);
+    // The enemy steps back off the lane to watch, out of the shooter's view.
+    if (enemyLogic) {
+        enemyLogic->DoAnimation(enemyLogic->AnimationKey_Idle, true);
+        ko::tween::Move(enemyLogic->transform(), enemyAsidePoint, kViewSeconds * 1.5f);
+    }
+    ko::Ref<MarbleWallStageManager> self(this);
+    MoveCamera(cameraGameStartPoint, kViewSeconds, [self] {
+        if (self) self->DoGameStartProcess();
+    });
+}
+
+void MarbleWallStageManager::SetBestLinePos(ko::Vector3 newPos, bool isMine) {
+    if (!bestLine) return;
+    bestLine->SetActive(true);
+    ko::Transform& t = bestLine->transform();
+    ko::Vector3 at = t.position();
+    t.SetPosition({newPos.x, at.y, at.z});
+    size_t which = isMine ? 1 : 0;
+    if (which < bestLineMats.size())
+        if (auto* look = bestLine->GetComponent<ko::MeshRenderer>()) look->material = bestLineMats[which];
+}
+
+void MarbleWallStageManager::ShootMarble(float power, float angle2D) {
+    if (!curMarble || decided()) return;
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMarbleUI);
+    ko::Ref<ko::GameObject> marble = curMarble;
+    Launch(*marble, power, angle2D);
+    --marbleCount;
+    StartCoroutine(WinCheck(marble));
+    curMarble = nullptr;
+    if (marbleCount <= 0) StartDelayWinChk();
+}
+
+ko::Routine MarbleWallStageManager::WinCheck(ko::Ref<ko::GameObject> preMarble) {
+    co_await ko::WaitForSeconds{kCheckSeconds};
+    if (preMarble && enemyMarble &&
+        preMarble->transform().position().x > enemyMarble->transform().position().x) {
+        SetBestLinePos(preMarble->transform().position(), true);
+        EventCenter::Broadcast(EGameEvent::StageComplete, true);
+    } else if (marbleCount > 0) {
+        LoadNewMarble();
+    }
+}

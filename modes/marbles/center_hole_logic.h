@@ -1,0 +1,16 @@
+#pragma once
+// The hole's trigger volume. Every fixed step in which a marble lies inside, the step's time
+// is added to what the hole has held; two marbles add twice. The sum is kept over the whole
+// match (a marble that rolls out keeps what it added). From 2 s on, every further step with
+// a marble inside declares the match won again; the HUD shows the first result only.
+#include "platform/engine/engine.h"
+
+class CenterHoleLogic : public ko::Component {
+public:
+    static constexpr float kWinSeconds = 2.0f;
+    static constexpr const char* kMarbleTag = "Marble";
+
+    float marbleKeepInHoleTime = 0;
+
+    void OnTriggerStay(ko::Collider& other) override;
+};

@@ -1,0 +1,126 @@
+#include "modes/marbles/marble_stage_base.h"
+
+#include "core/event_center.h"
+#include "core/localization/language_setting.h"
+#include "match/chat_message_args.h"
+#include "match/fake_player_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/generated_sounds.h"
+#include "platform/engine/format.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/tween/tweens.h"
+#include "services/haptics/vibrate_controller.h"
+#include "ui/game_ui_controller.h"
+
+using Pellion::Game::Common::EGameEvent;
+using Pellion::Game::Common::EventCenter;
+
+namespace {
+
+constexpr float kLoadSeconds = 0.3f;
+constexpr float kLoadedScale = 0.1f;
+
+}  // namespace
+
+void MarbleStageBase::Start() {
+    CCStageManager::Start();
+    MoveCamera(cameraWaitingPoint, kViewSeconds);
+}
+
+void MarbleStageBase::OnNewPlayerJoined(PlayerInfo* pInfo) {
+    if (!pInfo || !pInfo->isMine) return;  // only the local player stands at the line
+    ko::GameObject* character = ko::Resources::Instantiate(kPlayerTemplate);
+    if (!character) return;
+    character->name = ko::Format("Character_{0}_{1}", pInfo->id, pInfo->nickName);
+    if (respawnPoint) character->transform().SetPosition(respawnPoint->position());
+    turnTween_ =
+        ko::tween::Rotate(character->transform(), transform().eulerAngles() + ko::Vector3{0, 90, 0}, 0.2f);
+    MarbleShooterLogic& logic = AttachPlayerLogic(*character);
+    logic.playerInfo = pInfo;
+    logic.gameMode = FakePlayerManager::Instance ? FakePlayerManager::Instance->mode : GameMode::MarbleGame;
+    shooter_ = &logic;
+}
+
+void MarbleStageBase::OnStageComplete(bool isWin) {
+    CCStageManager::OnStageComplete(isWin);
+    if (delayWinChkRunning_) {
+        StopCoroutine(delayWinChk_);
+        delayWinChkRunning_ = false;
+    }
+    // The hole says "won" again every step a marble lies in it; the first word decides and
+    // the camera moves once.
+    if (decided_) return;
+    decided_ = true;
+    RecordResult(isWin);
+    MoveCamera(cameraVictroyShowPoint, kResultViewSeconds, [isWin] {
+        if (GameUIController::Instance) GameUIController::Instance->ShowResultUI(isWin);
+    });
+}
+
+void MarbleStageBase::RecordResult(bool isWin) {
+    PlayerInfo* me = FakePlayerManager::Instance ? FakePlayerManager::Instance->MyPlayerInfo() : nullptr;
+    if (!me || me->state != PlayerProgressState::InChallenge) return;
+    if (isWin) me->UpdateProgress(1.0f);
+    me->state = isWin ? PlayerProgressState::Win : PlayerProgressState::Lose;
+    EventCenter::Broadcast(
+        EGameEvent::eGameEvent_ReceiveNewChatMsg,
+        ChatMessageArgs(
+            ko::Format(LanguageSetting::GetString(isWin ? "Common_Survived" : "Common_Fail"), me->nickName)));
+    FakePlayerManager::Instance->SortPlayerRank();
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
+}
+
+void MarbleStageBase::DoGameStartProcess() {
+    if (shooter_) shooter_->HideModel();
+    LoadNewMarble();
+}
+
+void MarbleStageBase::LoadNewMarble() {
+    if (marbleCountInSlot <= 0 || decided_) return;
+    ko::GameObject* marble = marbleTemplate.Instantiate();
+    if (!marble) return;
+    --marbleCountInSlot;
+    curMarble = marble;
+    ko::Transform& t = marble->transform();
+    t.SetPosition(marbleRespawnPoint);
+    t.SetLocalScale(ko::Vector3::one() * kLoadedScale);
+    loadTween_ = ko::tween::Scale(t, ko::Vector3::one(), kLoadSeconds);
+}
+
+void MarbleStageBase::Launch(ko::GameObject& marble, float strength, float angle2D, bool countsAsShot) {
+    ko::Transform& t = marble.transform();
+    if (&marble == curMarble.get()) loadTween_.Kill();
+    t.SetLocalScale(ko::Vector3::one());  // a marble shot while it grows leaves at full size
+    t.SetRotation(ko::Quaternion::Euler(0, angle2D, 0));
+    if (auto* body = marble.GetComponent<ko::Rigidbody>()) {
+        body->isKinematic = false;
+        body->AddForce(t.right() * (strength * maxForce), ko::ForceMode::Impulse);
+    }
+    if (auto* audio = marble.GetComponent<ko::AudioSource>())
+        if (auto clip = ko::Resources::Load<ko::AudioClip>(std::string(ko::sounds::kWhoosh)))
+            audio->PlayOneShot(clip, 0.3f + 0.6f * strength);
+    if (countsAsShot) {
+        shotMarbles_.emplace_back(&marble);
+        if (VibrateController::instance) VibrateController::instance->Vibrate(HapticTypes::LightImpact);
+    }
+}
+
+void MarbleStageBase::MoveCamera(const ko::Ref<ko::Transform>& point, float seconds,
+                                 std::function<void()> then) {
+    if (cameraMotion && point) {
+        cameraMotion->DoMotion(*point, seconds, std::move(then));
+    } else if (then) {
+        then();
+    }
+}
+
+void MarbleStageBase::StartDelayWinChk() {
+    delayWinChkRunning_ = true;
+    delayWinChk_ = StartCoroutine(DelayWinChkWhenLastMarble());
+}
+
+ko::Routine MarbleStageBase::DelayWinChkWhenLastMarble() {
+    co_await ko::WaitForSeconds{kLastMarbleWait};
+    delayWinChkRunning_ = false;
+    EventCenter::Broadcast(EGameEvent::StageComplete, false);
+}

@@ -1,0 +1,62 @@
+// The marble toss scene: the yard, the camera and its viewpoints, the HUD, the match
+// simulator, the stage controller, the aim arrow, as a level designer would place them.
+#include "modes/marbles/marbles_content.h"
+
+#include "content/hud/hud_content.h"
+#include "core/mode_table.h"
+#include "match/fake_player_manager.h"
+#include "modes/marbles/marble_aim_view.h"
+#include "modes/marbles/marble_game_stage_manager.h"
+#include "modes/marbles/marble_props.h"
+#include "modes/marbles/marbles_yard.h"
+#include "platform/render/camera.h"
+#include "ui/player_hud.h"
+
+namespace {
+
+using namespace marble_props;
+using namespace marbles_content;
+
+void BuildMarbleGame() {
+    SetTheLook();
+    ko::GameObject& yard = BuildYard();
+
+    ko::GameObject& eye = ko::GameObject::Create("Main Camera");
+    eye.tag = "MainCamera";
+    auto& camera = eye.AddComponent<ko::Camera>();
+    camera.fieldOfView = 60;
+    camera.farClipPlane = 150;
+    auto& motion = eye.AddComponent<CameraMotionController>();
+
+    // The HUD first: on the start broadcast it shows its panel before the stage moves on.
+    BuildHud(GameMode::MarbleGame);
+    ko::GameObject& sim = ko::GameObject::Create("FakePlayerManager");
+    sim.AddComponent<FakePlayerManager>().mode = GameMode::MarbleGame;
+
+    ko::GameObject& obj = ko::GameObject::Create("MarbleGameStageManager");
+    obj.SetActive(false);  // wakes with its settings in place
+    auto& stage = obj.AddComponent<MarbleGameStageManager>();
+    stage.respawnPoint = &Viewpoint("RespawnPoint", {-5.4f, 0, 0.9f}, 0, 90);
+    // The aiming view keeps the loaded marble and the hole above the HUD's panels, so the
+    // lower half of the screen is free for the thumb.
+    stage.cameraWaitingPoint =
+        &ViewpointLooking("CameraWaitingPoint", {-8.3f, 1.9f, 3.4f}, {-3.2f, 0.2f, -0.4f});
+    stage.cameraGameStartPoint = &Viewpoint("CameraGameStartPoint", {-7.5f, 2.25f, 0}, 31, 90);
+    stage.cameraVictroyShowPoint = &ViewpointLooking("CameraVictroyShowPoint", {1.0f, 2.6f, -2.0f},
+                                                     kHoleCentre + ko::Vector3{0, 0, 0.5f});
+    stage.cameraMotion = &motion;
+    stage.marbleTemplate = ko::Resources::Template(kMarbleTemplate);
+    if (auto* hole = yard.GetComponentInChildren<CenterHoleLogic>()) stage.centerHole = hole;
+    eye.transform().SetPosition(stage.cameraWaitingPoint->position());
+    eye.transform().SetRotation(stage.cameraWaitingPoint->rotation());
+    obj.AddComponent<MarbleAimView>().stage = &stage;
+    obj.SetActive(true);
+}
+
+}  // namespace
+
+void RegisterMarblesContent() {
+    if (!ko::Resources::Template(PlayerHud::kTemplatePath)) RegisterHudContent();
+    marble_props::RegisterMarbleTemplates();
+    ko::SceneManager::Register(ModeTable::SceneName(GameMode::MarbleGame), BuildMarbleGame);
+}

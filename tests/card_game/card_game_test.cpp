@@ -1,0 +1,178 @@
+// The card duel in its scene: the two-stage judge, the throws, the landing's answer, the
+// third miss, the time-out that changes nothing, the idle forfeit and the bot.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/event_center.h"
+#include "core/mode_table.h"
+#include "modes/card_game/card_game_autoplay.h"
+#include "modes/card_game/card_game_stage_manager.h"
+#include "platform/audio/generated_sounds.h"
+#include "platform/engine/engine.h"
+#include "platform/input/input_system.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/ui_system.h"
+#include "tests/support/game_state.h"
+#include "ui/game_ui_controller.h"
+
+namespace {
+
+using Pellion::Game::Common::EGameEvent;
+using Pellion::Game::Common::EventCenter;
+
+class CardGameTest : public ::testing::Test {
+protected:
+    CardGameTest() {
+        engine.rethrowExceptions = true;
+        engine.GetSystem<ko::InputSystem>().SetScreenSize(1080, 1920);
+        engine.GetSystem<ko::UiSystem>();
+        test_support::FreshGameState();
+        ko::Random::SetGlobalSeed(4242);
+        ko::sounds::RegisterAll();
+        EventCenter::AddListener(EGameEvent::StageComplete, this, &CardGameTest::OnComplete);
+        EventCenter::AddListener(EGameEvent::eGameEvent_Mode6BagShock, this, &CardGameTest::OnShock);
+        EventCenter::AddListener(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage, this,
+                                 &CardGameTest::OnRotation);
+        const ModeRow* row = ModeTable::Find(GameMode::CardGame);
+        row->parts.registerContent();
+        EXPECT_TRUE(ko::SceneManager::LoadScene(row->sceneName));
+    }
+    ~CardGameTest() override {
+        EventCenter::RemoveListener(EGameEvent::StageComplete, this, &CardGameTest::OnComplete);
+        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6BagShock, this, &CardGameTest::OnShock);
+        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage, this,
+                                    &CardGameTest::OnRotation);
+        ko::Prefs::Close();
+    }
+
+    CardGameStageManager& Stage() { return *CardGameStageManager::instance; }
+    void StepUntil(const std::function<bool()>& done, float maxSeconds = 30) {
+        ASSERT_TRUE(test_support::StepUntil(engine, done, maxSeconds));
+    }
+    void StepSeconds(float seconds) {
+        double end = ko::Time::timeAsDouble() + seconds;
+        while (ko::Time::timeAsDouble() < end) engine.StepFrames(1);
+    }
+    // One throw with the two scores the HUD would send.
+    void Throw(int spin, int strength) {
+        StepUntil([&] { return Stage().inRotationStage(); });
+        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6RotateComplete, spin);
+        StepUntil([&] { return Stage().inStrengthStage(); });
+        strengthPressedAt = ko::Time::timeAsDouble();
+        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6StrengthComplete, strength);
+    }
+    // Seeds the stage's draw so that the next `count` draws all miss at `chance`.
+    void SeedForMisses(int chance, int count) {
+        for (uint64_t seed = 1;; ++seed) {
+            ko::SeededRandom probe(seed);
+            bool allMiss = true;
+            for (int i = 0; i < count; ++i) allMiss = allMiss && probe.Next(0, 10000) >= chance;
+            if (!allMiss) continue;
+            Stage().rand = ko::SeededRandom(seed);
+            return;
+        }
+    }
+    std::string FakeCardState() {
+        auto* logic = Stage().fakePlayerBagTrans->GetComponent<CardGameBagLogic>();
+        return logic->animator->currentStateName();
+    }
+
+    void OnComplete(bool win) {
+        results.push_back(win);
+        resultTimes.push_back(ko::Time::timeAsDouble());
+    }
+    void OnShock(bool win) { shocks.push_back(win); }
+    void OnRotation() { ++rotationStages; }
+
+    ko::Engine engine;
+    std::vector<bool> results, shocks;
+    std::vector<double> resultTimes;
+    int rotationStages = 0;
+    double strengthPressedAt = 0;
+};
+
+TEST_F(CardGameTest, TheSuccessChanceIsTheProductOfTheTwoScores) {
+    StepUntil([&] { return CardGameStageManager::instance != nullptr; });
+    struct Case {
+        int spin, strength;
+        double chance;
+    };
+    const Case cases[] = {{100, 100, 1.0}, {100, 70, 0.7}, {70, 70, 0.49},
+                          {100, 20, 0.2},  {70, 20, 0.14}, {20, 20, 0.04}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spin << " and " << c.strength);
+        constexpr int kDraws = 20000;
+        int hits = 0;
+        for (int i = 0; i < kDraws; ++i) hits += Stage().Judge(c.spin * c.strength) ? 1 : 0;
+        EXPECT_NEAR(static_cast<double>(hits) / kDraws, c.chance, 0.012);
+    }
+}
+
+TEST_F(CardGameTest, TwoCentreHitsFlipTheCardAndTheLandingSaysSo) {
+    Throw(100, 100);
+    StepUntil([&] { return !shocks.empty(); }, 3);
+    EXPECT_EQ(shocks, std::vector<bool>{true});
+    EXPECT_NEAR(Stage().playerBagTrans->transform().position().y, CardGameBagLogic::kLandedY, 1e-4f);
+    engine.StepFrames(1);
+    EXPECT_EQ(FakeCardState(), "Shock_Succeed");
+    StepUntil([&] { return !results.empty(); }, 3);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_NEAR(resultTimes[0] - strengthPressedAt, CardGameStageManager::kAfterThrow, 0.05);
+    EXPECT_TRUE(Stage().playerLogic->gameObject().activeSelf());  // out again to cheer
+}
+
+TEST_F(CardGameTest, TheThirdMissLosesWithoutAnotherSpinAndEveryThrowStartsFromTheReset) {
+    StepUntil([&] { return CardGameStageManager::instance && Stage().inRotationStage(); });
+    SeedForMisses(400, 3);
+    for (int i = 0; i < 3; ++i) {
+        Throw(20, 20);
+        StepUntil([&] { return static_cast<int>(shocks.size()) == i + 1; }, 3);
+        EXPECT_FALSE(shocks.back());
+        engine.StepFrames(1);
+        EXPECT_EQ(FakeCardState(), "Shock_Fail");
+        if (i < 2) {
+            StepUntil([&] { return Stage().inRotationStage(); }, 3);
+            EXPECT_NEAR(Stage().playerBagTrans->transform().position().y,
+                        Stage().playerBagRespawnPoint->position().y, 1e-4f);
+            EXPECT_EQ(Stage().fakePlayerBagTrans->transform().position(),
+                      Stage().fakePlayerBagRespawnPoint->position());
+        }
+    }
+    StepUntil([&] { return !results.empty(); }, 3);
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_NEAR(resultTimes[0] - strengthPressedAt, CardGameStageManager::kAfterThrow, 0.05);
+    StepSeconds(2);
+    EXPECT_EQ(rotationStages, 3);
+    EXPECT_EQ(Stage().tryTimes, 3);
+}
+
+TEST_F(CardGameTest, TheSimulatorsTimeOutChangesNothing) {
+    StepUntil([&] { return CardGameStageManager::instance && Stage().inRotationStage(); });
+    EventCenter::Broadcast(EGameEvent::eGameEvent_TimeOver);
+    StepSeconds(1);
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(Stage().inRotationStage());
+    EXPECT_TRUE(GameUIController::Instance->updateRotationImage);
+}
+
+TEST_F(CardGameTest, AnIdlePlayerForfeitsEachThrowAndLoses) {
+    StepUntil([&] { return CardGameStageManager::instance != nullptr; });
+    Stage().idleSeconds = 2;
+    StepUntil([&] { return !results.empty(); }, 40);
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(rotationStages, 3);
+    EXPECT_EQ(shocks, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(GameUIController::Instance->useCardNum, 3) << "each forfeited throw uses a card";
+}
+
+TEST_F(CardGameTest, TheBotWinsThroughTheSliders) {
+    auto& bot = CardGameAutoplay::Attach();
+    StepUntil([] { return GameUIController::Instance && GameUIController::Instance->endGame; }, 60);
+    ASSERT_FALSE(results.empty());
+    EXPECT_TRUE(results.front());
+    EXPECT_EQ(bot.presses(), 2 * rotationStages);
+}
+
+}  // namespace
