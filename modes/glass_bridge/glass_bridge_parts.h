@@ -36,11 +36,11 @@ inline const ko::Color kGlassColor = ko::Color(0.35f, 0.86f, 0.84f, 0.55f);
 inline const ko::Color kFrameColor = ko::Color::Hex(0xF2F6FA);
 inline const ko::Color kSteelColor = ko::Color::Hex(0x33415C);
 inline const ko::Color kPlatformColor = ko::Color::Hex(0x27406B);
-inline const ko::Color kPlatformTopColor = ko::Color::Hex(0x4FC3F7);
+inline const ko::Color kPlatformTopColor = ko::Color::Hex(0x3A8FD0);
 inline const ko::Color kFinishColor = ko::Color::Hex(0xFFD23F);
 inline const ko::Color kWaterColor = ko::Color::Hex(0x0E3A52);
 inline const ko::Color kLampColor = ko::Color::Hex(0xFFE08A);
-inline const ko::Color kFlashColor = ko::Color(0.88f, 1.0f, 0.98f, 0.95f);
+inline const ko::Color kFlashColor = ko::Color(0.86f, 1.0f, 0.98f);
 
 ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit = false,
                                bool transparent = false);

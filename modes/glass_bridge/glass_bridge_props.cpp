@@ -11,6 +11,7 @@
 #include "platform/audio/generated_sounds.h"
 #include "platform/fracture/mesh_shatter.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_burst.h"
 #include "platform/render/primitives.h"
@@ -49,13 +50,26 @@ ko::MaterialPtr GlassMaterial() {
     return SharedMaterial("Material/Mode3CrossBridge/Glass", kGlassColor, false, true);
 }
 
-// A lamp post with a warm bulb.
-void Lamp(ko::Transform* parent, ko::Vector3 base, const ko::MaterialPtr& post, const ko::MaterialPtr& bulb) {
-    Cylinder("LampPost", parent, base, 0.05f, 1.1f, post, 6);
-    ko::GameObject& light = ko::GameObject::Create("Bulb", parent);
-    light.transform().SetPosition(base + ko::Vector3(0, 1.2f, 0));
-    ko::AddMeshRenderer(light, ko::primitives::Sphere(0.12f, 8, 5), bulb).castShadows = false;
-}
+// Many static pieces of one material drawn as one mesh: the frame's bars, the lamps.
+class Batch {
+public:
+    void Add(const ko::MeshPtr& piece, ko::Vector3 at) {
+        const ko::Mesh& m = *piece;
+        for (size_t i = 0; i + 2 < m.indices.size(); i += 3)
+            b_.AddTriangle(m.positions[m.indices[i]] + at, m.positions[m.indices[i + 1]] + at,
+                           m.positions[m.indices[i + 2]] + at);
+    }
+    void Box(ko::Vector3 centre, ko::Vector3 size) { Add(ko::primitives::Cube(size), centre); }
+    ko::GameObject& Build(const std::string& name, ko::Transform* parent, const ko::MaterialPtr& material,
+                          bool shadows) {
+        ko::GameObject& obj = ko::GameObject::Create(name, parent);
+        ko::AddMeshRenderer(obj, b_.Build("Mesh/Mode3CrossBridge/" + name), material).castShadows = shadows;
+        return obj;
+    }
+
+private:
+    ko::MeshBuilder b_;
+};
 
 void StartPlatform(ko::Transform* at) {
     auto body = SharedMaterial("Material/Mode3CrossBridge/Platform", kPlatformColor);
@@ -78,34 +92,38 @@ void StartPlatform(ko::Transform* at) {
 }
 
 void Frame(ko::Transform* at) {
-    auto white = SharedMaterial("Material/Mode3CrossBridge/Frame", kFrameColor);
-    auto steel = SharedMaterial("Material/Mode3CrossBridge/Steel", kSteelColor);
     const float z0 = kPlatformFrontZ, z1 = kFinishZ - 2.0f;
     const float length = z1 - z0, midZ = (z0 + z1) / 2;
     const float railTop = kBridgeHeight;
     const float outer = kPanelWidth + 0.125f + 0.125f;
-    // Rails flush with the glass: the outer edges and the gap between the two panels. They
-    // carry nobody (a jumper who lands beside the glass falls).
-    for (float x : {-outer, 0.0f, outer})
-        Block("Rail", at, {x, railTop - 0.1f, midZ}, {0.25f, 0.2f, length}, white, false, false);
-    // Cross bars at the near and far edge of every row.
+    // Rails flush with the glass: the outer edges and the gap between the two panels, and
+    // cross bars at the near and far edge of every row. They carry nobody (a jumper who lands
+    // beside the glass falls).
+    Batch white;
+    for (float x : {-outer, 0.0f, outer}) white.Box({x, railTop - 0.1f, midZ}, {0.25f, 0.2f, length});
     for (int row = 0; row < kRows; ++row) {
         float c = kFirstRowZ + kRowPitch * static_cast<float>(row);
         for (float edge : {-1.0f, 1.0f})
-            Block("Bar", at, {0, railTop - 0.1f, c + edge * (kPanelDepth / 2 + 0.1f)},
-                  {outer * 2 + 0.25f, 0.2f, 0.2f}, white, false, false);
+            white.Box({0, railTop - 0.1f, c + edge * (kPanelDepth / 2 + 0.1f)},
+                      {outer * 2 + 0.25f, 0.2f, 0.2f});
     }
+    white.Build("Frame", at, SharedMaterial("Material/Mode3CrossBridge/Frame", kFrameColor), false);
+
     // Two deep girders under the outer rails, and the lamps along them.
-    auto post = SharedMaterial("Material/Mode3CrossBridge/LampPost", kSteelColor);
-    auto bulb = SharedMaterial("Material/Mode3CrossBridge/Bulb", kLampColor, true);
+    Batch steel, bulbs;
+    ko::MeshPtr post = ko::primitives::Cylinder(0.05f, 1.1f, 6);
+    ko::MeshPtr bulb = ko::primitives::Sphere(0.12f, 8, 5);
     for (float side : {-1.0f, 1.0f}) {
-        Block("Girder", at, {side * (outer + 0.05f), railTop - 0.55f, midZ}, {0.3f, 0.7f, length + 1.5f},
-              steel);
+        steel.Box({side * (outer + 0.05f), railTop - 0.55f, midZ}, {0.3f, 0.7f, length + 1.5f});
         for (int row = 0; row <= kRows; ++row) {
             float z = kFirstRowZ - kRowPitch / 2 + kRowPitch * static_cast<float>(row);
-            Lamp(at, {side * (outer + 0.35f), railTop - 0.2f, z}, post, bulb);
+            ko::Vector3 base{side * (outer + 0.35f), railTop - 0.2f, z};
+            steel.Add(post, base + ko::Vector3(0, 0.55f, 0));
+            bulbs.Add(bulb, base + ko::Vector3(0, 1.2f, 0));
         }
     }
+    steel.Build("Girders", at, SharedMaterial("Material/Mode3CrossBridge/Steel", kSteelColor), true);
+    bulbs.Build("Lamps", at, SharedMaterial("Material/Mode3CrossBridge/Bulb", kLampColor, true), false);
 }
 
 ko::GameObject& FinishPlatform(ko::Transform* at) {
@@ -238,14 +256,14 @@ ko::GameObject& TemperingBridgeItem(ko::Transform* parent) {
 
 ko::GameObject& BridgeLightFlash(ko::Transform* parent) {
     ko::GameObject& obj = ko::GameObject::Create("BridgeLight", parent);
-    auto flash = SharedMaterial("Material/Mode3CrossBridge/Flash", kFlashColor, true, true);
+    auto flash = SharedMaterial("Material/Mode3CrossBridge/Flash", kFlashColor, true);
     ko::GameObject& face = ko::GameObject::Create("Face", &obj.transform());
     face.transform().SetLocalPosition({0, 0.03f, 0});
     ko::AddMeshRenderer(face, ko::primitives::Cube({kPanelWidth + 0.1f, 0.05f, kPanelDepth + 0.1f}), flash)
         .castShadows = false;
     // A soft column of light over the panel, so the far rows read from the platform too.
     auto beam =
-        SharedMaterial("Material/Mode3CrossBridge/Beam", ko::Color(0.75f, 1.0f, 0.97f, 0.42f), true, true);
+        SharedMaterial("Material/Mode3CrossBridge/Beam", ko::Color(0.8f, 1.0f, 0.97f, 0.5f), true, true);
     ko::GameObject& column = ko::GameObject::Create("Beam", &obj.transform());
     column.transform().SetLocalPosition({0, 2.0f, 0});
     ko::AddMeshRenderer(column, ko::primitives::Cylinder(1.25f, 4.0f, 12), beam).castShadows = false;
