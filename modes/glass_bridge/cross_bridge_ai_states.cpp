@@ -4,6 +4,7 @@
 
 #include "modes/glass_bridge/cross_bridge_stage_logic.h"
 #include "modes/glass_bridge/cross_bridge_stage_manager.h"
+#include "modes/glass_bridge/jumper_feedback.h"
 
 namespace CrossBridgeAI {
 
@@ -255,6 +256,7 @@ void JumpState::DoAction() {
     if (ai->target)
         if (auto* panel = ai->target->gameObject().GetComponent<BridgeItem>()) ai->curBridgeId = panel->index;
     if (ai->rigidbody) ai->rigidbody->useGravity = true;
+    if (auto* fx = ai->GetComponent<JumperFeedback>()) fx->OnLand();
     ai->ChangeState(CrosBridgeAIState::Idle);
 }
 

@@ -6,6 +6,7 @@
 #include "core/localization/language_setting.h"
 #include "match/chat_message_args.h"
 #include "modes/glass_bridge/cross_bridge_stage_logic.h"
+#include "modes/glass_bridge/jumper_feedback.h"
 #include "platform/tween/tweens.h"
 #include "ui/game_ui_controller.h"
 
@@ -70,6 +71,7 @@ void CrossBridgePlayerLogic::Jump(int nextIndex) {
     curBridgeIndex = nextIndex;
     jumpTime = kJumpTime;
     if (animator) animator->Play("Cross", 0);
+    if (auto* fx = GetComponent<JumperFeedback>()) fx->OnJump();
     if (rigidbody) {
         rigidbody->useGravity = false;
         rigidbody->SetVelocity(ko::Vector3::zero());
@@ -95,6 +97,7 @@ void CrossBridgePlayerLogic::Update() {
         if (jumpTime <= 0) {
             if (rigidbody) rigidbody->useGravity = true;
             if (walkerController) walkerController->gravity = kLandedGravity;
+            if (auto* fx = GetComponent<JumperFeedback>()) fx->OnLand();
         }
     }
     CrossBridgeStageLogic* bridge = CrossBridgeStageLogic::instance;

@@ -7,14 +7,17 @@
 #include "modes/glass_bridge/ai_logic_cross_bridge.h"
 #include "modes/glass_bridge/character_layer.h"
 #include "modes/glass_bridge/glass_bridge_parts.h"
+#include "modes/glass_bridge/jumper_feedback.h"
 #include "platform/anim/humanoid_motions.h"
 #include "platform/anim/humanoid_rig.h"
+#include "platform/audio/generated_sounds.h"
 #include "platform/move/character_input.h"
 #include "platform/move/walker_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_burst.h"
 
 namespace glass_bridge_content {
 
@@ -46,6 +49,18 @@ void AddPlayerMarks(const ko::HumanoidRig& rig) {
     ko::GameObject& ring = ko::GameObject::Create("GroundRing", &rig.object->transform());
     ring.transform().SetLocalPosition({0, 0.03f, 0});
     ko::AddMeshRenderer(ring, Ring(0.45f, 0.56f, 20, false), gold).castShadows = false;
+}
+
+void AddFeedback(ko::GameObject& c, float volume) {
+    auto& fx = c.AddComponent<JumperFeedback>();
+    fx.audioSource = &c.AddComponent<ko::AudioSource>();
+    fx.jumpClip = Sound(ko::sounds::kWhoosh);
+    fx.landClip = Sound(ko::sounds::kThud);
+    fx.volume = volume;
+    auto& dust = c.AddComponent<ko::ParticleBurst>();
+    dust.settings = ko::ParticleSettings::DustPuff();
+    dust.settings.colors = {ko::Color(0.85f, 0.97f, 1.0f, 0.8f), ko::Color(0.6f, 0.9f, 0.95f, 0.7f)};
+    fx.dust = &dust;
 }
 
 ko::CapsuleCollider& Body(ko::GameObject& c) {
@@ -84,6 +99,7 @@ ko::GameObject& LocalCharacter(ko::Transform* parent, const ControllerPtr& contr
     ko::HumanoidRig rig =
         ko::HumanoidRig::Build(c, {.color = ko::HumanoidRig::RandomBrightColor()}, controller);
     AddPlayerMarks(rig);
+    AddFeedback(c, 1.0f);
     return c;
 }
 
@@ -94,6 +110,7 @@ ko::GameObject& JumperCharacter(ko::Transform* parent, const ControllerPtr& cont
     body.SetFreezeRotation(true);
     body.useGravity = true;
     ko::HumanoidRig::Build(c, {.color = ko::HumanoidRig::RandomBrightColor()}, controller);
+    AddFeedback(c, 0.25f);
     c.AddComponent<CrossBridgeAI::AILogicCrossBridge>();
     return c;
 }
