@@ -9,6 +9,7 @@
 #include "modes/glass_bridge/cross_bridge_stage_logic.h"
 #include "modes/glass_bridge/cross_bridge_stage_manager.h"
 #include "modes/glass_bridge/glass_bridge_parts.h"
+#include "modes/glass_bridge/name_bar_layout.h"
 #include "modes/glass_bridge/scene_template_claim.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -18,9 +19,6 @@
 namespace glass_bridge_content {
 
 namespace {
-
-// Names beyond this distance from the camera stay hidden: thirty on the platform would pile up.
-constexpr float kNameBarDistance = 12.0f;
 
 void SetTheLook() {
     ko::RenderSettings& look = ko::RenderSettings::Current();
@@ -73,7 +71,7 @@ void BuildCrossBridge(const ControllerPtr& jumper) {
     ko::GameObject& endLine = BuildSet();
     BuildCamera();
     GameUIController& hud = BuildHud(GameMode::CrossBridge);
-    hud.SetHudDistance(kNameBarDistance);
+    ko::GameObject::Create("NameBars").AddComponent<NameBarLayout>().platformFrontZ = kPlatformFrontZ;
     FitChatUnderButtons(hud);
     BuildJumpButtons(GameMode::CrossBridge);
     ko::GameObject& sim = ko::GameObject::Create("FakePlayerManager");
