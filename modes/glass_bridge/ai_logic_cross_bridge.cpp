@@ -1,5 +1,6 @@
 #include "modes/glass_bridge/ai_logic_cross_bridge.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/event_center.h"
@@ -8,6 +9,7 @@
 #include "match/fake_player_manager.h"
 #include "modes/glass_bridge/cross_bridge_ai_states.h"
 #include "modes/glass_bridge/cross_bridge_stage_logic.h"
+#include "platform/tween/tweens.h"
 #include "services/haptics/vibrate_controller.h"
 #include "ui/game_ui_controller.h"
 
@@ -19,6 +21,11 @@ namespace CrossBridgeAI {
 namespace {
 
 constexpr float kCreatedTimeFactor = 1.6f;
+constexpr float kDeckHalfWidth = 3.8f;
+constexpr float kDeckNearZ = 44.0f;
+constexpr float kDeckFarZ = 50.5f;
+constexpr float kDeckHeight = 10.0f;
+constexpr float kToSpotSeconds = 1.1f;
 
 RoundState EarlyTemperament(int k) {
     if (k <= 1) return RoundState::Reckless;
@@ -147,6 +154,11 @@ void AILogicCrossBridge::Win() {
     if (rigidbody) rigidbody->useGravity = true;
     WinAnimation();
     Announce("Common_Survived");
+    // Off the landing spot, to a place of its own on the finish deck, so the next ones land free.
+    ko::Vector3 spot{ko::Random::Range(-kDeckHalfWidth, kDeckHalfWidth), transform().position().y,
+                     ko::Random::Range(kDeckNearZ, kDeckFarZ)};
+    spot.y = std::max(spot.y, kDeckHeight);
+    ko::tween::Move(transform(), spot, kToSpotSeconds).SetEase(ko::Ease::OutQuad);
 }
 
 void AILogicCrossBridge::Dead() {

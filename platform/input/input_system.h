@@ -149,6 +149,7 @@ private:
     int screenHeight_ = 960;
     bool worldPressed_ = false;
     bool backPressed_ = false;
+    bool padsStarted_ = false;  // the game pads' events are switched on with the window
     mutable bool warnedNoCamera_ = false;
 };
 
