@@ -12,8 +12,9 @@ public:
     ko::Vector3 overviewPosition{0, 24.0f, -10.0f};
     ko::Vector3 overviewLookAt{0, 10.52f, 20.0f};
     // The jumper just above the buttons, the next three rows above it.
-    ko::Vector3 offset{0, 6.5f, -7.5f};  // from the jumper's feet
-    float lookAhead = 2.1f;              // looks at a point this far ahead of the jumper
+    // High enough that the crowd waiting on the platform stays under the picture.
+    ko::Vector3 offset{0, 8.0f, -6.5f};  // from the jumper's feet
+    float lookAhead = 1.8f;              // looks at a point this far ahead of the jumper
     float sideFollow = 0.5f;             // share of the jumper's sideways offset it takes
     float holdAfterStart = 2.2f;         // seconds of overview once the match has started
     float sharpness = 3.5f;              // per second; higher follows more tightly

@@ -5,6 +5,7 @@
 #include "core/game_mode_define.h"
 #include "glass_bridge_fixture.h"
 #include "modes/glass_bridge/bridge_debris.h"
+#include "modes/glass_bridge/water_splash.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/fracture/mesh_shatter.h"
 #include "platform/physics/rigidbody.h"
@@ -113,6 +114,13 @@ TEST_F(LocalJumperTest, APlainPanelBurstsAtTheFirstTouchAndStaysBrokenForWhoever
     EXPECT_EQ(bus.Lines(ko::Format(LanguageSetting::GetString("Common_Fail"), Me().nickName)), 1);
     ASSERT_EQ(bus.stageCompletes.size(), 1u);
     EXPECT_FALSE(bus.stageCompletes[0].win);
+
+    // Down it goes into the water, with a splash, and under.
+    auto* water = ko::GameObject::FindObjectOfType<WaterSplash>();
+    ASSERT_TRUE(water);
+    StepUntil([&] { return water->splashes() > 0; }, 3);
+    ko::GameObject& body = Jumper().gameObject();
+    StepUntil([&] { return !body.activeSelf(); }, 2);
 
     glass.SetIsBroken(true);  // again: nothing more happens
     EXPECT_TRUE(glass.isBroken());
