@@ -140,11 +140,8 @@ ko::GameObject& FinishPlatform(ko::Transform* at) {
     const float zoneZ = kFinishZ - 1.0f;
     Block("FinishStripe", at, {0, kBridgeHeight + 0.02f, zoneZ}, {half * 2 - 0.3f, 0.04f, 0.4f}, gold, false,
           false);
-    for (float side : {-1.0f, 1.0f}) {
-        ko::GameObject& post =
-            Cylinder("ArchPost", at, {side * (half - 0.5f), kBridgeHeight, zoneZ}, 0.22f, 3.6f, gold);
-        (void)post;
-    }
+    for (float side : {-1.0f, 1.0f})
+        Cylinder("ArchPost", at, {side * (half - 0.5f), kBridgeHeight, zoneZ}, 0.22f, 3.6f, gold);
     Block("ArchBeam", at, {0, kBridgeHeight + 3.7f, zoneZ}, {half * 2 - 0.6f, 0.4f, 0.4f}, gold);
     for (float side : {-1.0f, 1.0f})
         Block("Wall", at, {side * (half - 0.1f), kBridgeHeight + 0.3f, midZ + 0.5f},
