@@ -4,6 +4,7 @@
 #include "modes/glass_bridge/bridge_debris.h"
 #include "modes/glass_bridge/cross_bridge_stage_manager.h"
 #include "platform/render/particle_burst.h"
+#include "platform/tween/tweens.h"
 #include "services/haptics/vibrate_controller.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -62,7 +63,13 @@ void BridgeItem::BridgeLight() {
 
 ko::Routine BridgeItem::StartBridgeLight() {
     co_await ko::WaitForSeconds{kFirstFlashDelay + kFlashStep * static_cast<float>(Row())};
-    if (mBridgeLight) mBridgeLight->SetActive(true);
+    if (mBridgeLight) {
+        // It blooms up from a little under its size rather than blinking on.
+        mBridgeLight->SetActive(true);
+        mBridgeLight->transform().SetLocalScale({0.85f, 0.6f, 0.85f});
+        ko::tween::Scale(mBridgeLight->transform(), ko::Vector3::one(), kFlashLength * 0.5f)
+            .SetEase(ko::Ease::OutQuad);
+    }
     if (mBridgeLight && mAudioSource && flashClip) mAudioSource->PlayOneShot(flashClip, 0.6f);
     co_await ko::WaitForSeconds{kFlashLength};
     if (mBridgeLight) mBridgeLight->SetActive(false);
