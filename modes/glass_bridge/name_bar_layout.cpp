@@ -22,6 +22,9 @@ void NameBarLayout::LateUpdate() {
     if (!camera) return;
     float scale = static_cast<float>(ko::Screen::width()) / 540.0f;
     ko::Vector2 room = nameSize * scale;
+    float width = static_cast<float>(ko::Screen::width());
+    // A name half off the side of the screen reads as a glitch; it waits until it is in.
+    auto InsideEdges = [&](float x) { return x > room.x / 2 && x < width - room.x / 2; };
     std::vector<Candidate> mine, others;
     for (PlayerHud* bar : ko::GameObject::FindObjectsOfType<PlayerHud>(true)) {
         if (!bar->target || !bar->target->gameObject().activeInHierarchy()) {
@@ -33,7 +36,7 @@ void NameBarLayout::LateUpdate() {
         Candidate c{bar, ko::Vector3::Distance(feet, camera->transform().position()), {at.x, at.y}};
         if (bar->isMineHud)
             mine.push_back(c);
-        else if (feet.z > platformFrontZ && at.z > 0 && c.distance < maxDistance)
+        else if (feet.z > platformFrontZ && at.z > 0 && c.distance < maxDistance && InsideEdges(at.x))
             others.push_back(c);
         else
             bar->gameObject().SetActive(false);
