@@ -156,6 +156,7 @@ private:
     int windowWidth_ = 0, windowHeight_ = 0;  // 0: the window is the screen
     bool worldPressed_ = false;
     bool backPressed_ = false;
+    bool padsStarted_ = false;  // the game pads' events are switched on with the window
     mutable bool warnedNoCamera_ = false;
 };
 

@@ -40,6 +40,30 @@ Key MapKey(SDL_Keycode code) {
     }
 }
 
+// A game pad's buttons as the keys they stand for: the pad steers like the arrows, A acts
+// like Space and B goes back.
+Key MapPadButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Key::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Space;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return Key::Escape;
+        default:
+            return Key::None;
+    }
+}
+
 }  // namespace
 
 void InputSystem::HandleSdlEvent(const void* sdlEvent) {
@@ -93,10 +117,25 @@ void InputSystem::HandleSdlEvent(const void* sdlEvent) {
             if (key != Key::None) InjectKey(key, e.type == SDL_KEYDOWN);
             return;
         }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            Key key = MapPadButton(e.cbutton.button);
+            if (key != Key::None) InjectKey(key, e.type == SDL_CONTROLLERBUTTONDOWN);
+            return;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            // Opened pads send their buttons; SDL closes them when it shuts down.
+            SDL_GameControllerOpen(e.cdevice.which);
+            return;
         case SDL_TEXTINPUT:
             InjectText(e.text.text);
             return;
         case SDL_WINDOWEVENT:
+            // A window's first event: from now on pads plugged in (or already there) are heard.
+            if (!padsStarted_) {
+                padsStarted_ = true;
+                if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+            }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !area)
                 SetScreenSize(e.window.data1, e.window.data2);
             return;

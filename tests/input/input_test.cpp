@@ -226,6 +226,31 @@ TEST_F(InputTest, KeysGiveTheAxesWithoutAJoystick) {
     EXPECT_EQ(Input::GetAxis("Unknown"), 0.0f);
 }
 
+TEST_F(InputTest, GamePadButtonsPressTheKeysTheyStandFor) {
+    struct Case {
+        Uint8 button;
+        Key key;
+    };
+    const Case cases[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},   {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::Left},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}, {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},   {SDL_CONTROLLER_BUTTON_A, Key::Space},
+        {SDL_CONTROLLER_BUTTON_B, Key::Escape}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.button));
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONDOWN;
+        e.cbutton.button = c.button;
+        input.HandleSdlEvent(&e);
+        Step();
+        EXPECT_TRUE(Input::GetKeyDown(c.key));
+        e.type = SDL_CONTROLLERBUTTONUP;
+        input.HandleSdlEvent(&e);
+        Step();
+        EXPECT_FALSE(Input::GetKey(c.key));
+    }
+}
+
 TEST_F(InputTest, AFingerDownInTheJoystickAreaDrivesItInsteadOfTheWorld) {
     Joystick& stick = MakeJoystick({0, 0, 300, 300}, 100.0f);
     input.InjectFingerDown(1, {150, 150});
