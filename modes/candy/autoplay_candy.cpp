@@ -22,8 +22,8 @@ ko::Vector2 ToScreen(ko::Vector3 world) {
     return {s.x, s.y};
 }
 
-constexpr float kReached = 1.6f;    // pixels from a waypoint that count as on it
-constexpr float kEdgeMargin = 60;   // a finger this close to the edge lets go and grips again
+constexpr float kReached = 1.6f;   // pixels from a waypoint that count as on it
+constexpr float kEdgeMargin = 60;  // a finger this close to the edge lets go and grips again
 
 }  // namespace
 
@@ -130,7 +130,8 @@ void CandyAutoplay::Trace() {
     phase_ += dt * 7.0f;
     ko::Vector2 dir = to.normalized();
     ko::Vector2 side{-dir.y, dir.x};
-    float step = std::min(to.magnitude(), speed * dt * (0.85f + 0.3f * static_cast<float>(random_.NextDouble())));
+    float step =
+        std::min(to.magnitude(), speed * dt * (0.85f + 0.3f * static_cast<float>(random_.NextDouble())));
     ko::Vector2 delta = dir * step + side * (wobble * std::sin(phase_) * dt * 7.0f);
     finger_ = finger_ + delta;
     Input().InjectFingerMove(kFinger, finger_);

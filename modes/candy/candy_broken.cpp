@@ -50,7 +50,8 @@ void CandyBroken::Start() {
     }
     if (mCandyLogic->modelCenter && !centerModelBroken) {
         centerModelBroken = mCandyLogic->modelCenter->GetComponent<ko::MeshShatter>();
-        if (!centerModelBroken) centerModelBroken = &mCandyLogic->modelCenter->AddComponent<ko::MeshShatter>();
+        if (!centerModelBroken)
+            centerModelBroken = &mCandyLogic->modelCenter->AddComponent<ko::MeshShatter>();
     }
 }
 
@@ -100,7 +101,8 @@ void CandyBroken::SetResult(bool isSuccess, ko::Vector3 pos) {
         if (ko::Camera* camera = ko::Camera::main()) {
             moveTime = 0;
             if (auto* follow = FollowCameraOf(camera)) follow->SetEnabled(false);
-            StartCoroutine(Move(&camera->transform(), 2.0f, kCameraAfterTracing - camera->transform().position()));
+            StartCoroutine(
+                Move(&camera->transform(), 2.0f, kCameraAfterTracing - camera->transform().position()));
         }
         return;
     }
@@ -115,7 +117,8 @@ void CandyBroken::Crack(ko::Vector3 pos) {
         if (mCandyLogic) SwitchOff(mCandyLogic->modelCenter);
     }
     const int debris = ko::LayerMask::NameToLayer("CandyDebris");
-    std::vector<ko::GameObject*> body = baseModelBroken ? baseModelBroken->fragments() : std::vector<ko::GameObject*>{};
+    std::vector<ko::GameObject*> body =
+        baseModelBroken ? baseModelBroken->fragments() : std::vector<ko::GameObject*>{};
     std::vector<ko::GameObject*> inner =
         centerModelBroken ? centerModelBroken->fragments() : std::vector<ko::GameObject*>{};
     for (auto* list : {&body, &inner}) {
@@ -177,13 +180,15 @@ void CandyBroken::Push(ko::GameObject& piece) {
     ko::Vector3 to = t.position() + (t.position() - centre).normalized() * kPush;
     // The crack opens in a blink rather than a jump.
     ko::tween::Move(t, to, 0.18f).SetEase(ko::Ease::OutQuad);
-    ko::Vector3 turn{static_cast<float>(ko::Random::Range(-5, 5)), static_cast<float>(ko::Random::Range(-5, 5)), 0};
+    ko::Vector3 turn{static_cast<float>(ko::Random::Range(-5, 5)),
+                     static_cast<float>(ko::Random::Range(-5, 5)), 0};
     t.SetLocalRotation(t.localRotation() * ko::Quaternion::Euler(turn));
 }
 
 void CandyBroken::HandTake() {
     moveTime = 0;
-    std::vector<ko::GameObject*> pieces = baseModelBroken ? baseModelBroken->fragments() : std::vector<ko::GameObject*>{};
+    std::vector<ko::GameObject*> pieces =
+        baseModelBroken ? baseModelBroken->fragments() : std::vector<ko::GameObject*>{};
     ko::Vector3 centre = mCandyLogic && mCandyLogic->candyCenterPoint
                              ? mCandyLogic->candyCenterPoint->transform().position()
                              : transform().position();
@@ -206,7 +211,8 @@ void CandyBroken::TakeProcessOver(bool result) {
         EventCenter::Broadcast(EGameEvent::ShowResultUI, false);
         return;
     }
-    std::vector<ko::GameObject*> pieces = baseModelBroken ? baseModelBroken->fragments() : std::vector<ko::GameObject*>{};
+    std::vector<ko::GameObject*> pieces =
+        baseModelBroken ? baseModelBroken->fragments() : std::vector<ko::GameObject*>{};
     if (index < static_cast<int>(pieces.size())) {
         ko::GameObject& piece = *pieces[static_cast<size_t>(index)];
         if (!piece.GetComponent<ko::Rigidbody>()) piece.AddComponent<ko::Rigidbody>();

@@ -26,7 +26,8 @@ const ko::Color kZoneRed = ko::Color::Hex(0xF2564B);
 const ko::Color kDial = ko::Color::Hex(0x1B1420);
 
 // An arc of the dial's ring from -limit to +limit degrees about the top.
-ko::Image& Arc(ko::GameObject& parent, const std::string& name, float limit, ko::Color color, float diameter) {
+ko::Image& Arc(ko::GameObject& parent, const std::string& name, float limit, ko::Color color,
+               float diameter) {
     ko::GameObject& obj = Widget(name, parent, Centered({}, {diameter, diameter}));
     ko::Image& img = hud_content::Picture(obj, ko::kCircleSpritePath, color);
     img.type = ko::ImageType::Filled;
@@ -47,7 +48,8 @@ ko::Image& ZoneSet(ko::GameObject& dial, int set, float inner, float outer) {
     ko::Image& red = Arc(obj, "Red", 61, kZoneRed, 560);
     Arc(obj, "Gold", limits[set][1], kZoneGold, 560);
     Arc(obj, "Green", limits[set][0], kZoneGreen, 560);
-    ko::Image& hub = hud_content::Picture(Widget("Hub", obj, Centered({}, {inner * 2, inner * 2})), ko::kCircleSpritePath, kDial);
+    ko::Image& hub = hud_content::Picture(Widget("Hub", obj, Centered({}, {inner * 2, inner * 2})),
+                                          ko::kCircleSpritePath, kDial);
     hub.raycastTarget = false;
     (void)outer;
     return red;
@@ -68,9 +70,11 @@ PointRotate& BuildGauge(ko::GameObject& canvas) {
         gauge.mBgImage.emplace_back(&zones);
         zones.gameObject().SetActive(set == 0);
     }
-    ko::GameObject& pointer = Widget("Pointer", dial, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0, 0}, {16, 270}});
+    ko::GameObject& pointer =
+        Widget("Pointer", dial, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0, 0}, {16, 270}});
     hud_content::Panel(pointer, ko::Color::white(), 8).raycastTarget = false;
-    hud_content::Panel(Widget("Cap", dial, Centered({}, {60, 60})), ko::Color::white(), 30).raycastTarget = false;
+    hud_content::Panel(Widget("Cap", dial, Centered({}, {60, 60})), ko::Color::white(), 30).raycastTarget =
+        false;
     gauge.mPoint = pointer.GetComponent<ko::RectTransform>();
 
     ko::GameObject& stop = Widget("StopButton", node, At({0.5f, 0}, {0, 26}, {420, 110}));

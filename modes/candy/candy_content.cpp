@@ -92,7 +92,8 @@ void BuildCandy() {
     ko::GameObject& managerObj = ko::GameObject::Create("CandyStageManager");
     managerObj.SetActive(false);
     auto& manager = managerObj.AddComponent<CandyStageManager>();
-    for (ko::GameObject* table : room.tables) manager.tables.emplace_back(table->GetComponent<TableManager>());
+    for (ko::GameObject* table : room.tables)
+        manager.tables.emplace_back(table->GetComponent<TableManager>());
     manager.needleObj = stage.needle;
     manager.boxObj = stage.box;
     manager.stageRootObj = stage.root;

@@ -27,7 +27,9 @@ std::string NodeName(ko::Vector3 m) {
 
 void CandyLogic::Awake() {
     Instance = this;
-    HudModeReads::candyAllProgress = [] { return CandyLogic::Instance ? CandyLogic::Instance->AllProgress() : 0.0f; };
+    HudModeReads::candyAllProgress = [] {
+        return CandyLogic::Instance ? CandyLogic::Instance->AllProgress() : 0.0f;
+    };
     EventCenter::AddListener(EGameEvent::CandySetResult, this, &CandyLogic::SetResult);
 }
 
@@ -72,7 +74,8 @@ void CandyLogic::Initialize() {
 void CandyLogic::ShootRay360() {
     ko::Vector3 origin = candyCenterPoint ? candyCenterPoint->transform().position() : transform().position();
     for (int d = 0; d < 360; d += 2) {
-        ko::Vector3 direction = ko::Quaternion::AngleAxis(static_cast<float>(d), ko::Vector3::up()) * ko::Vector3::forward();
+        ko::Vector3 direction =
+            ko::Quaternion::AngleAxis(static_cast<float>(d), ko::Vector3::up()) * ko::Vector3::forward();
         ShootRayRecursive(origin, direction, d);
     }
 }
@@ -90,14 +93,16 @@ void CandyLogic::ShootRayRecursive(ko::Vector3 origin, ko::Vector3 direction, in
         ko::Vector3 m = (first.point + second.point) * 0.5f;
         if (d == 180) firstPostion = {m.x, CandyStageLogic::needleStartY, m.z};
         if (ko::Physics::OverlapSphere(m, kNodeOverlap, ko::LayerMask::GetMask("PathNode")).empty()) {
-            ko::GameObject* node = pathNode.Instantiate(pathNodeParent ? &pathNodeParent->transform() : nullptr);
+            ko::GameObject* node =
+                pathNode.Instantiate(pathNodeParent ? &pathNodeParent->transform() : nullptr);
             if (node) {
                 node->transform().SetPosition(m);
                 node->transform().SetRotation(ko::Quaternion::identity());
                 ko::Vector3 right = second.normal;
                 right.y = 0;
                 if (right.sqrMagnitude() > 1e-12f)
-                    node->transform().SetRotation(ko::Quaternion::FromToRotation(ko::Vector3::right(), right.normalized()));
+                    node->transform().SetRotation(
+                        ko::Quaternion::FromToRotation(ko::Vector3::right(), right.normalized()));
                 node->name = NodeName(m);
                 allPathNodeNames.push_back(node->name);
                 pathNodeLogics.emplace_back(node);

@@ -41,5 +41,4 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-
 };

@@ -29,8 +29,8 @@ std::vector<Vector2> Circle(float radius, int segments) {
     return pts;
 }
 
-ko::MeshPtr Slab(const std::vector<Vector2>& outline, const std::vector<std::vector<Vector2>>& holes, float y0,
-                 float y1, float uvScale, const std::string& name) {
+ko::MeshPtr Slab(const std::vector<Vector2>& outline, const std::vector<std::vector<Vector2>>& holes,
+                 float y0, float y1, float uvScale, const std::string& name) {
     std::vector<std::vector<Vector2>> loops{Wound(outline, true)};
     for (const auto& h : holes) loops.push_back(Wound(h, false));
 

@@ -5,9 +5,10 @@
 
 namespace {
 
-const bool kRegistered = ModeTable::Provide(GameMode::CandyChallenge, {
-                                                                          .registerContent = RegisterCandyContent,
-                                                                          .attachBot = [] { CandyAutoplay::Attach(); },
-                                                                      });
+const bool kRegistered =
+    ModeTable::Provide(GameMode::CandyChallenge, {
+                                                     .registerContent = RegisterCandyContent,
+                                                     .attachBot = [] { CandyAutoplay::Attach(); },
+                                                 });
 
 }  // namespace

@@ -49,8 +49,8 @@ ko::MeshPtr Ring(float inner, float outer, int segments, const std::string& name
     return b.Build(name);
 }
 
-const ko::Color kCurtainColors[4] = {ko::Color::Hex(0xFF6FA8), ko::Color::Hex(0x4FC3A1), ko::Color::Hex(0x5AA7FF),
-                                     ko::Color::Hex(0xFFC145)};
+const ko::Color kCurtainColors[4] = {ko::Color::Hex(0xFF6FA8), ko::Color::Hex(0x4FC3A1),
+                                     ko::Color::Hex(0x5AA7FF), ko::Color::Hex(0xFFC145)};
 
 // A round cloth cover, a bell of fabric with a knob, over one candy.
 ko::GameObject& Curtain(int n, ko::Transform* parent, ko::Vector3 at) {
@@ -59,7 +59,8 @@ ko::GameObject& Curtain(int n, ko::Transform* parent, ko::Vector3 at) {
     auto cloth = SharedMaterial("Material/Mode1Candy/Curtain" + std::to_string(n), kCurtainColors[n - 1]);
     auto trim = SharedMaterial("Material/Mode1Candy/Trim", ko::Color::Hex(0xFFF1D6));
     Shape("Skirt", &obj.transform(), {0, 0.06f, 0}, ko::primitives::Cylinder(0.19f, 0.12f, 20), cloth);
-    ko::GameObject& dome = Shape("Dome", &obj.transform(), {0, 0.12f, 0}, ko::primitives::Sphere(0.19f, 20, 8), cloth);
+    ko::GameObject& dome =
+        Shape("Dome", &obj.transform(), {0, 0.12f, 0}, ko::primitives::Sphere(0.19f, 20, 8), cloth);
     dome.transform().SetLocalScale({1, 0.55f, 1});
     Shape("Hem", &obj.transform(), {0, 0.012f, 0}, ko::primitives::Cylinder(0.198f, 0.024f, 20), trim);
     Shape("Knob", &obj.transform(), {0, 0.24f, 0}, ko::primitives::Sphere(0.035f, 10, 6), trim);
@@ -92,8 +93,9 @@ ko::GameObject& Table(int n, ko::Transform* parent, ko::Vector3 at) {
 Room BuildRoom() {
     Room room;
     // The floor and a rug, out of the close views but under the overview.
-    ko::GameObject& floor = Shape("Floor", nullptr, {0, -0.01f, 0}, TiledQuad(14, 10, "Mesh/Mode1Candy/Floor"),
-                                  SharedMaterial("Material/Mode1Candy/Floor", ko::Color::Hex(0x6B4A3A)), false);
+    ko::GameObject& floor =
+        Shape("Floor", nullptr, {0, -0.01f, 0}, TiledQuad(14, 10, "Mesh/Mode1Candy/Floor"),
+              SharedMaterial("Material/Mode1Candy/Floor", ko::Color::Hex(0x6B4A3A)), false);
     floor.tag = "Floor";
     floor.AddComponent<ko::BoxCollider>(ko::Vector3(14, 0.02f, 14));
     auto rugMat = SharedMaterial("Material/Mode1Candy/Rug", ko::Color::Hex(0x3A2A4A));
@@ -110,7 +112,8 @@ Room BuildRoom() {
         room.curtains[i] = &Curtain(i + 1, &tables.transform(), spots[i] + ko::Vector3(0, kTableTop, 0));
         // Straight down over the candy, as high above it as the close camera will be.
         ko::GameObject& pose = ko::GameObject::Create("CakeCameraPos" + std::to_string(i + 1));
-        pose.transform().SetPosition(spots[i] + ko::Vector3(0, kTableTop + (1.692f - kPlatePosition.y) + 0.008f, 0));
+        pose.transform().SetPosition(spots[i] +
+                                     ko::Vector3(0, kTableTop + (1.692f - kPlatePosition.y) + 0.008f, 0));
         pose.transform().SetEulerAngles({90, 0, 0});
         room.cameraPoses[i] = &pose;
     }
@@ -129,11 +132,12 @@ Stage BuildStage() {
     background.transform().SetPosition({0, kPlatePosition.y - 0.006f, 0});
     auto cloth = SharedMaterial("Material/Mode1Candy/Cloth", ko::Color::Hex(0x402A3A));
     cloth->receiveShadows = true;
-    stage.cloth = &Shape("Cloth", &background.transform(), {0, 0, 0}, TiledQuad(3.0f, 14, "Mesh/Mode1Candy/Cloth"),
-                         cloth, false);
+    stage.cloth = &Shape("Cloth", &background.transform(), {0, 0, 0},
+                         TiledQuad(3.0f, 14, "Mesh/Mode1Candy/Cloth"), cloth, false);
     // The tin plate the candy lies on.
-    ko::GameObject& plate = Shape("CircleBackground", &root.transform(), {}, ko::primitives::Cylinder(0.15f, 0.004f, 40),
-                                  SharedMaterial("Material/Mode1Candy/Plate", ko::Color::Hex(0xD9DDE3)), false);
+    ko::GameObject& plate =
+        Shape("CircleBackground", &root.transform(), {}, ko::primitives::Cylinder(0.15f, 0.004f, 40),
+              SharedMaterial("Material/Mode1Candy/Plate", ko::Color::Hex(0xD9DDE3)), false);
     plate.transform().SetPosition(kPlatePosition - ko::Vector3(0, 0.002f, 0));
     plate.AddComponent<ko::BoxCollider>(ko::Vector3(0.3f, 0.004f, 0.3f));
     Shape("PlateRim", &plate.transform(), {0, 0.001f, 0}, Ring(0.138f, 0.15f, 40, "Mesh/Mode1Candy/PlateRim"),
@@ -150,12 +154,14 @@ Stage BuildStage() {
     auto tin = SharedMaterial("Material/Mode1Candy/Tin", kPink);
     auto tinInside = SharedMaterial("Material/Mode1Candy/TinInside", ko::Color::Hex(0xFFE3EE));
     Shape("Tin", &box.transform(), {0, 0.02f, 0}, ko::primitives::Cylinder(0.13f, 0.04f, 28), tin);
-    Shape("Inside", &box.transform(), {0, 0.0405f, 0}, ko::primitives::Cylinder(0.118f, 0.001f, 28), tinInside, false);
+    Shape("Inside", &box.transform(), {0, 0.0405f, 0}, ko::primitives::Cylinder(0.118f, 0.001f, 28),
+          tinInside, false);
     for (int i = 0; i < 3; ++i) {
         float a = 2.1f * static_cast<float>(i);
-        ko::GameObject& spare = Shape("Spare", &box.transform(), {0.05f * std::cos(a), 0.045f + 0.004f * i, 0.05f * std::sin(a)},
-                                      ko::primitives::Cylinder(0.05f, 0.008f, 20),
-                                      SharedMaterial("Material/Mode1Candy/Spare", kCaramel));
+        ko::GameObject& spare =
+            Shape("Spare", &box.transform(), {0.05f * std::cos(a), 0.045f + 0.004f * i, 0.05f * std::sin(a)},
+                  ko::primitives::Cylinder(0.05f, 0.008f, 20),
+                  SharedMaterial("Material/Mode1Candy/Spare", kCaramel));
         spare.transform().SetLocalEulerAngles({static_cast<float>(4 * i), 0, static_cast<float>(3 - 2 * i)});
     }
     stage.box = &box;
@@ -168,7 +174,8 @@ Stage BuildStage() {
     ko::GameObject& pin = ko::GameObject::Create("Pin", &needle.transform());
     pin.transform().SetLocalEulerAngles({-28, 0, -18});
     auto steel = SharedMaterial("Material/Mode1Candy/Needle", ko::Color::Hex(0xE8ECF2));
-    ko::GameObject& shaft = Shape("Shaft", &pin.transform(), {0, 0.08f, 0}, ko::primitives::Cylinder(0.0022f, 0.16f, 8), steel);
+    ko::GameObject& shaft =
+        Shape("Shaft", &pin.transform(), {0, 0.08f, 0}, ko::primitives::Cylinder(0.0022f, 0.16f, 8), steel);
     (void)shaft;
     Shape("Point", &pin.transform(), {0, 0.003f, 0}, ko::primitives::Cone(0.0022f, 0.006f, 8), steel);
     Shape("Bead", &pin.transform(), {0, 0.165f, 0}, ko::primitives::Sphere(0.011f, 12, 8),
@@ -178,13 +185,14 @@ Stage BuildStage() {
     stage.needlePoint = &point;
 
     ko::GameObject& rings = ko::GameObject::Create("TipCircles");
-    const ko::Color ringColors[3] = {ko::Color::Hex(0xFFFFFF), ko::Color::Hex(0x5BE37D), ko::Color::Hex(0xFF4B4B)};
+    const ko::Color ringColors[3] = {ko::Color::Hex(0xFFFFFF), ko::Color::Hex(0x5BE37D),
+                                     ko::Color::Hex(0xFF4B4B)};
     const char* ringNames[3] = {"WhiteTipCircle", "GreenTipCircle", "RedTipCircle"};
     for (int i = 0; i < 3; ++i) {
         auto mat = SharedMaterial(std::string("Material/Mode1Candy/") + ringNames[i], ringColors[i], true);
-        ko::GameObject& ring = Shape(ringNames[i], &rings.transform(), {0, 1.23f, 0},
-                                     Ring(0.0085f, 0.0125f, 28, std::string("Mesh/Mode1Candy/") + ringNames[i]), mat,
-                                     false);
+        ko::GameObject& ring =
+            Shape(ringNames[i], &rings.transform(), {0, 1.23f, 0},
+                  Ring(0.0085f, 0.0125f, 28, std::string("Mesh/Mode1Candy/") + ringNames[i]), mat, false);
         ring.SetActive(false);
         stage.rings[i] = &ring;
     }

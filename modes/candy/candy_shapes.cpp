@@ -124,7 +124,8 @@ Shape ForLevel(int lv) {
             return Make("Star", Star(5, 0.092f, 0.042f), 3);
         case 6: {  // an umbrella: a scalloped canopy over a hooked handle
             std::vector<Vector2> c;
-            for (int i = 0; i <= 12; ++i) c.push_back(Polar(0.08f, -90.0f + 180.0f * i / 12) + Vector2(0, 0.0f));
+            for (int i = 0; i <= 12; ++i)
+                c.push_back(Polar(0.08f, -90.0f + 180.0f * i / 12) + Vector2(0, 0.0f));
             // the scallops along the bottom of the canopy, right to left
             const float edge = 0.0f;
             for (int s = 0; s < 4; ++s) {
@@ -181,13 +182,30 @@ Shape ForLevel(int lv) {
                           }));
         case 11: {
             const float a = 0.028f, b = 0.085f;
-            return Make("Cross", {{-a, b}, {a, b}, {a, a}, {b, a}, {b, -a}, {a, -a}, {a, -b}, {-a, -b}, {-a, -a},
-                                  {-b, -a}, {-b, a}, {-a, a}},
+            return Make("Cross",
+                        {{-a, b},
+                         {a, b},
+                         {a, a},
+                         {b, a},
+                         {b, -a},
+                         {a, -a},
+                         {a, -b},
+                         {-a, -b},
+                         {-a, -a},
+                         {-b, -a},
+                         {-b, a},
+                         {-a, a}},
                         2);
         }
         case 12:  // a little house: a square under its roof
-            return Make("House", {{0, 0.09f}, {0.075f, 0.025f}, {0.06f, 0.025f}, {0.06f, -0.075f}, {-0.06f, -0.075f},
-                                  {-0.06f, 0.025f}, {-0.075f, 0.025f}},
+            return Make("House",
+                        {{0, 0.09f},
+                         {0.075f, 0.025f},
+                         {0.06f, 0.025f},
+                         {0.06f, -0.075f},
+                         {-0.06f, -0.075f},
+                         {-0.06f, 0.025f},
+                         {-0.075f, 0.025f}},
                         3);
         case 13:
             return Smooth("Drop", Curve(150, [](float t) {
@@ -197,7 +215,8 @@ Shape ForLevel(int lv) {
                               return Vector2(x, y * -1.0f + 0.0f) + Vector2(0, -0.005f);
                           }));
         default:
-            return Smooth("Circle", Curve(140, [](float t) { return Vector2(std::sin(t), std::cos(t)) * 0.08f; }));
+            return Smooth("Circle",
+                          Curve(140, [](float t) { return Vector2(std::sin(t), std::cos(t)) * 0.08f; }));
     }
 }
 

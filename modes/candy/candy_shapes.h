@@ -12,7 +12,7 @@ namespace candy_shapes {
 inline constexpr int kShapeCount = 13;
 
 struct Shape {
-    std::string name;                // what a player would call it
+    std::string name;                  // what a player would call it
     std::vector<ko::Vector2> outline;  // the middle of the groove
 };
 

@@ -143,7 +143,8 @@ bool CandyStageLogic::IsStageComplete() {
     }
     if (model->errorDistance >= static_cast<float>(GameUtil::MaxErrrorDistance)) {
         gameState = GameState::GameOver;
-        ko::Vector3 at = DrawLineManager::Instance ? DrawLineManager::Instance->lastPostion : ko::Vector3::zero();
+        ko::Vector3 at =
+            DrawLineManager::Instance ? DrawLineManager::Instance->lastPostion : ko::Vector3::zero();
         EventCenter::Broadcast(EGameEvent::CandySetResult, false, at);
         return true;
     }
@@ -305,8 +306,8 @@ void CandyStageLogic::UpdateVibrate() {
     if (NeedleParticleSystemTimer >= GameUtil::NeedleEffectInterval) {
         NeedleParticleSystemTimer = 0;
         if (needleParticleSystem) {
-            needleParticleSystem->transform().SetPosition(needle ? needle->transform().position()
-                                                                 : needleParticleSystem->transform().position());
+            needleParticleSystem->transform().SetPosition(
+                needle ? needle->transform().position() : needleParticleSystem->transform().position());
             needleParticleSystem->Emit(8);
         }
         if (drawLineState_ == DrawLineState::CandyGap || drawLineState_ == DrawLineState::CandyPathNode) {

@@ -18,13 +18,19 @@ enum class GameState : std::int32_t { None = 0, GameRunning = 1, GameOver = 2 };
 
 // What the needle tip is over in the current stroke: the body and the inner shape are errors,
 // the groove and a path node are right.
-enum class DrawLineState : std::int32_t { None = 0, CandyBase = 1, CandyCenter = 2, CandyGap = 3, CandyPathNode = 4 };
+enum class DrawLineState : std::int32_t {
+    None = 0,
+    CandyBase = 1,
+    CandyCenter = 2,
+    CandyGap = 3,
+    CandyPathNode = 4
+};
 
 class CandyStageLogic : public ko::Component {
 public:
     static inline CandyStageLogic* instance = nullptr;
 
-    static constexpr float needleStartY = 1.3f;   // lifted
+    static constexpr float needleStartY = 1.3f;    // lifted
     static constexpr float needleDrawY = 1.2168f;  // pressing
     static constexpr float needleShockY = 1.221f;  // top of the tremble
     static constexpr float kTipRingY = 1.23f;

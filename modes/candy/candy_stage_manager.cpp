@@ -50,7 +50,8 @@ void CandyStageManager::OnEnable() {
 }
 
 void CandyStageManager::OnDisable() {
-    if (ko::Engine::Exists()) ko::Engine::Current().GetSystem<ko::InputSystem>().onFingerDown.Disconnect(downToken_);
+    if (ko::Engine::Exists())
+        ko::Engine::Current().GetSystem<ko::InputSystem>().onFingerDown.Disconnect(downToken_);
 }
 
 void CandyStageManager::Start() {
@@ -71,7 +72,8 @@ void CandyStageManager::LoadStage() {
     PreReloadPlayers();
     startLv = random.Next(1, GameUtil::TotalSceneModelCount);
     if (UserDataController::PlayCount() < kNewcomerMatches) startLv = kEasyLevels[random.Next(0, 3)];
-    if (FakePlayerManager::Instance) FakePlayerManager::Instance->RunPlayerJoinSimultor(GetDifficulty(startLv));
+    if (FakePlayerManager::Instance)
+        FakePlayerManager::Instance->RunPlayerJoinSimultor(GetDifficulty(startLv));
     EventCenter::Broadcast(EGameEvent::StageStart, lv);
 }
 

@@ -22,8 +22,8 @@ public:
     static constexpr float CAMERA_Y = 1.692f;
     static constexpr const char* kPlayerTemplate = "Prefab/CandyPlayer/TPS01_SphereHead (19)";
     // The taps a candy choice answers to, candy 1 to 4.
-    static constexpr std::string_view kCandyTags[4] = {"CandyStageCandy1", "CandyStageCandy2", "CandyStageCandy3",
-                                                       "CandyStageCandy4"};
+    static constexpr std::string_view kCandyTags[4] = {"CandyStageCandy1", "CandyStageCandy2",
+                                                       "CandyStageCandy3", "CandyStageCandy4"};
 
     int lv = 1;
     int startLv = 1;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "modes/candy/candy_logic.h"
-#include "platform/engine/layers.h"
 #include "modes/candy/candy_mesh.h"
 #include "modes/candy/candy_parts.h"
 #include "modes/candy/candy_shapes.h"
 #include "modes/candy/path_node_logic.h"
 #include "modes/candy/player_idle.h"
+#include "platform/engine/layers.h"
 #include "platform/physics/collider.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
@@ -37,7 +37,8 @@ std::shared_ptr<CandyMeshes> MeshesFor(int lv) {
     auto outer = candy_shapes::Offset(shape.outline, kGrooveHalfWidth);
     auto inner = candy_shapes::Offset(shape.outline, -kGrooveHalfWidth);
     const float uv = 0.5f / kCandyRadius;
-    m->base = candy_mesh::Slab(candy_mesh::Circle(kCandyRadius, 56), {outer}, 0, kCandyThickness, uv, key + "/Base");
+    m->base = candy_mesh::Slab(candy_mesh::Circle(kCandyRadius, 56), {outer}, 0, kCandyThickness, uv,
+                               key + "/Base");
     m->center = candy_mesh::Slab(inner, {}, 0, kCandyThickness, uv, key + "/Center");
     m->gap = candy_mesh::Slab(outer, {inner}, 0, kGrooveFloor, uv, key + "/Gap");
     m->baseHull = candy_mesh::CollisionOf(*m->base);
@@ -90,10 +91,12 @@ ko::GameObject& Candy(ko::Transform* parent, int lv) {
     root.SetActive(false);  // wakes with its parts in place
     ko::GameObject& centre = ko::GameObject::Create("CandyCenterPoint", &root.transform());
     centre.transform().SetLocalPosition({0, kCandyThickness * 0.5f, 0});
-    ko::GameObject& base = Part("CandyBase", root.transform(), meshes->base, meshes->baseHull,
-                                CandyMaterial("Material/Mode1Candy/Candy", kCaramel), "CandyBase", kLayerBase);
-    ko::GameObject& shape = Part("CandyCenter", root.transform(), meshes->center, meshes->centerHull,
-                                 CandyMaterial("Material/Mode1Candy/Shape", kCaramel), "CandyCenter", kLayerCenter);
+    ko::GameObject& base =
+        Part("CandyBase", root.transform(), meshes->base, meshes->baseHull,
+             CandyMaterial("Material/Mode1Candy/Candy", kCaramel), "CandyBase", kLayerBase);
+    ko::GameObject& shape =
+        Part("CandyCenter", root.transform(), meshes->center, meshes->centerHull,
+             CandyMaterial("Material/Mode1Candy/Shape", kCaramel), "CandyCenter", kLayerCenter);
     Part("CandyGap", root.transform(), meshes->gap, meshes->gapHull,
          SharedMaterial("Material/Mode1Candy/Groove", kGroove), "CandyGap", ko::LayerMask::kDefault);
     ko::GameObject& nodes = ko::GameObject::Create("PathNodes", &root.transform());
@@ -147,18 +150,42 @@ ko::TexturePtr ClothPattern(int n) {
             float fx = static_cast<float>(x) / 64, fy = static_cast<float>(y) / 64;
             float v = 0.5f;
             switch (n) {
-                case 1: v = (x / 8 + y / 8) % 2 ? 0.62f : 0.48f; break;  // checks
-                case 2: v = (x / 4) % 2 ? 0.6f : 0.5f; break;            // stripes
-                case 3: v = std::hypot(fx - 0.5f, fy - 0.5f) < 0.22f ? 0.66f : 0.5f; break;  // polka dot
-                case 4: v = 0.52f + 0.08f * std::sin((fx + 0.15f * std::sin(fy * 6.28f)) * 6.28f * 2); break;
-                case 5: v = ((x + y) / 6) % 2 ? 0.6f : 0.5f; break;  // diagonal stripes
-                case 6: v = (x % 16 < 2 || y % 16 < 2) ? 0.66f : 0.52f; break;  // grid
-                case 7: v = (std::abs(x - 32) + std::abs(y - 32)) % 16 < 8 ? 0.6f : 0.5f; break;  // diamonds
-                case 8: v = 0.5f + 0.1f * std::fabs(std::sin(fx * 6.28f * 2) * std::sin(fy * 6.28f * 2)); break;
-                case 9: v = ((x / 8) % 2 == (y / 16) % 2) ? 0.58f : 0.5f; break;  // bricks
-                case 10: v = std::hypot(fx - 0.5f, fy - 0.5f) < 0.12f || std::hypot(fx, fy) < 0.12f ? 0.64f : 0.5f; break;
-                case 11: v = ((x / 2) % 2) && ((y / 2) % 2) ? 0.6f : 0.52f; break;  // linen
-                default: v = 0.5f + 0.1f * std::sin(fy * 6.28f * 3) * std::sin(fx * 6.28f); break;  // waves
+                case 1:
+                    v = (x / 8 + y / 8) % 2 ? 0.62f : 0.48f;
+                    break;  // checks
+                case 2:
+                    v = (x / 4) % 2 ? 0.6f : 0.5f;
+                    break;  // stripes
+                case 3:
+                    v = std::hypot(fx - 0.5f, fy - 0.5f) < 0.22f ? 0.66f : 0.5f;
+                    break;  // polka dot
+                case 4:
+                    v = 0.52f + 0.08f * std::sin((fx + 0.15f * std::sin(fy * 6.28f)) * 6.28f * 2);
+                    break;
+                case 5:
+                    v = ((x + y) / 6) % 2 ? 0.6f : 0.5f;
+                    break;  // diagonal stripes
+                case 6:
+                    v = (x % 16 < 2 || y % 16 < 2) ? 0.66f : 0.52f;
+                    break;  // grid
+                case 7:
+                    v = (std::abs(x - 32) + std::abs(y - 32)) % 16 < 8 ? 0.6f : 0.5f;
+                    break;  // diamonds
+                case 8:
+                    v = 0.5f + 0.1f * std::fabs(std::sin(fx * 6.28f * 2) * std::sin(fy * 6.28f * 2));
+                    break;
+                case 9:
+                    v = ((x / 8) % 2 == (y / 16) % 2) ? 0.58f : 0.5f;
+                    break;  // bricks
+                case 10:
+                    v = std::hypot(fx - 0.5f, fy - 0.5f) < 0.12f || std::hypot(fx, fy) < 0.12f ? 0.64f : 0.5f;
+                    break;
+                case 11:
+                    v = ((x / 2) % 2) && ((y / 2) % 2) ? 0.6f : 0.52f;
+                    break;  // linen
+                default:
+                    v = 0.5f + 0.1f * std::sin(fy * 6.28f * 3) * std::sin(fx * 6.28f);
+                    break;  // waves
             }
             tex->SetPixel(x, y, {v, v, v, 1});
         }
@@ -172,7 +199,9 @@ ko::TexturePtr WoodTexture(const std::string& name, float grainScale) {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             float fy = static_cast<float>(y) / 64;
-            float g = 0.86f + 0.14f * std::sin((fy * grainScale + 0.3f * std::sin(static_cast<float>(x) * 0.2f)) * 6.28f);
+            float g =
+                0.86f +
+                0.14f * std::sin((fy * grainScale + 0.3f * std::sin(static_cast<float>(x) * 0.2f)) * 6.28f);
             tex->SetPixel(x, y, {g, g, g, 1});
         }
     tex->repeat = true;
@@ -199,14 +228,16 @@ void NameLayers() {
 void RegisterTemplates() {
     NameLayers();
     for (int lv = 1; lv <= candy_shapes::kShapeCount; ++lv)
-        ko::Resources::RegisterTemplate("Prefab/Candy" + std::to_string(lv),
-                                        [lv](ko::Transform* parent) -> ko::GameObject& { return Candy(parent, lv); });
+        ko::Resources::RegisterTemplate(
+            "Prefab/Candy" + std::to_string(lv),
+            [lv](ko::Transform* parent) -> ko::GameObject& { return Candy(parent, lv); });
     ko::Resources::RegisterTemplate(kPathNodeTemplate, PathNode);
     ko::Resources::RegisterTemplate("Prefab/Mode1Candy/DrawLine", Stroke);
     ko::Resources::RegisterTemplate("Prefab/CandyPlayer/TPS01_SphereHead (19)", SeatedFigure);
     for (int n = 1; n <= 12; ++n) {
         std::string path = "Texture/" + std::to_string(n);
-        if (!ko::Resources::Load<ko::Texture>(path)) ko::Resources::Register<ko::Texture>(path, ClothPattern(n));
+        if (!ko::Resources::Load<ko::Texture>(path))
+            ko::Resources::Register<ko::Texture>(path, ClothPattern(n));
     }
     const ko::Color woods[3] = {ko::Color::Hex(0xB97A4A), ko::Color::Hex(0x8E5A3A), ko::Color::Hex(0xD39A62)};
     for (int i = 0; i < 3; ++i) {

@@ -16,7 +16,8 @@ void FixedFollowCamera::ResetPosition() {
 }
 
 void FixedFollowCamera::LateUpdate() {
-    if (!CandyStageManager::instance || !CandyStageManager::instance->fixedFollowCameraEnabled || !target) return;
+    if (!CandyStageManager::instance || !CandyStageManager::instance->fixedFollowCameraEnabled || !target)
+        return;
     oldPosition = transform().position();
     ko::Vector3 goal = target->position() + offset;
     ko::Vector3 p = oldPosition;

@@ -45,6 +45,7 @@ void OpenTable::Update() {
     timer = 0;
     EventCenter::Broadcast(EGameEvent::ShowNeedle);
     if (!stage) return;
-    for (const auto& curtain : {stage->curtanTrans1, stage->curtanTrans2, stage->curtanTrans3, stage->curtanTrans4})
+    for (const auto& curtain :
+         {stage->curtanTrans1, stage->curtanTrans2, stage->curtanTrans3, stage->curtanTrans4})
         if (curtain) curtain->gameObject().SetActive(false);
 }

@@ -13,7 +13,8 @@ void PathNodeManager::CreateLine() {
     std::vector<ko::Vector3> points;
     for (auto& node : pathNodes) {
         if (!node) continue;
-        if (!node->gameObject().GetComponent<PathNodeLogic>()) node->gameObject().AddComponent<PathNodeLogic>();
+        if (!node->gameObject().GetComponent<PathNodeLogic>())
+            node->gameObject().AddComponent<PathNodeLogic>();
         points.push_back(node->position());
     }
     if (points.empty()) return;

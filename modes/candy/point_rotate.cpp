@@ -41,8 +41,7 @@ void PointRotate::Init() {
 void PointRotate::Update() {
     if (!startRotate) return;
     curTime += ko::Time::deltaTime();
-    if (mPoint)
-        mPoint->transform().SetLocalEulerAngles({0, 0, -kSwing * std::sin(kSwingSpeed * curTime)});
+    if (mPoint) mPoint->transform().SetLocalEulerAngles({0, 0, -kSwing * std::sin(kSwingSpeed * curTime)});
     // Space stops it too, as the button does.
     if (ko::Input::GetKeyDown(ko::Key::Space)) RotateEnd();
 }

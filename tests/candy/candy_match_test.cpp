@@ -7,33 +7,44 @@
 namespace candy_test {
 namespace {
 
-PlayerProgressState Play(unsigned seed, bool withBot) {
+// The first result the match announces, as the result screen shows it.
+struct FirstResult {
+    FirstResult() { EventCenter::AddListener(EGameEvent::ShowResultUI, this, &FirstResult::On); }
+    ~FirstResult() { EventCenter::RemoveListener(EGameEvent::ShowResultUI, this, &FirstResult::On); }
+    FirstResult(const FirstResult&) = delete;
+    FirstResult& operator=(const FirstResult&) = delete;
+    void On(bool win) {
+        if (!decided) won = win;
+        decided = true;
+    }
+    bool decided = false;
+    bool won = false;
+};
+
+// "win", "loss", or "none" when nothing was decided in the match's time.
+std::string Play(unsigned seed, bool withBot) {
     ko::Engine engine;
     PrepareEngine(engine);
+    FirstResult result;
     Seed(seed);
     RegisterHudContent();
     RegisterCandyContent();
     EXPECT_TRUE(ko::SceneManager::LoadScene(ModeTable::SceneName(GameMode::CandyChallenge)));
     if (withBot) CandyAutoplay::Attach();
-    PlayerProgressState state = PlayerProgressState::InChallenge;
     test_support::StepUntil(
         engine,
-        [&] {
-            PlayerInfo* me = FakePlayerManager::Instance ? FakePlayerManager::Instance->MyPlayerInfo() : nullptr;
-            if (me && GameUIController::Instance && GameUIController::Instance->endGame) state = me->state;
-            return state != PlayerProgressState::InChallenge;
-        },
+        [&] { return result.decided && GameUIController::Instance && GameUIController::Instance->endGame; },
         200);
     ko::Prefs::Close();
-    return state;
+    return result.decided ? (result.won ? "win" : "loss") : "none";
 }
 
 TEST(CandyMatch, TheBotCutsItsCandyOut) {
-    EXPECT_EQ(Play(1, true), PlayerProgressState::Win);
+    EXPECT_EQ(Play(1, true), "win");
 }
 
 TEST(CandyMatch, WithoutAnyInputTheClockRunsOutAndTheMatchIsLost) {
-    EXPECT_EQ(Play(2, false), PlayerProgressState::Lose);
+    EXPECT_EQ(Play(2, false), "loss");
 }
 
 }  // namespace

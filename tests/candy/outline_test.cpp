@@ -8,18 +8,17 @@
 namespace candy_test {
 namespace {
 
-class OutlineTest : public CandyTest {};
+struct Case {
+    int level;
+    float startZ;  // where the 180-degree ray meets the groove, from the candy's middle
+    bool twice;    // its rays cross the groove twice
+};
 
-TEST_F(OutlineTest, ConvexAndTwiceCrossedShapesGetTheirNodesAndTheNeedleStartsOutside) {
-    struct Case {
-        int level;
-        float startZ;  // where the 180-degree ray meets the groove, from the candy's middle
-        bool twice;    // its rays cross the groove twice
-    };
-    for (Case c : {Case{1, -0.08f, false}, Case{9, -0.088f, true}}) {
-        SCOPED_TRACE(c.level);
-        ko::Engine local;
-        PrepareEngine(local);
+class OutlineTest : public CandyTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(OutlineTest, NodesLieAlongTheGrooveAndTheNeedleStartsAtTheOuterCrossing) {
+    {
+        Case c = GetParam();
         Load(4);
         StepToTracing(c.level);
         CandyLogic& candy = *CandyLogic::Instance;
@@ -46,6 +45,13 @@ TEST_F(OutlineTest, ConvexAndTwiceCrossedShapesGetTheirNodesAndTheNeedleStartsOu
         EXPECT_NEAR(Judge().needle->transform().position().z, candy.firstPostion.z, 1e-4f);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OutlineTest,
+                         testing::Values(Case{1, -0.08f, false},   // the circle: convex
+                                         Case{9, -0.088f, true}),  // the crescent: crossed twice
+                         [](const testing::TestParamInfo<Case>& i) {
+                             return i.param.twice ? "Moon" : "Circle";
+                         });
 
 }  // namespace
 }  // namespace candy_test

@@ -26,8 +26,8 @@ TEST_F(GaugeTest, AStopCostsWhatItsZoneSaysAndPicksTheNextZoneSet) {
         float degrees;
         int points, nextDif;
     };
-    for (Case c : {Case{0, 20, 0, 0}, Case{0, -20, 0, 0}, Case{1, 40, 1, 1}, Case{1, -40, 1, 1}, Case{1, 50, 2, 2},
-                   Case{2, 10, 0, 0}, Case{2, 12, 1, 1}, Case{0, 59, 1, 1}}) {
+    for (Case c : {Case{0, 20, 0, 0}, Case{0, -20, 0, 0}, Case{1, 40, 1, 1}, Case{1, -40, 1, 1},
+                   Case{1, 50, 2, 2}, Case{2, 10, 0, 0}, Case{2, 12, 1, 1}, Case{0, 59, 1, 1}}) {
         SCOPED_TRACE(testing::Message() << "set " << c.dif << " at " << c.degrees);
         gauge->point = 0;
         gauge->dif = c.dif;
@@ -57,7 +57,9 @@ protected:
         c.touchPathNodeNames = c.allPathNodeNames;
         StepUntil([&] { return gauge()->startRotate; }, 3);
     }
-    void TearDown() override { EventCenter::RemoveListener(EGameEvent::ShowResultUI, this, &PiecesTest::OnResult); }
+    void TearDown() override {
+        EventCenter::RemoveListener(EGameEvent::ShowResultUI, this, &PiecesTest::OnResult);
+    }
     void OnResult(bool win) { results.push_back(win); }
     PointRotate* gauge() { return ko::GameObject::FindObjectOfType<PointRotate>(); }
     int Pieces() { return CandyLogic::Instance->candyBroken->baseModelBroken->fragmentCount(); }
@@ -74,9 +76,11 @@ TEST_F(PiecesTest, EachPieceTakenAddsItsShareFromSeventyToAHundredPercent) {
     for (int taken = 1; taken <= pieces; ++taken) {
         SCOPED_TRACE(taken);
         ASSERT_TRUE(StepUntil([&] { return gauge()->startRotate; }, 3));
+        engine.StepSeconds(0.3f);  // a look at the swing first
         gauge()->mPoint->transform().SetLocalEulerAngles({0, 0, 2});
         gauge()->RotateEnd();  // a stop in the middle
-        EXPECT_NEAR(c.AllProgress(), 0.7f + 0.3f * static_cast<float>(taken) / static_cast<float>(pieces), 1e-4f);
+        EXPECT_NEAR(c.AllProgress(), 0.7f + 0.3f * static_cast<float>(taken) / static_cast<float>(pieces),
+                    1e-4f);
     }
     float shapeY = c.modelCenter->transform().position().y;
     StepUntil([&] { return !results.empty(); }, 3);

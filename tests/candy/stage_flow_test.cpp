@@ -14,8 +14,8 @@ TEST(CandyDifficulty, EachLevelPlaysAtItsFactor) {
         int lv;
         float factor;
     };
-    for (Case c : {Case{1, 1.5f}, Case{8, 1.5f}, Case{13, 1.5f}, Case{5, 2.0f}, Case{12, 2.0f}, Case{14, 1.0f},
-                   Case{0, 1.0f}}) {
+    for (Case c : {Case{1, 1.5f}, Case{8, 1.5f}, Case{13, 1.5f}, Case{5, 2.0f}, Case{12, 2.0f},
+                   Case{14, 1.0f}, Case{0, 1.0f}}) {
         SCOPED_TRACE(c.lv);
         EXPECT_FLOAT_EQ(CandyStageManager::GetDifficulty(c.lv), c.factor);
     }
@@ -46,12 +46,18 @@ TEST_F(StageFlowTest, NewcomersGetTheEasyCandiesAndVeteransAnyOfTheThirteen) {
 
 TEST_F(StageFlowTest, ATapOnACandyWhileTheCameraStillMovesIsIgnoredAndOneAfterwardsPicksIt) {
     Load(2);
-    StepUntil([] { return FakePlayerManager::Instance && FakePlayerManager::Instance->gameState == FakeGameState::Running; }, 30);
+    StepUntil(
+        [] {
+            return FakePlayerManager::Instance &&
+                   FakePlayerManager::Instance->gameState == FakeGameState::Running;
+        },
+        30);
     engine.StepFrames(2);  // the camera is on its way to the overview
     ASSERT_FALSE(Stage().chooseCandy);
     ko::Camera* camera = ko::Camera::main();
     auto curtainOnScreen = [&] {
-        ko::Vector3 s = camera->WorldToScreenPoint(Stage().curtanTrans2->position() + ko::Vector3(0, 0.14f, 0));
+        ko::Vector3 s =
+            camera->WorldToScreenPoint(Stage().curtanTrans2->position() + ko::Vector3(0, 0.14f, 0));
         return ko::Vector2(s.x, s.y);
     };
     ko::ui::QueueTap(curtainOnScreen(), 4);
