@@ -17,7 +17,9 @@ using Pellion::Game::Common::EventCenter;
 
 namespace {
 
-constexpr float kPush = 0.2f;
+// How far the pieces at the crack move apart. A fifth of a unit would throw them off a candy
+// a quarter of a unit across; this opens a crack you can see.
+constexpr float kPush = 0.03f;
 constexpr float kNearest = 10.0f;
 const ko::Vector3 kCameraAfterTracing{0, 2.15f, 0.18f};
 

@@ -45,41 +45,38 @@ ko::Image& Arc(ko::GameObject& parent, const std::string& name, float limit, ko:
 ko::Image& ZoneSet(ko::GameObject& dial, int set, float inner, float outer) {
     ko::GameObject& obj = Widget("Zones" + std::to_string(set), dial, Fill());
     const float limits[3][2] = {{34, 61}, {22, 45}, {11, 34}};
-    ko::Image& red = Arc(obj, "Red", 61, kZoneRed, 560);
-    Arc(obj, "Gold", limits[set][1], kZoneGold, 560);
-    Arc(obj, "Green", limits[set][0], kZoneGreen, 560);
+    ko::Image& red = Arc(obj, "Red", 61, kZoneRed, outer * 2);
+    Arc(obj, "Gold", limits[set][1], kZoneGold, outer * 2);
+    Arc(obj, "Green", limits[set][0], kZoneGreen, outer * 2);
     ko::Image& hub = hud_content::Picture(Widget("Hub", obj, Centered({}, {inner * 2, inner * 2})),
                                           ko::kCircleSpritePath, kDial);
     hub.raycastTarget = false;
-    (void)outer;
     return red;
 }
 
 PointRotate& BuildGauge(ko::GameObject& canvas) {
     // The gauge listens from the start; only its panel hides until a piece is taken.
     ko::GameObject& holder = Widget("PointRotate", canvas, Fill());
-    ko::GameObject& node = Widget("PointNode", holder, At({0.5f, 0}, {0, 1040}, {840, 480}));
+    // Between the rank rows and the candy, which the camera has lowered to make room.
+    ko::GameObject& node = Widget("PointNode", holder, At({0.5f, 0}, {0, 930}, {800, 470}));
     hud_content::Panel(node, ko::kPanelColor, 36);
-    hud_content::LocalLabel(Widget("Title", node, At({0.5f, 1}, {0, -20}, {780, 60})), "Hud_Candy_Piece", 40);
+    hud_content::LocalLabel(Widget("Title", node, At({0.5f, 1}, {0, -12}, {760, 52})), "Hud_Candy_Piece", 38);
 
-    // The dial's centre sits low in the panel: only its upper half (the swing) shows.
-    ko::GameObject& dial = Widget("Dial", node, At({0.5f, 0}, {0, 150}, {560, 560}));
+    // Only the dial's upper half swings; its middle holds the stop button.
+    ko::GameObject& dial = Widget("Dial", node, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 135}, {500, 500}});
     auto& gauge = holder.AddComponent<PointRotate>();
     for (int set = 0; set < 3; ++set) {
-        ko::Image& zones = ZoneSet(dial, set, 150, 280);
+        ko::Image& zones = ZoneSet(dial, set, 118, 250);
         gauge.mBgImage.emplace_back(&zones);
         zones.gameObject().SetActive(set == 0);
     }
-    ko::GameObject& pointer =
-        Widget("Pointer", dial, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0, 0}, {16, 270}});
-    hud_content::Panel(pointer, ko::Color::white(), 8).raycastTarget = false;
-    hud_content::Panel(Widget("Cap", dial, Centered({}, {60, 60})), ko::Color::white(), 30).raycastTarget =
-        false;
+    ko::GameObject& pointer = Widget("Pointer", dial, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0, 0}, {14, 240}});
+    hud_content::Panel(pointer, ko::Color::white(), 7).raycastTarget = false;
     gauge.mPoint = pointer.GetComponent<ko::RectTransform>();
 
-    ko::GameObject& stop = Widget("StopButton", node, At({0.5f, 0}, {0, 26}, {420, 110}));
+    ko::GameObject& stop = Widget("StopButton", dial, Centered({0, -8}, {230, 104}));
     ko::Button& button = hud_content::FaceButton(stop, kPink);
-    hud_content::LocalLabel(Widget("Label", stop, Fill()), "Hud_Candy_Stop", 54);
+    hud_content::LocalLabel(Widget("Label", stop, Fill()), "Hud_Candy_Stop", 46);
     gauge.pointStopBtn = &button;
     gauge.pointNode = &node;
     node.SetActive(false);
@@ -90,7 +87,7 @@ UIStageDirector& BuildDirector(ko::GameObject& canvas) {
     ko::GameObject& panel = Widget("StagePanel", canvas, Fill());
     panel.SetActive(false);  // the director wakes with its panels in place
     // The stage number, small, under the clock pill.
-    ko::GameObject& tag = Widget("Stage", panel, At({0.5f, 1}, {0, -200}, {300, 56}));
+    ko::GameObject& tag = Widget("Stage", panel, At({0.5f, 1}, {0, -200}, {230, 56}));
     hud_content::Panel(tag, kPink.WithAlpha(0.85f), 28);
     ko::Text& stageText = hud_content::Label(Widget("Text", tag, Fill()), 34);
 

@@ -40,7 +40,7 @@ void SetTheLook() {
     light.intensity = 0.8f;
 }
 
-ko::GameObject& BuildCamera(ko::GameObject& needle, const Room& room) {
+ko::GameObject& BuildCamera(ko::GameObject& target, const Room& room) {
     ko::GameObject& obj = ko::GameObject::Create("Main Camera");
     obj.tag = "MainCamera";
     auto& camera = obj.AddComponent<ko::Camera>();
@@ -52,7 +52,8 @@ ko::GameObject& BuildCamera(ko::GameObject& needle, const Room& room) {
     obj.transform().SetEulerAngles(room.overview->transform().eulerAngles());
     obj.AddComponent<CameraMotionController>();
     auto& follow = obj.AddComponent<FixedFollowCamera>();
-    follow.target = &needle.transform();
+    // It holds over the candy's plate: following the needle itself slid the candy under the chat.
+    follow.target = &target.transform();
     follow.freazeY = true;
     return obj;
 }
@@ -61,7 +62,7 @@ void BuildCandy() {
     SetTheLook();
     Room room = BuildRoom();
     Stage stage = BuildStage();
-    ko::GameObject& cameraObj = BuildCamera(*stage.needle, room);
+    ko::GameObject& cameraObj = BuildCamera(*stage.plate, room);
     BuildHud(GameMode::CandyChallenge);
     Canvas canvas = BuildCanvas();
     (void)canvas;

@@ -118,8 +118,8 @@ Room BuildRoom() {
         room.cameraPoses[i] = &pose;
     }
     ko::GameObject& overview = ko::GameObject::Create("StartGamePoint");
-    overview.transform().SetPosition({0, 2.05f, -1.25f});
-    overview.transform().SetEulerAngles({52, 0, 0});
+    overview.transform().SetPosition({0, 3.0f, -1.1f});
+    overview.transform().SetEulerAngles({58, 0, 0});
     room.overview = &overview;
     return room;
 }
@@ -149,7 +149,7 @@ Stage BuildStage() {
 
     // The tin the candies came in, open beside the plate.
     ko::GameObject& box = ko::GameObject::Create("CandyBox");
-    box.transform().SetPosition({0.27f, kPlatePosition.y, 0.52f});
+    box.transform().SetPosition({0.5f, kPlatePosition.y, 0.3f});
     box.transform().SetEulerAngles({0, 20, 0});
     auto tin = SharedMaterial("Material/Mode1Candy/Tin", kPink);
     auto tinInside = SharedMaterial("Material/Mode1Candy/TinInside", ko::Color::Hex(0xFFE3EE));
@@ -172,13 +172,13 @@ Stage BuildStage() {
     needle.AddComponent<NeedleLogic>();
     needle.AddComponent<ko::DragTranslate>();
     ko::GameObject& pin = ko::GameObject::Create("Pin", &needle.transform());
-    pin.transform().SetLocalEulerAngles({-28, 0, -18});
+    pin.transform().SetLocalEulerAngles({22, 0, -24});
     auto steel = SharedMaterial("Material/Mode1Candy/Needle", ko::Color::Hex(0xE8ECF2));
     ko::GameObject& shaft =
-        Shape("Shaft", &pin.transform(), {0, 0.08f, 0}, ko::primitives::Cylinder(0.0022f, 0.16f, 8), steel);
+        Shape("Shaft", &pin.transform(), {0, 0.05f, 0}, ko::primitives::Cylinder(0.0018f, 0.1f, 8), steel);
     (void)shaft;
-    Shape("Point", &pin.transform(), {0, 0.003f, 0}, ko::primitives::Cone(0.0022f, 0.006f, 8), steel);
-    Shape("Bead", &pin.transform(), {0, 0.165f, 0}, ko::primitives::Sphere(0.011f, 12, 8),
+    Shape("Point", &pin.transform(), {0, 0.003f, 0}, ko::primitives::Cone(0.0018f, 0.006f, 8), steel);
+    Shape("Bead", &pin.transform(), {0, 0.104f, 0}, ko::primitives::Sphere(0.008f, 12, 8),
           SharedMaterial("Material/Mode1Candy/Bead", ko::Color::Hex(0xFF4F8B)));
     ko::GameObject& point = ko::GameObject::Create("NeedlePoint", &needle.transform());
     stage.needle = &needle;

@@ -56,8 +56,8 @@ ko::TexturePtr SugarTexture() {
     ko::SeededRandom grain(7);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
-            float v = 0.9f + 0.1f * static_cast<float>(grain.NextDouble());
-            if (grain.Next(0, 40) == 0) v = 1.08f;
+            float v = 0.95f + 0.05f * static_cast<float>(grain.NextDouble());
+            if (grain.Next(0, 60) == 0) v = 1.04f;
             float r = std::min(1.0f, v), g = std::min(1.0f, v * 0.98f), b = std::min(1.0f, v * 0.95f);
             tex->SetPixel(x, y, {r, g, b, 1});
         }

@@ -1,5 +1,5 @@
 #pragma once
-// The close camera over the candy: after every frame it eases towards its target (the needle)
+// The close camera over the candy: after every frame it eases towards its target (the plate)
 // plus the offset it had when the table opened, on the axes that are not frozen. It runs only
 // while the candy stage lets it.
 #include "platform/engine/engine.h"
