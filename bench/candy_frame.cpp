@@ -61,13 +61,15 @@ void BM_CandyFrame(benchmark::State& state) {
     // To the tracing: the lobby, the choice, the table opening.
     for (int i = 0; i < 60 * 30; ++i) {
         engine.Step(1.0f / 60.0f);
-        if (CandyStageLogic::instance && CandyStageLogic::instance->gameState == GameState::GameRunning) break;
+        if (CandyStageLogic::instance && CandyStageLogic::instance->gameState == GameState::GameRunning)
+            break;
     }
     std::vector<double> ms;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         engine.Step(1.0f / 60.0f);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     std::sort(ms.begin(), ms.end());
     const ko::RenderStats& stats = ko::RenderSystem::Current().lastFrameStats();

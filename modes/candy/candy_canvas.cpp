@@ -70,7 +70,8 @@ PointRotate& BuildGauge(ko::GameObject& canvas) {
         gauge.mBgImage.emplace_back(&zones);
         zones.gameObject().SetActive(set == 0);
     }
-    ko::GameObject& pointer = Widget("Pointer", dial, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0, 0}, {14, 240}});
+    ko::GameObject& pointer =
+        Widget("Pointer", dial, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0, 0}, {14, 240}});
     hud_content::Panel(pointer, ko::Color::white(), 7).raycastTarget = false;
     gauge.mPoint = pointer.GetComponent<ko::RectTransform>();
 
