@@ -10,6 +10,7 @@
 #include "modes/candy/candy_stage_manager.h"
 #include "modes/candy/draw_line_manager.h"
 #include "modes/candy/fixed_follow_camera.h"
+#include "modes/candy/key_needle.h"
 #include "modes/candy/open_table.h"
 #include "modes/candy/table_manager.h"
 #include "platform/audio/audio_source.h"
@@ -89,6 +90,7 @@ void BuildCandy() {
     judge.tipCircles = stage.ringsParent;
     judge.lineObj = stage.lines;
     judge.audioSource = &judgeObj.AddComponent<ko::AudioSource>();
+    judgeObj.AddComponent<KeyNeedle>();
 
     ko::GameObject& managerObj = ko::GameObject::Create("CandyStageManager");
     managerObj.SetActive(false);
