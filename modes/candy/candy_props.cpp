@@ -118,8 +118,8 @@ Room BuildRoom() {
         room.cameraPoses[i] = &pose;
     }
     ko::GameObject& overview = ko::GameObject::Create("StartGamePoint");
-    overview.transform().SetPosition({0, 3.0f, -1.1f});
-    overview.transform().SetEulerAngles({58, 0, 0});
+    overview.transform().SetPosition({0, 3.45f, -0.95f});
+    overview.transform().SetEulerAngles({66, 0, 0});
     room.overview = &overview;
     return room;
 }
