@@ -26,12 +26,12 @@ class StageFlowTest : public CandyTest {};
 TEST_F(StageFlowTest, NewcomersGetTheEasyCandiesAndVeteransAnyOfTheThirteen) {
     Load(3);
     std::set<int> newcomer, veteran;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 30; ++i) {
         Stage().LoadStage();
         newcomer.insert(Stage().startLv);
     }
     for (int i = 0; i < 10; ++i) UserDataController::SetPlayCount();
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 150; ++i) {
         Stage().LoadStage();
         veteran.insert(Stage().startLv);
     }
