@@ -2,6 +2,26 @@
 
 namespace ko {
 
+float mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                        float maxSpeed) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2.0f / smoothTime;
+    float x = omega * deltaTime;
+    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float maxChange = maxSpeed * smoothTime;
+    float change = Clamp(current - target, -maxChange, maxChange);
+    float goal = current - change;
+    float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float result = goal + (change + temp) * decay;
+    // Never past the target: a spring that would cross it stops on it.
+    if ((target - current > 0.0f) == (result > target)) {
+        result = target;
+        velocity = deltaTime > 0.0f ? (result - target) / deltaTime : 0.0f;
+    }
+    return result;
+}
+
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     Vector3 n = axis.normalized();
     float half = degrees * kDeg2Rad * 0.5f;

@@ -53,6 +53,11 @@ inline float DeltaAngle(float current, float target) {
 inline float Sign(float v) {
     return v >= 0.0f ? 1.0f : -1.0f;
 }
+// Eases `current` towards `target` like a critically damped spring that arrives in about
+// `smoothTime` seconds, without overshooting the target. `velocity` carries the spring's
+// state from call to call (start it at 0); `maxSpeed` caps the speed.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed = 1e30f);
 }  // namespace mathf
 
 struct Vector2 {

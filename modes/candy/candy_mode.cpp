@@ -1,0 +1,14 @@
+// The candy's entry in the table of modes: its scene and templates, its bot.
+#include "core/mode_table.h"
+#include "modes/candy/autoplay_candy.h"
+#include "modes/candy/candy_content.h"
+
+namespace {
+
+const bool kRegistered =
+    ModeTable::Provide(GameMode::CandyChallenge, {
+                                                     .registerContent = RegisterCandyContent,
+                                                     .attachBot = [] { CandyAutoplay::Attach(); },
+                                                 });
+
+}  // namespace
