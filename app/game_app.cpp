@@ -37,8 +37,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kMatchTimeLimit = 300;  // game seconds; every mode decides long before
-constexpr double kAfterResult = 1.0;     // the result screen stays this long headless
+constexpr double kMatchTimeLimit = 300;    // game seconds; every mode decides long before
+constexpr double kAfterResult = 1.0;       // the result screen stays this long headless
+constexpr int kLevelLoadFrames = 60 * 60;  // a season's next level: an ad and the matchmaking wait
 
 // The scenes of every mode that has one, in mode order.
 std::vector<std::string> ModeScenes() {
@@ -234,12 +235,17 @@ public:
                 auto& hud = *GameUIController::Instance;
                 ko::Button* next = hud.winBackMainBtn.get();
                 for (int i = 0; i < 600 && next && !next->Click(); ++i) loop_.Frame();  // shown after 1-3 s
-                loop_.Frame();
-                // The next level may have ended the season run (its game has no scene): the
-                // director is gone then, and the loop's head says so.
+                // The next level loads once the interstitial (if one shows) is closed: frames,
+                // not game time, which stands still behind a full-screen ad.
+                for (int i = 0; i < kLevelLoadFrames && SeasonModeDirector::Instance &&
+                                GameUIController::Instance == &hud;
+                     ++i)
+                    loop_.Frame();
+                // A level whose game has no scene ends the season run: the director is gone, and
+                // the loop's head says so.
                 if (!SeasonModeDirector::Instance) continue;
                 if (GameUIController::Instance == &hud) {
-                    out_ << "season: the next level has no scene yet; stopping\n";
+                    out_ << "season: the next level did not start; stopping\n";
                     break;
                 }
                 idleSince = ko::Time::timeAsDouble();
