@@ -1,5 +1,7 @@
 #include "ui/player_hud.h"
 
+#include <cmath>
+
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/game_ui_controller.h"
@@ -26,7 +28,7 @@ void PlayerHud::Update() {
     }
     if (!target) return;
     if (textName) textName->text = targetName;
-    if (!isMineHud && (!IsInView(*target) || IsDistanceHide())) {
+    if (!isMineHud && (!Showable() || IsCrowdHide())) {
         if (textName) textName->text.clear();
         return;
     }
@@ -59,4 +61,41 @@ bool PlayerHud::IsDistanceHide() const {
     GameUIController* hud = GameUIController::Instance;
     if (!hud || !hud->checkHudDistance) return false;
     return GetCameraDistance() > hud->hideHudDistance;
+}
+
+bool PlayerHud::Showable() const {
+    if (!target || isMineHud || !IsInView(*target) || IsDistanceHide()) return false;
+    // A label that would stick out past a side of the screen is left out rather than cut.
+    ko::Camera* camera = ko::Camera::main();
+    if (!camera || !textName) return true;
+    float x = camera->WorldToViewportPoint(target->position() + offset).x;
+    float half = textName->GetPreferredWidth() * 0.5f / kCanvasWidth;
+    return x - half >= 0 && x + half <= 1;
+}
+
+bool PlayerHud::IsCrowdHide() const {
+    GameUIController* hud = GameUIController::Instance;
+    ko::Camera* camera = ko::Camera::main();
+    if (!hud || !camera || isMineHud || !hudContainer || !target) return false;
+    const float mine = GetCameraDistance();
+    ko::Vector3 at = camera->WorldToViewportPoint(target->position() + offset);
+    float halfWidth = textName ? textName->GetPreferredWidth() * 0.5f / kCanvasWidth : 0;
+    int nearer = 0;
+    for (ko::Transform* child : hudContainer->transform().children()) {
+        auto* other = child->gameObject().GetComponent<PlayerHud>();
+        if (!other || other == this || !other->target) continue;
+        bool showable = other->isMineHud || other->Showable();
+        if (!showable) continue;
+        float d = other->GetCameraDistance();
+        // Equal distances are ordered by object, so two labels never both give way.
+        bool closer = other->isMineHud || d < mine || (d == mine && other < this);
+        if (!closer) continue;
+        if (!other->isMineHud && ++nearer >= hud->maxNameBars) return true;
+        // A nearer label in the same place keeps it; this one would only blot it out.
+        ko::Vector3 there = camera->WorldToViewportPoint(other->target->position() + other->offset);
+        float otherHalf = other->textName ? other->textName->GetPreferredWidth() * 0.5f / kCanvasWidth : 0;
+        if (std::abs(there.x - at.x) < halfWidth + otherHalf && std::abs(there.y - at.y) < kLabelHeight)
+            return true;
+    }
+    return false;
 }

@@ -8,6 +8,7 @@
 #include "modes/red_light/cross_road_stage_manager.h"
 #include "platform/move/walker_controller.h"
 #include "services/haptics/vibrate_controller.h"
+#include "ui/game_ui_controller.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -78,7 +79,8 @@ ko::Routine PlayerLogic::ProgressChk() {
                 Win();
             }
         }
-        if (InChallenge() && isMonitor && playerActionState == PlayerActionState::Running) Eliminate();
+        if (InChallenge() && isMonitor && playerActionState == PlayerActionState::Running)
+            Eliminate("Result_Cause_Moved");
         co_await ko::NextFrame{};
     }
 }
@@ -93,10 +95,11 @@ void PlayerLogic::Win() {
 }
 
 void PlayerLogic::OnTimeOver() {
-    if (InChallenge()) Eliminate();
+    if (InChallenge()) Eliminate("Result_Cause_TimeUp");
 }
 
-void PlayerLogic::Eliminate() {
+void PlayerLogic::Eliminate(const char* cause) {
+    if (GameUIController::Instance) GameUIController::Instance->SetLoseCause(cause);
     playerInfo->state = PlayerProgressState::Lose;
     EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
     if (CrossRoadStageManager::instance) CrossRoadStageManager::instance->ShowBulletLine(gameObject());
