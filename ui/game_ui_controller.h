@@ -226,7 +226,7 @@ private:
     // Sets a panel label's text, shrunk from its design size to fit its box in any language.
     void FitText(ko::Text& label, const std::string& text);
 
-    ko::Tween tipTween_, clockTween_, greenFillTween_, rangeTween_;
+    ko::Tween tipTween_, greenFillTween_, rangeTween_;
     bool leaving_ = false;
     std::string loseCause_;
     std::unordered_map<const ko::Text*, int> designSizes_;

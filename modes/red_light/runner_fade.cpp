@@ -7,8 +7,8 @@
 
 namespace {
 constexpr float kChest = 0.9f;          // the figures' middle above their feet
-constexpr float kRunnerRadius = 0.55f;  // half a figure's width, with a little room
-constexpr float kPlayerRadius = 0.95f;  // half the local figure's height: what must stay seen
+constexpr float kRunnerRadius = 0.45f;  // half a figure's width, with a little room
+constexpr float kPlayerRadius = 0.7f;   // half the local figure's height: what must stay seen
 }  // namespace
 
 bool RunnerFade::Occludes(ko::Vector3 eye, ko::Vector3 player, ko::Vector3 runner) {

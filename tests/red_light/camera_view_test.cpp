@@ -18,8 +18,8 @@ TEST(RunnerFadeTest, OnlyARunnerOnTheLineOfSightBeforeThePlayerHidesIt) {
     const Case cases[] = {
         {"halfway, on the line", {-4, 2.75f, 0}, true},
         {"just before the player", {-1.2f, 1.2f, 0.3f}, true},
-        {"halfway, a little aside", {-4, 2.75f, 0.9f}, true},
-        {"halfway, well aside", {-4, 2.75f, 2.5f}, false},
+        {"halfway, a little aside", {-4, 2.75f, 0.6f}, true},
+        {"halfway, well aside", {-4, 2.75f, 1.2f}, false},
         {"beyond the player", {2, 0.9f, 0}, false},
         {"behind the camera", {-10, 5.5f, 0}, false},
     };
