@@ -424,9 +424,19 @@ void GameUIController::UpdateMyInfo() {
             sim.UpdateMinePlayerInfo(HudModeReads::candyAllProgress(), PlayerProgressState::InChallenge);
         myRankInfo->InitMyRankInfo("You", HudModeReads::candyAllProgress(), sim.MyRank());
     }
-    if (mine) myRankInfo->ShowState(mine->state);
-    // The list reads the same records, so the local player's row in it shows the same figure.
-    UpdateRankInfo();
+    if (!mine) return;
+    myRankInfo->ShowState(mine->state);
+    // The local player's row in the list shows the same figure at the same moment; the other
+    // rows keep the figures of the last ranking, so the list stays in its order.
+    const auto& infos = sim.PlayerInfos();
+    for (size_t i = 0; i < 5 && i < rankInfos.size() && i < infos.size(); ++i) {
+        if (infos[i] != mine || !rankInfos[i]) continue;
+        float shown = CurrentMode() == GameMode::CandyChallenge && HudModeReads::candyAllProgress
+                          ? HudModeReads::candyAllProgress()
+                          : mine->progress;
+        rankInfos[i]->InitRankInfo(mine->nickName, shown);
+        rankInfos[i]->ShowState(mine->state);
+    }
 }
 
 void GameUIController::FitText(ko::Text& label, const std::string& text) {
