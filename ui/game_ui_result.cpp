@@ -99,6 +99,7 @@ void GameUIController::SetLoseCause(const std::string& key) {
 }
 
 void GameUIController::ShowResultFailed() {
+    if (timeUpNode) timeUpNode->SetActive(false);  // the screen says it now
     SetButtonShown(failBackMainBtn, false);
     bool season = SeasonModeDirector::IsSeasonMode();
     SetButtonShown(retryBtn, false);

@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/game_ui_controller.h"
+#include "ui/text_fit.h"
 
 void PlayerHud::Awake() {
     transform().SetLocalScale(ko::Vector3::one());
@@ -69,7 +70,7 @@ bool PlayerHud::Showable() const {
     ko::Camera* camera = ko::Camera::main();
     if (!camera || !textName) return true;
     float x = camera->WorldToViewportPoint(target->position() + offset).x;
-    float half = textName->GetPreferredWidth() * 0.5f / kCanvasWidth;
+    float half = HalfWidth();
     return x - half >= 0 && x + half <= 1;
 }
 
@@ -79,7 +80,7 @@ bool PlayerHud::IsCrowdHide() const {
     if (!hud || !camera || isMineHud || !hudContainer || !target) return false;
     const float mine = GetCameraDistance();
     ko::Vector3 at = camera->WorldToViewportPoint(target->position() + offset);
-    float halfWidth = textName ? textName->GetPreferredWidth() * 0.5f / kCanvasWidth : 0;
+    float halfWidth = HalfWidth();
     int nearer = 0;
     for (ko::Transform* child : hudContainer->transform().children()) {
         auto* other = child->gameObject().GetComponent<PlayerHud>();
@@ -93,9 +94,18 @@ bool PlayerHud::IsCrowdHide() const {
         if (!other->isMineHud && ++nearer >= hud->maxNameBars) return true;
         // A nearer label in the same place keeps it; this one would only blot it out.
         ko::Vector3 there = camera->WorldToViewportPoint(other->target->position() + other->offset);
-        float otherHalf = other->textName ? other->textName->GetPreferredWidth() * 0.5f / kCanvasWidth : 0;
+        float otherHalf = other->HalfWidth();
         if (std::abs(there.x - at.x) < halfWidth + otherHalf && std::abs(there.y - at.y) < kLabelHeight)
             return true;
     }
     return false;
+}
+
+float PlayerHud::HalfWidth() const {
+    if (!textName) return 0;
+    if (measuredName_ != targetName || halfWidth_ <= 0) {
+        measuredName_ = targetName;
+        halfWidth_ = text_fit::Width(targetName, textName->fontSize, textName->bold) * 0.5f / kCanvasWidth;
+    }
+    return halfWidth_;
 }

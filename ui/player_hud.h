@@ -37,4 +37,9 @@ public:
 private:
     // Another participant's label that may show this frame: in view and not too far.
     bool Showable() const;
+    // Half the label's width in viewport units, measured once per name.
+    float HalfWidth() const;
+
+    mutable std::string measuredName_;
+    mutable float halfWidth_ = 0;
 };

@@ -315,15 +315,15 @@ void BuildResults(GameUIController& hud, ko::GameObject& screen, const ModeColor
     hud.winPanel = &win;
 
     ko::GameObject& fail = Dim(screen, "FailedPanel", 0.94f);
-    ko::GameObject& failGlow = Widget("Glow", fail, Centered({0, 460}, {520, 520}));
-    Panel(failGlow, kRed.WithAlpha(0.3f), 260);
-    Picture(Widget("Cross", fail, Centered({0, 460}, {300, 300})), kIconEliminated, kRed);
-    LocalLabel(Widget("Word", fail, Centered({0, 160}, {1000, 200})), "Result_Lose", 130,
+    ko::GameObject& failGlow = Widget("Glow", fail, Centered({0, 540}, {500, 500}));
+    Panel(failGlow, kRed.WithAlpha(0.3f), 250);
+    Picture(Widget("Cross", fail, Centered({0, 540}, {290, 290})), kIconEliminated, kRed);
+    LocalLabel(Widget("Word", fail, Centered({0, 170}, {1000, 200})), "Result_Lose", 130,
                ko::TextAnchor::MiddleCenter, kRed);
     // The place reached and what ended the match, set when the screen shows.
     hud.failPanelRank =
-        &Label(Widget("Rank", fail, Centered({0, 10}, {900, 90})), 64, ko::TextAnchor::MiddleCenter, kGold);
-    ko::GameObject& cause = Widget("Cause", fail, Centered({0, -100}, {900, 100}));
+        &Label(Widget("Rank", fail, Centered({0, 5}, {900, 90})), 64, ko::TextAnchor::MiddleCenter, kGold);
+    ko::GameObject& cause = Widget("Cause", fail, Centered({0, -110}, {900, 100}));
     Panel(cause, kPanel, 30);
     hud.failCauseText = &Label(Widget("Text", cause, Fill(14)), 46);
     hud.failCauseText->wrap = true;

@@ -8,7 +8,8 @@
 namespace {
 constexpr float kChest = 0.9f;          // the figures' middle above their feet
 constexpr float kRunnerRadius = 0.45f;  // half a figure's width, with a little room
-constexpr float kPlayerRadius = 0.7f;   // half the local figure's height: what must stay seen
+constexpr float kPlayerRadius = 0.7f;   // of the local figure, what must stay seen
+constexpr float kBehindPlayer = 2.5f;   // this much nearer the camera, a runner fills the screen's bottom
 }  // namespace
 
 bool RunnerFade::Occludes(ko::Vector3 eye, ko::Vector3 player, ko::Vector3 runner) {
@@ -30,8 +31,13 @@ void RunnerFade::LateUpdate() {
     bool hide = false;
     if (player_ && camera) {
         ko::Vector3 up{0, kChest, 0};
-        hide =
-            Occludes(camera->transform().position(), player_->position() + up, transform().position() + up);
+        ko::Vector3 eye = camera->transform().position();
+        ko::Vector3 at = transform().position() + up;
+        ko::Vector3 mine = player_->position() + up;
+        ko::Vector3 forward = camera->transform().forward();
+        bool underCamera =
+            ko::Vector3::Dot(at - eye, forward) < ko::Vector3::Dot(mine - eye, forward) - kBehindPlayer;
+        hide = Occludes(eye, mine, at) || underCamera;
     }
     float goal = hide ? ghostAlpha : 1.0f;
     float step = fadeSpeed * ko::Time::deltaTime();

@@ -53,3 +53,46 @@ TEST_F(CameraViewTest, TheRunnerSitsLowInTheMiddleAndTheDollReadsFromTheStartLin
 
 }  // namespace
 }  // namespace red_light_test
+
+namespace red_light_test {
+namespace {
+
+TEST(RunnerFadeTest, RunnersRightUnderTheCameraFadeAndTheOnesAheadDoNot) {
+    ko::Engine engine;
+    ko::GameObject& cam = ko::GameObject::Create("Main Camera");
+    cam.tag = "MainCamera";
+    cam.AddComponent<ko::Camera>();
+    cam.transform().SetPosition({-8, 4.6f, 0});
+    cam.transform().SetEulerAngles({22, 90, 0});
+    ko::GameObject::Create("Me").AddComponent<PlayerLogic>();
+    struct Case {
+        const char* what;
+        ko::Vector3 at;
+        bool ghost;
+    };
+    const Case cases[] = {
+        {"under the camera, aside", {-4, 0, 2.5f}, true},
+        {"just behind the player, aside", {-1, 0, 2.0f}, false},
+        {"ahead, aside", {3, 0, 1.5f}, false},
+    };
+    std::vector<RunnerFade*> fades;
+    for (const Case& c : cases) {
+        ko::GameObject& runner = ko::GameObject::Create(c.what);
+        runner.transform().SetPosition(c.at);
+        auto& fade = runner.AddComponent<RunnerFade>();
+        fade.material = ko::Material::Create(c.what, ko::Color::white());
+        fades.push_back(&fade);
+    }
+    engine.StepSeconds(0.5f);
+    ASSERT_NE(ko::Camera::main(), nullptr);
+    ko::Vector3 f = ko::Camera::main()->transform().forward();
+    EXPECT_NEAR(f.x, 0.927f, 0.01f);
+    EXPECT_NEAR(f.y, -0.375f, 0.01f);
+    for (size_t i = 0; i < fades.size(); ++i) {
+        EXPECT_EQ(fades[i]->alpha() < 0.5f, cases[i].ghost) << cases[i].what;
+        EXPECT_EQ(fades[i]->material->transparent, cases[i].ghost) << cases[i].what;
+    }
+}
+
+}  // namespace
+}  // namespace red_light_test
