@@ -60,9 +60,10 @@ TEST_F(HudTest, ASixtySecondClockShowsTheFullTimeAndDeclaresTheLossAtZeroOneSeco
     ASSERT_EQ(probe->results, (std::vector<bool>{false}));
     EXPECT_NEAR(probe->resultTimes[0] - probe->startTime, 59.0, 1.5 * kFrame);
     EXPECT_TRUE(hud->endGame);
-    // The clock stays up at 00:00 under "Time's up!", and the loss screen names the cause.
+    // The clock stays up at 00:00; "Time's up!" has given way to the loss screen, which
+    // names the cause.
     EXPECT_TRUE(Shown(hud->gameTimeNode));
-    EXPECT_TRUE(Shown(hud->timeUpNode));
+    EXPECT_FALSE(Shown(hud->timeUpNode));
     EXPECT_TRUE(Shown(hud->failedPanel));
     EXPECT_EQ(hud->failCauseText->text, "Time ran out");
 }
@@ -86,6 +87,8 @@ TEST_F(HudTest, TimesUpStaysInViewALittleLongerThanAnyOtherLoss) {
         } else {
             engine.StepSeconds(2.0f + kFrame);  // 00:03, 00:02, then the end
             ASSERT_TRUE(hud->endGame);
+            EXPECT_TRUE(Shown(hud->timeUpNode));
+            EXPECT_EQ(hud->gameTimeCoutDown->text, "00:00");
         }
         engine.StepSeconds(static_cast<float>(c.delay) - 0.1f);
         EXPECT_FALSE(Shown(hud->failedPanel));
