@@ -85,12 +85,10 @@ bool PlayerHud::IsCrowdHide() const {
     for (ko::Transform* child : hudContainer->transform().children()) {
         auto* other = child->gameObject().GetComponent<PlayerHud>();
         if (!other || other == this || !other->target) continue;
-        bool showable = other->isMineHud || other->Showable();
-        if (!showable) continue;
         float d = other->GetCameraDistance();
         // Equal distances are ordered by object, so two labels never both give way.
         bool closer = other->isMineHud || d < mine || (d == mine && other < this);
-        if (!closer) continue;
+        if (!closer || !(other->isMineHud || other->Showable())) continue;
         if (!other->isMineHud && ++nearer >= hud->maxNameBars) return true;
         // A nearer label in the same place keeps it; this one would only blot it out.
         ko::Vector3 there = camera->WorldToViewportPoint(other->target->position() + other->offset);
