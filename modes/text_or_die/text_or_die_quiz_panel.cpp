@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/audio/generated_sounds.h"
+#include "platform/input/input.h"
 #include "platform/tween/tweens.h"
 #include "ui/text_fit.h"
 
@@ -125,6 +126,14 @@ void TextOrDieQuizPanel::ShowVerdict(bool right, const std::string& text) {
 }
 
 void TextOrDieQuizPanel::Update() {
+    // On a keyboard the arrows (or A and D) pick the answer on their side.
+    if (IsShowingQuestion()) {
+        int side = ko::Input::GetKeyDown(ko::Key::Left) || ko::Input::GetKeyDown(ko::Key::A)    ? 0
+                   : ko::Input::GetKeyDown(ko::Key::Right) || ko::Input::GetKeyDown(ko::Key::D) ? 1
+                                                                                                : -1;
+        if (side >= 0 && answerButtons[size_t(side)] && answerButtons[size_t(side)]->IsInteractable())
+            Press(side);
+    }
     if (!card || shakeLeft_ <= 0) return;
     shakeLeft_ = std::max(0.0f, shakeLeft_ - ko::Time::deltaTime());
     float t = 1.0f - shakeLeft_ / kShakeSeconds;

@@ -220,6 +220,25 @@ TEST_F(TextOrDieTest, WhenTheAnswerTimerRunsOutTheWaterTakesThePlayer) {
     EXPECT_NE(Stage().playLogic->transform().parent(), Stage().platforms[0].get());
 }
 
+TEST_F(TextOrDieTest, TheArrowKeysPickTheAnswerOnTheirSide) {
+    LoadQuiz();
+    for (int n = 0; n < 2; ++n) {
+        StepUntilQuestion();
+        ko::Key key = Stage().rightSide() == 0 ? ko::Key::Left : ko::Key::Right;
+        engine.GetSystem<ko::InputSystem>().InjectKey(key, true);
+        engine.StepFrames(1);
+        engine.GetSystem<ko::InputSystem>().InjectKey(key, false);
+        engine.StepFrames(1);
+        EXPECT_EQ(Stage().rightAnswers(), n + 1);
+    }
+    // The wrong side's key loses like a wrong tap.
+    StepUntilQuestion();
+    ko::Key wrong = Stage().rightSide() == 0 ? ko::Key::D : ko::Key::A;
+    engine.GetSystem<ko::InputSystem>().InjectKey(wrong, true);
+    engine.StepFrames(1);
+    EXPECT_EQ(probe->results, std::vector<bool>{false});
+}
+
 TEST_F(TextOrDieTest, TheRightAnswersSideChangesFromMatchToMatch) {
     std::set<int> sides;
     std::set<int> questions;
