@@ -58,9 +58,12 @@ std::vector<ModeRow> GameRows() {
         &D::Mode11_GuessMarble_MaxPlayerCount,
         ModeHud{false, false, false, ModeHudPanel::Tip, "Mode_Tips_1", false}, {}, plain);
     // The quiz has no place on the home or in the seasons; only --mode reaches it.
+    // The quiz decides its contestants question by question; the simulator's check waits
+    // until after the round (the whole field at 95 % of the time) for any left over.
     row(GameMode::TextOrDie, "TextOrDie", "Mode12_TextOrDie", 0, &D::Mode12_TextOrDie_TimeCount,
         &D::Mode12_TextOrDie_MaxPlayerCount,
-        ModeHud{false, false, false, ModeHudPanel::Tip, "Mode_Tips_1", false}, {}, plain);
+        ModeHud{false, false, false, ModeHudPanel::Tip, "Mode_Tips_12", false}, {},
+        {ModeSimulation::Base, 1.0f, 0.01f, 0.1f, false});
     return rows;
 }
 

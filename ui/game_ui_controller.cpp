@@ -17,6 +17,7 @@
 #include "progression/season_mode_director.h"
 #include "services/ads/ads_controller.h"
 #include "ui/hud_mode_reads.h"
+#include "ui/text_fit.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -147,6 +148,7 @@ void GameUIController::BindButtons() {
     bind(winBackMainBtn, &GameUIController::WinBackMainBtnClick);
     bind(failBackMainBtn, &GameUIController::FailBackMainBtnClick);
     bind(skipSeasonAdsBtn, &GameUIController::OnSkipAdsBtnClick);
+    bind(retryBtn, &GameUIController::RetryBtnClick);
 }
 
 void GameUIController::ApplySeasonLook() {
@@ -259,7 +261,7 @@ void GameUIController::ApplyModeLayout(GameMode mode) {
     };
     const ModeRow* row = ModeTable::Find(mode);
     const ModeHud hud = row ? row->hud : ModeHud{};
-    if (!hud.tipKey.empty() && modeTipsText) modeTipsText->text = LanguageSetting::GetString(hud.tipKey);
+    if (!hud.tipKey.empty() && modeTipsText) FitText(*modeTipsText, LanguageSetting::GetString(hud.tipKey));
     switch (hud.panel) {
         case ModeHudPanel::Tip:
             break;
@@ -329,23 +331,29 @@ void GameUIController::UpdateGameTime() {
         Invoke("UpdateGameTime", 1.0f, [this] { UpdateGameTime(); });
         return;
     }
-    if (gameTimeNode) {
-        clockTween_.Kill();
-        ko::Ref<ko::GameObject> node = gameTimeNode;
-        clockTween_ = ko::tween::Scale(gameTimeNode->transform(), kShrunkScale, kPopSeconds)
-                          .SetEase(ko::Ease::OutQuad)
-                          .OnComplete([node] { SetShown(node, false); });
-    }
-    if (gameTimeCoutDown) gameTimeCoutDown->text.clear();
+    // The clock stays at 00:00 under "Time's up!" while the result comes in.
+    if (gameTimeCoutDown) gameTimeCoutDown->text = ClockText(0);
     // Some modes decide their own end.
     if (endGame || CurrentHud().endsItself) return;
+    ShowTimeUp();
+    SetLoseCause("Result_Cause_TimeUp");
     EventCenter::Broadcast(EGameEvent::ShowResultUI, false);
     ShowResultUI(false);
 }
 
+void GameUIController::ShowTimeUp() {
+    if (!timeUpNode) return;
+    timeUpNode->SetActive(true);
+    ko::Transform& t = timeUpNode->transform();
+    ko::tween::KillTweensOf(t);
+    t.SetLocalScale({1.5f, 1.5f, 1});
+    ko::tween::Scale(t, ko::Vector3::one(), 0.3f).SetEase(ko::Ease::OutQuad);
+    ko::AudioSystem::PlayClip(ko::Resources::Load<ko::AudioClip>(std::string(ko::sounds::kBeep)));
+}
+
 void GameUIController::ShowModeTips(const std::string& key) {
     CancelInvoke("CloseModeTips");
-    if (modeTipsText) modeTipsText->text = LanguageSetting::GetString(key);
+    if (modeTipsText) FitText(*modeTipsText, LanguageSetting::GetString(key));
     if (!modeTipsNode) return;
     tipTween_.Kill();
     modeTipsNode->SetActive(true);
@@ -367,7 +375,7 @@ void GameUIController::Mode1WaitChoose() {
 }
 
 void GameUIController::Mode1ChooseComplete() {
-    if (modeTipsText) modeTipsText->text = LanguageSetting::GetString("Mode_Tips_1");
+    if (modeTipsText) FitText(*modeTipsText, LanguageSetting::GetString("Mode_Tips_1"));
     Invoke("CloseModeTips", kTipSeconds, [this] { CloseModeTips(); });
 }
 
@@ -398,22 +406,53 @@ void GameUIController::UpdateRankInfo() {
     if (!HasSimulator()) return;
     const auto& infos = FakePlayerManager::Instance->PlayerInfos();
     for (size_t i = 0; i < 5 && i < rankInfos.size() && i < infos.size(); ++i) {
-        if (rankInfos[i]) rankInfos[i]->InitRankInfo(infos[i]->nickName, infos[i]->progress);
+        if (!rankInfos[i]) continue;
+        rankInfos[i]->InitRankInfo(infos[i]->nickName, infos[i]->progress);
+        rankInfos[i]->ShowState(infos[i]->state);
     }
 }
 
 void GameUIController::UpdateMyInfo() {
     if (!HasSimulator() || !myRankInfo) return;
     FakePlayerManager& sim = *FakePlayerManager::Instance;
+    const PlayerInfo* mine = sim.MyPlayerInfo();
     if (!CurrentHud().stageProgress) {
-        if (const PlayerInfo* mine = sim.MyPlayerInfo())
-            myRankInfo->InitMyRankInfo("You", mine->progress, sim.MyRank());
+        if (mine) myRankInfo->InitMyRankInfo("You", mine->progress, sim.MyRank());
+    } else {
+        if (!HudModeReads::candyAllProgress) return;
+        if (!endGame)
+            sim.UpdateMinePlayerInfo(HudModeReads::candyAllProgress(), PlayerProgressState::InChallenge);
+        myRankInfo->InitMyRankInfo("You", HudModeReads::candyAllProgress(), sim.MyRank());
+    }
+    if (!mine) return;
+    myRankInfo->ShowState(mine->state);
+    // The local player's row in the list shows the same figure at the same moment; the other
+    // rows keep the figures of the last ranking, so the list stays in its order.
+    const auto& infos = sim.PlayerInfos();
+    for (size_t i = 0; i < 5 && i < rankInfos.size() && i < infos.size(); ++i) {
+        if (infos[i] != mine || !rankInfos[i]) continue;
+        float shown = CurrentHud().stageProgress && HudModeReads::candyAllProgress
+                          ? HudModeReads::candyAllProgress()
+                          : mine->progress;
+        rankInfos[i]->InitRankInfo(mine->nickName, shown);
+        rankInfos[i]->ShowState(mine->state);
+    }
+}
+
+void GameUIController::FitText(ko::Text& label, const std::string& text) {
+    auto [it, fresh] = designSizes_.try_emplace(&label, label.fontSize);
+    (void)fresh;
+    auto* rect = label.GetComponent<ko::RectTransform>();
+    if (!rect) {
+        label.text = text;
         return;
     }
-    if (!HudModeReads::candyAllProgress) return;
-    if (!endGame)
-        sim.UpdateMinePlayerInfo(HudModeReads::candyAllProgress(), PlayerProgressState::InChallenge);
-    myRankInfo->InitMyRankInfo("You", HudModeReads::candyAllProgress(), sim.MyRank());
+    ko::Vector2 box = rect->size();
+    if (label.wrap) {
+        text_fit::SetShrunkWrapped(label, text, it->second, box.y);
+    } else {
+        text_fit::SetShrunk(label, text, it->second, box.x);
+    }
 }
 
 void GameUIController::SetHudDistance(float hideDistance) {

@@ -11,6 +11,7 @@
 // The scene references are set by the content that builds the HUD (content/hud/); any of
 // them may be missing, and what would use it is skipped.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/game_mode.h"
@@ -40,6 +41,11 @@ public:
     ko::Ref<LabelLocal> winBackMainLabel, failBackMainLabel;
     ko::Ref<ko::GameObject> winPanel, failedPanel;
     ko::Ref<ko::Text> winPanelRank;
+    // The loss screen: the place reached, what ended the match, and a retry outside the season.
+    ko::Ref<ko::Text> failPanelRank, failCauseText;
+    ko::Ref<ko::Button> retryBtn;
+    // Shown over the clock when it runs out.
+    ko::Ref<ko::GameObject> timeUpNode;
     ko::Ref<ko::GameObject> chatNode, rankNode;  // each carries a CanvasGroup
     ko::Ref<ko::GameObject> waitPlayerNode;
     ko::Ref<ko::Text> nowPlayerCount;
@@ -61,6 +67,8 @@ public:
     std::vector<ko::Ref<ko::GameObject>> confettiFXObjs = std::vector<ko::Ref<ko::GameObject>>(3);
     bool checkHudDistance = false;
     float hideHudDistance = 15;
+    // Name labels of other participants shown at once, the nearest the camera first.
+    int maxNameBars = 7;
 
     int gameTime = 0;  // whole seconds left on the match clock
     bool isStartGame = false;
@@ -130,6 +138,12 @@ public:
     void PlayWinSound();
     void SetHudDistance(float hideDistance);
     void CloseWaitTips();
+    // What ended the local player's match (a "Result_Cause_*" key), told by the mode before
+    // it reports the loss; the first one told counts.
+    void SetLoseCause(const std::string& key);
+    const std::string& loseCause() const { return loseCause_; }
+    // Plays the same mode again (single matches only).
+    void RetryBtnClick();
 
     // Bus handlers.
     void EnterNewPlayer(bool isMine, const std::string& nickName);
@@ -208,6 +222,13 @@ private:
     bool Leave();
     void HomeIfTheSeasonEnded();
 
-    ko::Tween tipTween_, clockTween_, greenFillTween_, rangeTween_;
+    void ShowTimeUp();
+    void SetLightWord(const std::string& key);
+    // Sets a panel label's text, shrunk from its design size to fit its box in any language.
+    void FitText(ko::Text& label, const std::string& text);
+
+    ko::Tween tipTween_, greenFillTween_, rangeTween_;
     bool leaving_ = false;
+    std::string loseCause_;
+    std::unordered_map<const ko::Text*, int> designSizes_;
 };

@@ -5,6 +5,7 @@
 #include "platform/tween/tweens.h"
 #include "ui/game_ui_controller.h"
 #include "ui/hud_mode_reads.h"
+#include "ui/text_fit.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -28,7 +29,7 @@ void SetImageShown(const ko::Ref<ko::Image>& image, bool shown) {
 
 void GameUIController::Teacher_EnterWriting(float writingTime) {
     if (lightNode && !lightNode->activeSelf()) {
-        if (lightText) lightText->text = LanguageSetting::GetString("Light_Green");
+        SetLightWord("Light_Green");
         lightNode->SetActive(true);
     }
     SetImageShown(greenLightImage, true);
@@ -40,7 +41,7 @@ void GameUIController::Teacher_EnterWriting(float writingTime) {
         ko::tween::Fill(*greenTimeFill, 0, writingTime).SetEase(ko::Ease::Linear).OnComplete([self] {
             if (!self) return;
             SetImageShown(self->greenLightImage, false);
-            if (self->lightText) self->lightText->text = LanguageSetting::GetString("Light_Red");
+            self->SetLightWord("Light_Red");
         });
 }
 
@@ -48,7 +49,12 @@ void GameUIController::EnterTurningToBack(float /*time*/) {
     greenFillTween_.Kill();
     SetImageShown(greenLightImage, true);
     if (greenTimeFill) greenTimeFill->SetFillAmount(1);
-    if (lightText) lightText->text = LanguageSetting::GetString("Light_Green");
+    SetLightWord("Light_Green");
+}
+
+void GameUIController::SetLightWord(const std::string& key) {
+    if (!lightText) return;
+    FitText(*lightText, LanguageSetting::GetString(key));
 }
 
 void GameUIController::OnJoystickMoveStart() {

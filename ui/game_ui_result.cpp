@@ -1,6 +1,8 @@
 // The end of a match: the one result screen, the win's jingle, haptics and confetti, and the
 // ways out (home, the next season level, the same level again, a video to pass it).
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
+#include "core/mode_table.h"
 #include "core/user_data_controller.h"
 #include "match/fake_player_manager.h"
 #include "platform/engine/scene.h"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr float kResultDelay = 0.5f;
+constexpr float kTimeUpResultDelay = 1.5f;
 constexpr float kContinueDelay = 1.0f;
 constexpr float kContinueDelayWithVideo = 3.0f;
 
@@ -54,7 +57,9 @@ void GameUIController::ShowResultUI(bool iswin) {
             winPanelRank->text = std::to_string(knownMode ? FakePlayerManager::Instance->MyRank() : 0);
     } else {
         if (knownMode) UserDataController::ResetWinCountForAI(mode);
-        Invoke("ShowResultFailed", kResultDelay, [this] { ShowResultFailed(); });
+        // A time-out waits a moment longer, so "Time's up!" and the last shots are seen.
+        float delay = loseCause_ == "Result_Cause_TimeUp" ? kTimeUpResultDelay : kResultDelay;
+        Invoke("ShowResultFailed", delay, [this] { ShowResultFailed(); });
     }
     if (CurrentHud().stageProgress && HudModeReads::candyAllProgress) {
         // The final candy progress and the decision go with the result: an update carries
@@ -92,8 +97,26 @@ void GameUIController::ShowResultWin() {
     Invoke("ShowWinBackMainBtn", kContinueDelay, [this] { SetButtonShown(winBackMainBtn, true); });
 }
 
+void GameUIController::SetLoseCause(const std::string& key) {
+    if (endGame || !loseCause_.empty()) return;
+    loseCause_ = key;
+}
+
 void GameUIController::ShowResultFailed() {
+    if (timeUpNode) timeUpNode->SetActive(false);  // the screen says it now
     SetButtonShown(failBackMainBtn, false);
+    bool season = SeasonModeDirector::IsSeasonMode();
+    SetButtonShown(retryBtn, false);
+    if (failPanelRank && HasSimulator()) {
+        const FakePlayerManager& sim = *FakePlayerManager::Instance;
+        FitText(*failPanelRank, ko::Format(LanguageSetting::GetString("Result_Rank"), sim.MyRank(),
+                                           static_cast<int>(sim.PlayerInfos().size())));
+    }
+    if (failCauseText) {
+        FitText(*failCauseText, loseCause_.empty() ? std::string() : LanguageSetting::GetString(loseCause_));
+        if (ko::Transform* box = failCauseText->transform().parent())
+            box->gameObject().SetActive(!loseCause_.empty());
+    }
     if (failedPanel) {
         failedPanel->SetActive(true);
         PopIn(*failedPanel);
@@ -103,7 +126,11 @@ void GameUIController::ShowResultFailed() {
         delay = kContinueDelayWithVideo;
         SetButtonShown(skipSeasonAdsBtn, true);
     }
-    Invoke("ShowFailBackMainBtn", delay, [this] { SetButtonShown(failBackMainBtn, true); });
+    Invoke("ShowFailBackMainBtn", delay, [this, season] {
+        SetButtonShown(failBackMainBtn, true);
+        // The season has its own way back into the level.
+        SetButtonShown(retryBtn, !season);
+    });
 }
 
 // --- leaving ---------------------------------------------------------------------------------
@@ -142,6 +169,13 @@ void GameUIController::FailBackMainBtnClick() {
     SeasonModeDirector::Instance->EnterCurrentLevel();
     ShowInterstitial();
     HomeIfTheSeasonEnded();
+}
+
+void GameUIController::RetryBtnClick() {
+    if (SeasonModeDirector::IsSeasonMode() || !HasSimulator()) return;
+    std::string scene = ModeTable::SceneName(CurrentMode());
+    if (scene.empty() || !Leave()) return;
+    ko::SceneManager::LoadScene(scene);
 }
 
 void GameUIController::OnSkipAdsBtnClick() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/ui/rect_transform.h"
+#include "ui/text_fit.h"
 
 namespace {
 float Sane(float progress) {
@@ -18,7 +19,15 @@ std::string RankUIItem::PercentText(float progress) {
 }
 
 void RankUIItem::InitRankInfo(const std::string& playerName, float progress) {
-    if (nameText) nameText->text = playerName;
+    if (nameText && (playerName != name_ || nameText->text.empty())) {
+        name_ = playerName;
+        // A long name ends in dots before it reaches the percentage.
+        float width = 0;
+        if (auto* rt = nameText->GetComponent<ko::RectTransform>()) width = rt->size().x;
+        nameText->text = width > 0
+                             ? text_fit::Ellipsized(playerName, nameText->fontSize, nameText->bold, width)
+                             : playerName;
+    }
     ShowProgress(progress);
 }
 
@@ -36,6 +45,14 @@ void RankUIItem::ShowProgress(float progress) {
         }
     }
     ChangeColor(progress);
+}
+
+void RankUIItem::ShowState(PlayerProgressState state) {
+    bool out = state == PlayerProgressState::Lose;
+    if (eliminatedMark) eliminatedMark->SetActive(out);
+    if (nameText) nameText->color = out ? eliminatedColor : nameColor;
+    if (fillText) fillText->color = out ? eliminatedColor : nameColor;
+    if (out && fillImage) fillImage->color = eliminatedColor;
 }
 
 void RankUIItem::ChangeColor(float progress) {

@@ -72,8 +72,14 @@ RankUIItem& RankRow(ko::GameObject& parent, const std::string& name, const Box& 
     ko::Image& badgeImage = Panel(badge, medal, 24);
     (void)badgeImage;
     item.rankIndex = &Label(Widget("Rank", badge, Fill()), 28, ko::TextAnchor::MiddleCenter);
+    // Out of the match: a red cross over the place.
+    ko::GameObject& out = Widget("Out", badge, Fill());
+    Panel(out, kRed, 24);
+    Picture(Widget("Cross", out, Fill(9)), kIconEliminated);
+    out.SetActive(false);
+    item.eliminatedMark = &out;
     item.nameText =
-        &Label(Widget("Name", row, At({0, 1}, {60, -2}, {190, 34})), 28, ko::TextAnchor::MiddleLeft);
+        &Label(Widget("Name", row, At({0, 1}, {60, -2}, {178, 34})), 28, ko::TextAnchor::MiddleLeft);
     item.fillText =
         &Label(Widget("Percent", row, At({1, 1}, {-6, -2}, {90, 34})), 28, ko::TextAnchor::MiddleRight);
     ko::GameObject& track = Widget("Track", row, At({0, 0}, {60, 6}, {RankUIItem::kBarWidth, 16}));
@@ -213,7 +219,8 @@ void BuildRankList(GameUIController& hud, ko::GameObject& screen, const ModeColo
 // --- bottom left: the chat feed --------------------------------------------------------------
 
 void BuildChat(GameUIController& hud, ko::GameObject& screen) {
-    ko::GameObject& node = Widget("ChatNode", screen, At({0, 0}, {kMargin, 170}, {580, 372}));
+    // Eight whole rows and the list's inset: the top line is never cut.
+    ko::GameObject& node = Widget("ChatNode", screen, At({0, 0}, {kMargin, 170}, {580, 8 * 44 + 16}));
     node.AddComponent<ko::CanvasGroup>().blocksRaycasts = false;  // taps on the feed reach the game
     hud.chatNode = &node;
     ko::GameObject& feed = Widget("ChatFeed", node, Fill());
@@ -231,7 +238,7 @@ void BuildChat(GameUIController& hud, ko::GameObject& screen) {
 // --- the centre: lobby, countdown, tip -------------------------------------------------------
 
 void BuildCentre(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
-    ko::GameObject& wait = RimPanel("WaitPlayerNode", screen, Centered({0, 260}, {780, 250}), colors.accent);
+    ko::GameObject& wait = RimPanel("WaitPlayerNode", screen, Centered({0, 420}, {780, 250}), colors.accent);
     // The title ends where the dots begin, whatever its length in the language.
     ko::GameObject& title = Widget("Title", wait, At({0.5f, 1}, {-20, -30}, {620, 80}));
     LocalLabel(title, "Hud_WaitingTitle", 56, ko::TextAnchor::MiddleRight);
@@ -245,6 +252,11 @@ void BuildCentre(GameUIController& hud, ko::GameObject& screen, const ModeColors
 
     hud.timeCoutDown = &Label(Widget("Countdown", screen, Centered({0, 200}, {600, 400})), 300,
                               ko::TextAnchor::MiddleCenter, colors.accent);
+
+    ko::GameObject& timeUp = RimPanel("TimeUp", screen, Centered({0, 300}, {760, 170}), kRed);
+    LocalLabel(Widget("Text", timeUp, Fill(20)), "Hud_TimesUp", 84, ko::TextAnchor::MiddleCenter, kGold);
+    timeUp.SetActive(false);
+    hud.timeUpNode = &timeUp;
 
     ko::GameObject& tip = RimPanel(
         "ModeTips", screen, {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -590}, {940, 150}}, colors.accent);
@@ -302,16 +314,25 @@ void BuildResults(GameUIController& hud, ko::GameObject& screen, const ModeColor
     hud.winPanel = &win;
 
     ko::GameObject& fail = Dim(screen, "FailedPanel", 0.94f);
-    ko::GameObject& failGlow = Widget("Glow", fail, Centered({0, 420}, {520, 520}));
-    Panel(failGlow, kRed.WithAlpha(0.3f), 260);
-    Picture(Widget("Cross", fail, Centered({0, 420}, {300, 300})), kIconEliminated, kRed);
-    LocalLabel(Widget("Word", fail, Centered({0, 110}, {1000, 200})), "Result_Lose", 130,
+    ko::GameObject& failGlow = Widget("Glow", fail, Centered({0, 540}, {500, 500}));
+    Panel(failGlow, kRed.WithAlpha(0.3f), 250);
+    Picture(Widget("Cross", fail, Centered({0, 540}, {290, 290})), kIconEliminated, kRed);
+    LocalLabel(Widget("Word", fail, Centered({0, 170}, {1000, 200})), "Result_Lose", 130,
                ko::TextAnchor::MiddleCenter, kRed);
+    // The place reached and what ended the match, set when the screen shows.
+    hud.failPanelRank =
+        &Label(Widget("Rank", fail, Centered({0, 5}, {900, 90})), 64, ko::TextAnchor::MiddleCenter, kGold);
+    ko::GameObject& cause = Widget("Cause", fail, Centered({0, -110}, {900, 100}));
+    Panel(cause, kPanel, 30);
+    hud.failCauseText = &Label(Widget("Text", cause, Fill(14)), 46);
+    hud.failCauseText->wrap = true;
     ko::Button& skip = BigButton(fail, "SkipSeasonAdsBtn", Centered({0, -330}, {760, 150}),
                                  ko::Color::Hex(0x8E5CFF), "Result_SkipByVideo", nullptr, kIconVideo);
     skip.gameObject().SetActive(false);
     hud.skipSeasonAdsBtn = &skip;
-    hud.failBackMainBtn = &BigButton(fail, "FailBackMainBtn", Centered({0, -560}, {660, 180}), kBlue,
+    hud.retryBtn = &BigButton(fail, "RetryBtn", Centered({0, -340}, {660, 180}), kGreen, "Result_Retry");
+    hud.retryBtn->gameObject().SetActive(false);
+    hud.failBackMainBtn = &BigButton(fail, "FailBackMainBtn", Centered({0, -570}, {660, 160}), kBlue,
                                      "Result_Home", &hud.failBackMainLabel);
     fail.SetActive(false);
     hud.failedPanel = &fail;

@@ -32,15 +32,17 @@ ko::GameObject& Hint(ko::GameObject& parent, const std::string& name, const char
 }
 
 void RedLight(GameUIController& hud, ko::GameObject& screen) {
-    ko::GameObject& lamp = RimPanel("LightNode", screen, LowerBand(kModePanelY + 60, {600, 190}), kGreen);
-    ko::GameObject& bulb = Widget("Lamp", lamp, At({0, 0.5f}, {30, 0}, {140, 140}));
-    Panel(bulb, kRed, 70);
+    // The light sits right above the stick, where the thumb and the eye already are, and
+    // leaves the field to the doll.
+    ko::GameObject& lamp = RimPanel("LightNode", screen, At({1, 0}, {-48, 560}, {470, 150}), kGreen);
+    ko::GameObject& bulb = Widget("Lamp", lamp, At({0, 0.5f}, {22, 0}, {106, 106}));
+    Panel(bulb, kRed, 53);
     ko::GameObject& green = Widget("GreenLight", bulb, Fill());
-    hud.greenLightImage = &Panel(green, kGreen, 70);
+    hud.greenLightImage = &Panel(green, kGreen, 53);
     green.SetActive(false);
     hud.lightText =
-        &Label(Widget("Word", lamp, At({1, 1}, {-30, -22}, {390, 80})), 56, ko::TextAnchor::MiddleLeft);
-    hud.greenTimeFill = &FillBar(lamp, At({1, 0}, {-30, 34}, {390, 34}), kPowerGreen, ko::Color::white());
+        &Label(Widget("Word", lamp, At({1, 1}, {-22, -16}, {300, 68})), 50, ko::TextAnchor::MiddleLeft);
+    hud.greenTimeFill = &FillBar(lamp, At({1, 0}, {-22, 26}, {300, 30}), kPowerGreen, ko::Color::white());
     lamp.SetActive(false);
     hud.lightNode = &lamp;
 

@@ -16,7 +16,7 @@ public:
     ko::Ref<ko::AudioSource> audioSource;
     ko::AudioClipPtr shotClip;
     ko::Ref<ko::ParticleBurst> hitBurst;
-    int hitParticles = 14;
+    int hitParticles = 30;
 
     void Show(ko::Vector3 from, ko::Vector3 to);
     void Hidden();

@@ -9,6 +9,7 @@
 #include "modes/red_light/finish_line.h"
 #include "platform/move/walker_controller.h"
 #include "services/haptics/vibrate_controller.h"
+#include "ui/game_ui_controller.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -77,7 +78,8 @@ ko::Routine PlayerLogic::ProgressChk() {
                 Win();
             }
         }
-        if (InChallenge() && isMonitor && playerActionState == PlayerActionState::Running) Eliminate();
+        if (InChallenge() && isMonitor && playerActionState == PlayerActionState::Running)
+            Eliminate("Result_Cause_Moved");
         co_await ko::NextFrame{};
     }
 }
@@ -92,17 +94,18 @@ void PlayerLogic::Win() {
 }
 
 void PlayerLogic::OnTimeOver() {
-    if (InChallenge()) Eliminate();
+    if (InChallenge()) Eliminate("Result_Cause_TimeUp");
 }
 
 // The HUD's clock runs out a second before the simulator's: the loss it declares is the
 // runner's outcome at once, so a finish in that last second cannot win the match behind the
 // loss screen, and the time-out finds nobody left to shoot.
 void PlayerLogic::OnResultDeclared(bool isWin) {
-    if (!isWin && InChallenge()) Eliminate();
+    if (!isWin && InChallenge()) Eliminate("Result_Cause_TimeUp");
 }
 
-void PlayerLogic::Eliminate() {
+void PlayerLogic::Eliminate(const char* cause) {
+    if (GameUIController::Instance) GameUIController::Instance->SetLoseCause(cause);
     playerInfo->state = PlayerProgressState::Lose;
     EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
     if (CrossRoadStageManager::instance) CrossRoadStageManager::instance->ShowBulletLine(gameObject());

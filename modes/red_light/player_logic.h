@@ -40,7 +40,7 @@ private:
     ko::Routine DoMonitor(float time);
     ko::Routine ProgressChk();
     void Win();
-    void Eliminate();
+    void Eliminate(const char* cause);
     bool InChallenge() const;
 
     ko::RoutineId monitorRoutine_;

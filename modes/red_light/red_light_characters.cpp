@@ -7,6 +7,7 @@
 #include "modes/red_light/character_control_input.h"
 #include "modes/red_light/red_light_parts.h"
 #include "modes/red_light/runner_animator_sync.h"
+#include "modes/red_light/runner_fade.h"
 #include "platform/anim/humanoid_motions.h"
 #include "platform/anim/humanoid_rig.h"
 #include "platform/anim/rig_meshes.h"
@@ -106,7 +107,11 @@ ko::GameObject& PuppetCharacter(ko::Transform* parent, const ControllerPtr& cont
     agent.obstacleAvoidanceType = ko::ObstacleAvoidanceType::Low;
     // The logic sits on a child with the figure, as the stage controller expects.
     ko::GameObject& body = ko::GameObject::Create("Puppet", &root.transform());
-    ko::HumanoidRig::Build(body, {.color = ko::HumanoidRig::RandomBrightColor()}, controller);
+    ko::HumanoidRig rig =
+        ko::HumanoidRig::Build(body, {.color = ko::HumanoidRig::RandomBrightColor()}, controller);
+    auto& fade = root.AddComponent<RunnerFade>();
+    fade.material = rig.material;
+    fade.eyes = rig.eyes;
     body.AddComponent<AIControllerInput>();
     body.AddComponent<AILogicPuppet>();
     return root;

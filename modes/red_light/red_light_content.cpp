@@ -57,7 +57,7 @@ void BuildStage(const Field& field, const std::vector<ko::Transform*>& guns) {
     stage.endPointArea = field.endPointArea->GetComponent<EndPointArea>();
     for (ko::Transform* gun : guns) stage.guns.emplace_back(gun);
     stage.bulletLineTemplate = ko::Resources::Template(kBulletLineTemplate);
-    stage.hudOffset = {0, kFigureHeight + 0.45f, 0};
+    stage.hudOffset = {0, kFigureHeight + 0.25f, 0};  // just over the head, not over the runner ahead
     obj.SetActive(true);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/anim/animator_controller.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/engine.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/render/material.h"
@@ -50,7 +51,11 @@ struct Field {
 };
 Field BuildField();
 
-// The guard doll with its lamp face, vision fan and turning head, facing +z until it wakes.
+// A generated sound, shared through the resources under `path`.
+ko::AudioClipPtr Sound(std::string_view path);
+
+// The guard doll: a tall toy robot with its lamp face, vision fan and turning head, facing +z
+// until it wakes.
 ko::GameObject& BuildDoll();
 // The gun towers beside the doll; returns the muzzle points.
 std::vector<ko::Transform*> BuildGuns();
@@ -59,8 +64,6 @@ using ControllerPtr = std::shared_ptr<const ko::AnimatorController>;
 
 // The runners' animation description, shared by every runner.
 ControllerPtr MakeRunnerController();
-// The doll's: idling, and a look round the field as it turns.
-ControllerPtr MakeDollController();
 
 // Template factories.
 ko::GameObject& LocalCharacter(ko::Transform* parent, const ControllerPtr& controller);

@@ -1,16 +1,11 @@
 // The field and its furniture: the floor with its lines and walls, the spawn and end areas,
-// the guard doll, the gun towers and the shot tracer.
+// the gun towers and the shot tracer.
 #include <cmath>
 
 #include "modes/red_light/bullet_line_logic.h"
 #include "modes/red_light/end_point_area.h"
 #include "modes/red_light/red_light_parts.h"
-#include "modes/red_light/sector_detect.h"
 #include "modes/red_light/start_gate.h"
-#include "modes/red_light/teacher_lamp.h"
-#include "modes/red_light/teacher_logic.h"
-#include "platform/anim/humanoid_motions.h"
-#include "platform/anim/humanoid_rig.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/physics/collider.h"
 #include "platform/render/line_renderer.h"
@@ -20,8 +15,6 @@
 
 namespace red_light_content {
 
-namespace {
-
 ko::AudioClipPtr Sound(std::string_view path) {
     std::string key(path);
     if (auto clip = ko::Resources::Load<ko::AudioClip>(key)) return clip;
@@ -29,6 +22,8 @@ ko::AudioClipPtr Sound(std::string_view path) {
     if (clip) ko::Resources::Register<ko::AudioClip>(key, clip);
     return clip;
 }
+
+namespace {
 
 // A box with a collider of its size, drawn in `material`.
 ko::GameObject& Block(const std::string& name, ko::Transform* parent, ko::Vector3 centre, ko::Vector3 size,
@@ -55,16 +50,6 @@ ko::GameObject& Area(const std::string& name, ko::Vector3 centre, ko::Vector3 sc
     obj.transform().SetPosition(centre);
     obj.transform().SetLocalScale(scale);
     return obj;
-}
-
-// The doll's look round as it turns: the head sweeps one way, then the other, then faces front.
-ko::Pose LookAround(const ko::MotionSample& s) {
-    ko::Pose p;
-    float t = ko::mathf::Clamp01(s.normalizedTime);
-    p[ko::Bone::Head].y = 40.0f * std::sin(t * 2.0f * ko::kPi) * (1.0f - t * 0.3f);
-    p[ko::Bone::Head].x = -6.0f * std::sin(t * ko::kPi);
-    p[ko::Bone::Body].y = 8.0f * std::sin(t * 2.0f * ko::kPi);
-    return p;
 }
 
 }  // namespace
@@ -156,74 +141,6 @@ Field BuildField() {
     return field;
 }
 
-ControllerPtr MakeDollController() {
-    using ko::AnimatorConditionMode;
-    auto c = std::make_shared<ko::AnimatorController>();
-    c->name = "Doll";
-    c->AddParameter("SeeAround", ko::AnimatorParameterType::Trigger);
-    ko::humanoid::AddState(*c, "Idle", ko::HumanMotion::Idle);
-    c->AddState("SeeAround", LookAround, 1.4f);
-    c->AddAnyStateTransition("SeeAround").When(AnimatorConditionMode::If, "SeeAround").Duration(0.1f);
-    c->AddTransition("SeeAround", "Idle").ExitTime(1).Duration(0.3f);
-    return c;
-}
-
-ko::GameObject& BuildDoll() {
-    ko::GameObject& doll = ko::GameObject::Create("Doll");
-    doll.SetActive(false);  // the doll's logic wakes once its figure is in place
-    doll.transform().SetPosition(kDollPosition);
-
-    ko::GameObject& stand = ko::GameObject::Create("Stand", &doll.transform());
-    stand.transform().SetLocalPosition({0, 0.15f, 0});
-    ko::AddMeshRenderer(stand, ko::primitives::Cylinder(1.7f, 0.3f, 16),
-                        SharedMaterial("Material/Mode2CrossRoad/Wall", kWallColor));
-
-    // About six units tall: the bean figure at 3.6 times, broad and in a toy-robot orange.
-    ko::HumanoidRigOptions look{
-        .color = ko::Color::Hex(0xFF9F43), .height = 3.6f, .girth = 1.3f, .eyes = false};
-    ko::GameObject& figure = ko::GameObject::Create("Figure", &doll.transform());
-    figure.transform().SetLocalPosition({0, 0.3f, 0});
-    ko::HumanoidRig rig = ko::HumanoidRig::Build(figure, look, MakeDollController());
-    ko::Transform& head = rig.bone(ko::Bone::Head);
-
-    // The lamp face and an antenna with a bulb: what the player watches.
-    ko::MaterialPtr lampMat = ko::Material::Create("Material/Mode2CrossRoad/Lamp", ko::Color::Hex(0x35C759));
-    lampMat->unlit = true;
-    ko::GameObject& lamp = ko::GameObject::Create("LampFace", &head);
-    lamp.transform().SetLocalPosition({0, 0.21f, 0.24f});
-    lamp.transform().SetLocalEulerAngles({90, 0, 0});
-    ko::MeshRenderer& lampRenderer =
-        ko::AddMeshRenderer(lamp, ko::primitives::Cylinder(0.16f, 0.08f, 16), lampMat);
-    ko::GameObject& antenna = ko::GameObject::Create("Antenna", &head);
-    antenna.transform().SetLocalPosition({0, 0.55f, 0});
-    ko::AddMeshRenderer(antenna, ko::primitives::Cylinder(0.02f, 0.2f, 6), rig.material);
-    ko::GameObject& bulb = ko::GameObject::Create("Bulb", &antenna.transform());
-    bulb.transform().SetLocalPosition({0, 0.12f, 0});
-    ko::AddMeshRenderer(bulb, ko::primitives::Sphere(0.05f, 8, 5), lampMat);
-
-    // The vision fan on the floor, along the doll's gaze.
-    ko::GameObject& fanObj = ko::GameObject::Create("SectorDetect", &doll.transform());
-    fanObj.transform().SetLocalPosition({0, 0.025f, 0});
-    ko::MaterialPtr fanMat =
-        ko::Material::Create("Material/Mode2CrossRoad/Fan", ko::Color(1, 0.3f, 0.25f, 0.3f));
-    fanMat->transparent = true;
-    fanMat->unlit = true;
-    ko::MeshRenderer& fan = ko::AddMeshRenderer(fanObj, nullptr, fanMat);
-    fan.castShadows = false;
-    fan.receiveShadows = false;
-    fanObj.AddComponent<SectorDetect>();
-
-    doll.AddComponent<TeacherLogic>();
-    auto& signals = doll.AddComponent<TeacherLamp>();
-    signals.lamp = &lampRenderer;
-    signals.fan = &fan;
-    signals.audioSource = &doll.AddComponent<ko::AudioSource>();
-    signals.audioSource->volume = 0.7f;
-    signals.turnClip = Sound(ko::sounds::kWhistle);
-    doll.SetActive(true);
-    return doll;
-}
-
 std::vector<ko::Transform*> BuildGuns() {
     std::vector<ko::Transform*> muzzles;
     auto towerMat = SharedMaterial("Material/Mode2CrossRoad/Tower", ko::Color::Hex(0x4A5160));
@@ -251,14 +168,20 @@ std::vector<ko::Transform*> BuildGuns() {
 ko::GameObject& BulletLine(ko::Transform* parent) {
     ko::GameObject& obj = ko::GameObject::Create("BulletLine", parent);
     auto& line = obj.AddComponent<ko::LineRenderer>();
-    line.width = 0.07f;
-    line.color = ko::Color(1.0f, 0.93f, 0.55f, 0.95f);
+    // Thick and hot enough to read from the start line down the whole field.
+    line.width = 0.16f;
+    line.color = ko::Color(1.0f, 0.96f, 0.7f, 1.0f);
     auto& audio = obj.AddComponent<ko::AudioSource>();
     audio.volume = 0.8f;
     auto& puff = obj.AddComponent<ko::ParticleBurst>();
     puff.settings = ko::ParticleSettings::DustPuff();
-    puff.settings.colors = {ko::Color(1.0f, 0.85f, 0.55f, 0.9f), ko::Color(0.9f, 0.9f, 0.9f, 0.7f)};
-    puff.settings.maxSpeed = 2.4f;
+    // A hit that reads at forty metres: a burst of white and hot red.
+    puff.settings.colors = {ko::Color(1.0f, 1.0f, 1.0f, 0.95f), ko::Color(1.0f, 0.35f, 0.3f, 0.9f),
+                            ko::Color(1.0f, 0.8f, 0.4f, 0.9f)};
+    puff.settings.minSize = 0.25f;
+    puff.settings.maxSize = 0.55f;
+    puff.settings.maxSpeed = 3.4f;
+    puff.settings.spreadAngle = 180.0f;
     auto& logic = obj.AddComponent<BulletLineLogic>();
     logic.shotClip = Sound(ko::sounds::kShot);
     return obj;

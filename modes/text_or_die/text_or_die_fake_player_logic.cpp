@@ -49,14 +49,17 @@ void TextOrDieFakePlayerLogic::Think() {
     if (fakeAnimator && shown_ == Shown::Waiting) fakeAnimator->CrossFade(text_or_die_anim::kThink, 0.3f);
 }
 
-void TextOrDieFakePlayerLogic::QuestionAnswering() {
-    if (!info_ || info_->state != PlayerProgressState::InChallenge) return;
-    // Two answers to choose from: the fault chance is the chance of picking the wrong one. The
-    // simulator no longer checks a decided record, so it announces nothing twice.
-    if (info_->IsFault()) {
+void TextOrDieFakePlayerLogic::QuestionAnswering(int number, int roundSize, float wrongShare) {
+    if (!info_ || info_->state != PlayerProgressState::InChallenge || roundSize <= 0) return;
+    // The simulator no longer checks a decided record, so it announces nothing twice.
+    if (info_->IsFault() && ko::Random::Range(0.0f, 1.0f) < wrongShare) {
         info_->state = PlayerProgressState::Lose;
         Announce("Common_Fail", *info_);
     } else {
+        info_->UpdateProgress(static_cast<float>(number) / static_cast<float>(roundSize));
+        if (number < roundSize) return;
+        // Ranked by how fast the last answer came, some a little before the local player's.
+        info_->winTimeCost = static_cast<float>(ko::Time::timeAsDouble()) + ko::Random::Range(-1.0f, 1.5f);
         info_->state = PlayerProgressState::Win;
         Announce("Common_Survived", *info_);
     }

@@ -14,9 +14,10 @@ public:
     // The participant, its platform, the drain and the water surface.
     void Setup(PlayerInfo* info, ko::Transform* platform, ko::Transform* hole, ko::Transform* water);
 
-    // The local player answered: a contestant still in play answers too, wrong with its own
-    // fault chance, which decides its record and is announced in the chat.
-    void QuestionAnswering();
+    // Question `number` of `roundSize` is over: a contestant still in play answered it too,
+    // wrong with `wrongShare` of its fault chance, which eliminates it; right moves its record
+    // on, and the round's last right answer survives. Decisions are announced in the chat.
+    void QuestionAnswering(int number, int roundSize, float wrongShare);
     // The question is up.
     void Think();
     // The water reached the platforms: a contestant still waiting is swept away (its record

@@ -8,6 +8,7 @@
 #include "modes/text_or_die/text_or_die_anim_states.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/generated_sounds.h"
+#include "platform/engine/time.h"
 #include "services/haptics/vibrate_controller.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -44,14 +45,22 @@ void TextOrDiePlayerLogic::Think() {
     if (animator_ && !answered_ && !swept_) animator_->CrossFade(text_or_die_anim::kThink, 0.2f);
 }
 
-void TextOrDiePlayerLogic::QuestionAnswering(bool isTrue) {
+void TextOrDiePlayerLogic::QuestionAnswering(bool isTrue, float progress, bool last) {
     if (answered_ || swept_) return;
-    answered_ = true;
     if (isTrue) {
+        if (info_ && info_->state == PlayerProgressState::InChallenge) {
+            info_->UpdateProgress(progress);
+            if (FakePlayerManager::Instance) FakePlayerManager::Instance->SortPlayerRank();
+            EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
+        }
         quiz_motion::Cheer(animator_.get());
+        if (!last) return;
+        answered_ = true;
+        if (info_) info_->winTimeCost = static_cast<float>(ko::Time::timeAsDouble());
         SetRecord(PlayerProgressState::Win);
         return;
     }
+    answered_ = true;
     if (platform_) quiz_motion::SinkPlatform(*platform_, animator_.get(), kSinkDepth);
     PlaySound(ko::sounds::kLose);
     Buzz();

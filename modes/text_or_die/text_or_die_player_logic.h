@@ -11,9 +11,10 @@ public:
     // the water surface.
     void Setup(PlayerInfo* info, ko::Transform* platform, ko::Transform* hole, ko::Transform* water);
 
-    // The local player answered: a right answer cheers and wins the record, a wrong one sinks
-    // the platform at once. Only the first call counts.
-    void QuestionAnswering(bool isTrue);
+    // The local player answered a question: a right one moves the record to `progress` (and,
+    // the round's last, cheers and wins it), a wrong one sinks the platform and loses it.
+    // Nothing counts once the record is decided.
+    void QuestionAnswering(bool isTrue, float progress, bool last);
     // The question is up.
     void Think();
     // The water reached the platform before an answer: the figure is swept away.
@@ -21,7 +22,7 @@ public:
     // The match is decided: a record still in play takes the result.
     void MatchDecided(bool isWin);
 
-    bool HasAnswered() const { return answered_; }
+    bool IsDecided() const { return answered_ || swept_; }
 
     void Awake() override;
 

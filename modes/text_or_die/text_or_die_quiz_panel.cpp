@@ -1,12 +1,29 @@
 #include "modes/text_or_die/text_or_die_quiz_panel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/audio/audio_system.h"
 #include "platform/audio/generated_sounds.h"
+#include "platform/input/input.h"
 #include "platform/tween/tweens.h"
+#include "ui/text_fit.h"
 
 namespace {
+
+constexpr float kShakeSeconds = 0.45f;
+
+// The largest font from `designSize` down at which the wrapped text fits its box.
+void Fit(const ko::Ref<ko::Text>& label, const std::string& text, int designSize) {
+    if (!label) return;
+    auto* rect = label->GetComponent<ko::RectTransform>();
+    if (!rect || designSize <= 0) {
+        label->text = text;
+        return;
+    }
+    text_fit::SetShrunkWrapped(*label, text, designSize, rect->size().y);
+}
 
 ko::Image* FaceOf(const ko::Ref<ko::Button>& button) {
     return button ? button->GetComponent<ko::Image>() : nullptr;
@@ -23,6 +40,10 @@ void TextOrDieQuizPanel::Awake() {
         });
     }
     if (panelNode) panelNode->SetActive(false);
+    if (verdictText) verdictText->gameObject().SetActive(false);
+    if (card) cardX_ = card->anchoredPosition.x;
+    if (questionText) questionSize_ = questionText->fontSize;
+    if (answerTexts[0]) answerSize_ = answerTexts[0]->fontSize;
 }
 
 void TextOrDieQuizPanel::Press(int side) {
@@ -39,13 +60,16 @@ void TextOrDieQuizPanel::Hide() {
 void TextOrDieQuizPanel::ShowQuestion(const std::string& header, const std::string& question,
                                       const std::array<std::string, 2>& answers, const std::string& status) {
     if (headerText) headerText->text = header;
-    if (questionText) questionText->text = question;
+    Fit(questionText, question, questionSize_);
     for (size_t side = 0; side < 2; ++side) {
-        if (answerTexts[side]) answerTexts[side]->text = answers[side];
+        Fit(answerTexts[side], answers[side], answerSize_);
         if (answerButtons[side]) answerButtons[side]->interactable = true;
         if (ko::Image* face = FaceOf(answerButtons[side])) face->color = answerColors[side];
     }
     SetStatus(status);
+    if (statusText) statusText->color = statusColor_;
+    if (verdictText) verdictText->gameObject().SetActive(false);
+    if (questionText) questionText->gameObject().SetActive(true);
     if (!panelNode) return;
     panelNode->SetActive(true);
     // The card lands with a pop; the status line keeps pulsing while the water rises.
@@ -62,6 +86,58 @@ void TextOrDieQuizPanel::ShowQuestion(const std::string& header, const std::stri
 
 void TextOrDieQuizPanel::SetStatus(const std::string& status) {
     if (statusText) statusText->text = status;
+}
+
+void TextOrDieQuizPanel::SetTimer(float fraction, float seconds) {
+    fraction = std::clamp(fraction, 0.0f, 1.0f);
+    ko::Color tint = fraction > 0.5f ? rightColor : fraction > 0.25f ? hurryColor : wrongColor;
+    if (timerFill) {
+        timerFill->SetFillAmount(fraction);
+        timerFill->color = tint;
+    }
+    if (timerText) {
+        timerText->text = std::to_string(static_cast<int>(std::ceil(std::max(0.0f, seconds))));
+        timerText->color = tint;
+    }
+}
+
+void TextOrDieQuizPanel::ShowVerdict(bool right, const std::string& text) {
+    pulseTween_.Kill();
+    if (statusText) {
+        statusText->transform().SetLocalScale(ko::Vector3::one());
+        statusText->text = text;
+        statusText->color = right ? rightColor : wrongColor;
+    }
+    if (verdictText) {
+        // The stamp covers the question; the status line under it keeps the word small.
+        if (questionText) questionText->gameObject().SetActive(false);
+        if (statusText) statusText->text.clear();
+        verdictText->text = text;
+        verdictText->color = right ? rightColor : wrongColor;
+        verdictText->gameObject().SetActive(true);
+        ko::Transform& t = verdictText->transform();
+        ko::tween::KillTweensOf(t);
+        t.SetLocalScale({1.8f, 1.8f, 1});
+        ko::tween::Scale(t, ko::Vector3::one(), 0.25f).SetEase(ko::Ease::OutQuad);
+    }
+    ko::AudioSystem::PlayClip(
+        ko::Resources::Load<ko::AudioClip>(std::string(right ? ko::sounds::kBeepGo : ko::sounds::kLose)));
+    if (!right) shakeLeft_ = kShakeSeconds;
+}
+
+void TextOrDieQuizPanel::Update() {
+    // On a keyboard the arrows (or A and D) pick the answer on their side.
+    if (IsShowingQuestion()) {
+        int side = ko::Input::GetKeyDown(ko::Key::Left) || ko::Input::GetKeyDown(ko::Key::A)    ? 0
+                   : ko::Input::GetKeyDown(ko::Key::Right) || ko::Input::GetKeyDown(ko::Key::D) ? 1
+                                                                                                : -1;
+        if (side >= 0 && answerButtons[size_t(side)] && answerButtons[size_t(side)]->IsInteractable())
+            Press(side);
+    }
+    if (!card || shakeLeft_ <= 0) return;
+    shakeLeft_ = std::max(0.0f, shakeLeft_ - ko::Time::deltaTime());
+    float t = 1.0f - shakeLeft_ / kShakeSeconds;
+    card->anchoredPosition.x = cardX_ + 26.0f * std::sin(t * 8.0f * ko::kPi) * (1.0f - t);
 }
 
 void TextOrDieQuizPanel::Lock() {

@@ -96,13 +96,14 @@ void TextOrDieStageManager::OnNewPlayerJoined(PlayerInfo* pInfo) {
 void TextOrDieStageManager::OnGameStart() {
     CCStageManager::OnGameStart();
     gameStart = true;
-    float matchSeconds = FakePlayerManager::Instance ? FakePlayerManager::Instance->ModeTimeCount() : 60.0f;
-    riseEndsAt_ = ko::Time::timeAsDouble() + std::max(0.0f, matchSeconds - waterLead);
+    // The round: distinct questions in a fresh order every match.
+    order_.clear();
+    for (int n = 1; n <= QuizQuestion::kCount; ++n) order_.push_back(n);
+    for (size_t i = order_.size(); i > 1; --i) std::swap(order_[i - 1], order_[size_t(rand.Next(0, int(i)))]);
+    roundSize = std::clamp(roundSize, 1, QuizQuestion::kCount);
+    order_.resize(size_t(roundSize));
 
-    ko::Ref<TextOrDieStageManager> self(this);
-    MoveCamera(cameraGameStartPoint, kStartViewSeconds, [self] {
-        if (self && self->gameStart) self->WaterSurfaceRise();
-    });
+    MoveCamera(cameraGameStartPoint, kStartViewSeconds);
     Invoke("ShowQuestion", questionDelay, [this] { ShowQuestion(); });
 }
 
@@ -112,7 +113,10 @@ void TextOrDieStageManager::OnTimeOver() {
     bool undecided = gameStart && !decided_;
     gameStart = false;
     CCStageManager::OnTimeOver();
-    if (undecided) EventCenter::Broadcast(EGameEvent::StageComplete, false);
+    if (undecided) {
+        if (GameUIController::Instance) GameUIController::Instance->SetLoseCause("Result_Cause_TimeUp");
+        EventCenter::Broadcast(EGameEvent::StageComplete, false);
+    }
 }
 
 void TextOrDieStageManager::OnStageComplete(bool isWin) {
@@ -120,6 +124,7 @@ void TextOrDieStageManager::OnStageComplete(bool isWin) {
     CCStageManager::OnStageComplete(isWin);
     if (!decided_) {
         decided_ = true;
+        questionUp_ = false;
         CancelInvoke("ShowQuestion");
         waterTween_.Pause();  // the pool holds still behind the result screen
         if (quizPanel) quizPanel->Lock();
@@ -132,21 +137,37 @@ void TextOrDieStageManager::OnStageComplete(bool isWin) {
 // --- the quiz -----------------------------------------------------------------------------------
 
 void TextOrDieStageManager::ShowQuestion() {
-    if (!gameStart || answered_ || waterAtTop_) return;
-    question_ = QuizQuestion::Load(rand.Next(1, QuizQuestion::kCount + 1));
+    if (!gameStart || decided_ || questionIndex_ >= int(order_.size())) return;
+    question_ = QuizQuestion::Load(order_[size_t(questionIndex_)]);
     rightSide_ = rand.Next(0, 2);
     std::array<std::string, 2> answers;
     answers[size_t(rightSide_)] = question_.rightAnswer;
     answers[size_t(1 - rightSide_)] = question_.wrongAnswer;
     questionUp_ = true;
+    answered_ = false;
+    answerEndsAt_ = ko::Time::timeAsDouble() + answerSeconds;
     if (quizPanel) {
         quizPanel->ShowQuestion(
-            ko::Format(LanguageSetting::GetString("Quiz_Question"), question_.number, QuizQuestion::kCount),
+            ko::Format(LanguageSetting::GetString("Quiz_Question"), questionIndex_ + 1, roundSize),
             question_.text, answers, LanguageSetting::GetString("Quiz_WaterRising"));
+        quizPanel->SetTimer(1.0f, answerSeconds);
     }
+    WaterSurfaceRise();
     if (playLogic) playLogic->Think();
     for (auto& fake : fackLogics)
         if (fake) fake->Think();
+}
+
+float TextOrDieStageManager::AnswerTimeLeft() const {
+    if (!IsQuestionUp()) return 0;
+    return std::max(0.0f, static_cast<float>(answerEndsAt_ - ko::Time::timeAsDouble()));
+}
+
+void TextOrDieStageManager::Update() {
+    if (!IsQuestionUp() || !gameStart) return;
+    float left = AnswerTimeLeft();
+    if (quizPanel) quizPanel->SetTimer(answerSeconds > 0 ? left / answerSeconds : 0, left);
+    if (left <= 0) OnAnswerTimeOut();
 }
 
 void TextOrDieStageManager::OnAnswer(int side) {
@@ -158,17 +179,51 @@ void TextOrDieStageManager::OnAnswer(int side) {
 }
 
 void TextOrDieStageManager::QuestionAnswering(bool isTrue) {
-    if (!gameStart || answered_ || waterAtTop_) return;
+    if (!gameStart || !IsQuestionUp()) return;
+    answered_ = true;
+    waterTween_.Pause();
+    if (quizPanel) {
+        quizPanel->Lock();
+        quizPanel->ShowVerdict(isTrue, LanguageSetting::GetString(isTrue ? "Quiz_Right" : "Quiz_Wrong"));
+    }
+    if (!isTrue) {
+        Lose("Result_Cause_Wrong");
+        return;
+    }
+    ++rightAnswers_;
+    bool last = rightAnswers_ >= roundSize;
+    if (playLogic) playLogic->QuestionAnswering(true, float(rightAnswers_) / float(roundSize), last);
+    FakesAnswer();
+    if (FakePlayerManager::Instance) FakePlayerManager::Instance->SortPlayerRank();
+    if (last) {
+        EventCenter::Broadcast(EGameEvent::StageComplete, true);
+        return;
+    }
+    ++questionIndex_;
+    Invoke("ShowQuestion", betweenSeconds, [this] { ShowQuestion(); });
+}
+
+void TextOrDieStageManager::OnAnswerTimeOut() {
     answered_ = true;
     if (quizPanel) {
         quizPanel->Lock();
-        quizPanel->SetStatus(LanguageSetting::GetString(isTrue ? "Quiz_Right" : "Quiz_Wrong"));
+        quizPanel->ShowVerdict(false, LanguageSetting::GetString("Quiz_TooSlow"));
     }
-    if (playLogic) playLogic->QuestionAnswering(isTrue);
-    for (auto& fake : fackLogics)
-        if (fake) fake->QuestionAnswering();
+    if (playLogic) playLogic->WaterReached();
+    Lose("Result_Cause_Late");
+}
+
+void TextOrDieStageManager::Lose(const char* cause) {
+    if (GameUIController::Instance) GameUIController::Instance->SetLoseCause(cause);
+    if (playLogic) playLogic->QuestionAnswering(false, float(rightAnswers_) / float(roundSize), false);
+    FakesAnswer();
     if (FakePlayerManager::Instance) FakePlayerManager::Instance->SortPlayerRank();
-    EventCenter::Broadcast(EGameEvent::StageComplete, isTrue);
+    EventCenter::Broadcast(EGameEvent::StageComplete, false);
+}
+
+void TextOrDieStageManager::FakesAnswer() {
+    for (auto& fake : fackLogics)
+        if (fake) fake->QuestionAnswering(questionIndex_ + 1, roundSize, fakeWrongShare);
 }
 
 float TextOrDieStageManager::WaterHeight() const {
@@ -177,29 +232,22 @@ float TextOrDieStageManager::WaterHeight() const {
 
 void TextOrDieStageManager::WaterSurfaceRise() {
     if (!waterSurface) return;
-    if (riseEndsAt_ <= 0) {
-        float matchSeconds =
-            FakePlayerManager::Instance ? FakePlayerManager::Instance->ModeTimeCount() : 60.0f;
-        riseEndsAt_ = ko::Time::timeAsDouble() + std::max(0.0f, matchSeconds - waterLead);
+    if (!waterStartKnown_) {
+        waterStart_ = waterSurface->position().y;
+        waterStartKnown_ = true;
     }
-    float seconds = std::max(0.1f, static_cast<float>(riseEndsAt_ - ko::Time::timeAsDouble()));
-    ko::Vector3 top = waterSurface->position();
-    top.y = waterTopHeight;
+    // One step per question: the last question's timer runs out with the water at the top.
+    float step = roundSize > 0 ? float(questionIndex_ + 1) / float(roundSize) : 1.0f;
+    ko::Vector3 goal = waterSurface->position();
+    goal.y = waterStart_ + (waterTopHeight - waterStart_) * step;
+    bool top = questionIndex_ + 1 >= roundSize;
     waterTween_.Kill();
     ko::Ref<TextOrDieStageManager> self(this);
-    waterTween_ = ko::tween::Move(*waterSurface, top, seconds).SetEase(ko::Ease::Linear).OnComplete([self] {
-        if (self) self->OnWaterReachedTop();
-    });
-}
-
-void TextOrDieStageManager::OnWaterReachedTop() {
-    waterAtTop_ = true;
-    if (!gameStart || answered_) return;
-    // Too late to answer; the simulator's time-out will call it.
-    if (quizPanel) quizPanel->Lock();
-    if (playLogic) playLogic->WaterReached();
-    for (auto& fake : fackLogics)
-        if (fake) fake->WaterReached();
+    waterTween_ = ko::tween::Move(*waterSurface, goal, std::max(0.1f, answerSeconds))
+                      .SetEase(ko::Ease::Linear)
+                      .OnComplete([self, top] {
+                          if (self && top) self->waterAtTop_ = true;
+                      });
 }
 
 void TextOrDieStageManager::MoveCamera(const ko::Ref<ko::Transform>& point, float seconds,

@@ -1,10 +1,9 @@
 #pragma once
-// The quiz over the pool. After the countdown the water starts to rise around the
-// contestants' platforms and one question comes up with two answers; the local player has
-// until the water reaches the platforms to pick one. A right answer survives the match, a
-// wrong one sinks the platform at once, and no answer is lost at the simulator's time-out.
-// The simulated contestants are decided by the simulator over the match; those still waiting
-// when the local player answers answer with them.
+// The quiz over the pool: a round of questions, each with two answers and an answer timer
+// while the water rises one step. A right answer moves the player on to the next question,
+// and the last one right survives the match; a wrong answer sinks the platform at once, and
+// so does running out of time. The simulated contestants answer each question with the
+// local player; the simulator decides those left over when the local player is out.
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,23 +38,29 @@ public:
     ko::Ref<ko::Transform> waterSurface;
     float waterTopHeight = 1.3f;  // where the surface stands when it reaches the contestants
     ko::Ref<TextOrDieQuizPanel> quizPanel;
-    float questionDelay = 1.0f;  // seconds from the start to the question
-    // The water tops out this long before the simulator's time-out, when the match clock on
-    // the HUD runs out (it counts whole seconds and ends one second early).
-    float waterLead = 1.0f;
+    float questionDelay = 1.0f;   // seconds from the start to the first question
+    int roundSize = 5;            // questions in the round
+    float answerSeconds = 7.0f;   // the answer timer of each question
+    float betweenSeconds = 1.6f;  // from a right answer to the next question
+    float fakeWrongShare = 0.5f;  // of a contestant's fault chance, per question
 
-    // The local player's answer; the first one after the question is up counts.
+    // The local player's answer to the question that is up; the first one counts.
     void QuestionAnswering(bool isTrue);
-    // Starts the water's rise to the top, timed to reach it as the match clock runs out.
+    // Raises the water one step, over the answer timer of the question that is up.
     void WaterSurfaceRise();
 
     // --- what the round shows (for the bot and the tests) ------------------------------------
     const QuizQuestion& question() const { return question_; }
-    bool IsQuestionUp() const { return questionUp_ && !answered_ && !waterAtTop_; }
+    bool IsQuestionUp() const { return questionUp_ && !answered_; }
     int rightSide() const { return rightSide_; }  // 0 left, 1 right
     bool answered() const { return answered_; }
+    int questionIndex() const { return questionIndex_; }  // 0 for the first question
+    int rightAnswers() const { return rightAnswers_; }
+    float AnswerTimeLeft() const;
     bool waterAtTop() const { return waterAtTop_; }
     float WaterHeight() const;
+
+    void Update() override;
 
 protected:
     void Awake() override;
@@ -69,16 +74,24 @@ protected:
 private:
     void ShowQuestion();
     void OnAnswer(int side);
-    void OnWaterReachedTop();
+    void OnAnswerTimeOut();
+    // Every contestant still in play answers the question that is up.
+    void FakesAnswer();
+    void Lose(const char* cause);
     ko::Transform* PlatformOf(const PlayerInfo& info) const;
     void MoveCamera(const ko::Ref<ko::Transform>& point, float seconds, std::function<void()> then = {});
 
     QuizQuestion question_;
+    std::vector<int> order_;  // the round's question numbers
+    int questionIndex_ = 0;
+    int rightAnswers_ = 0;
     int rightSide_ = 0;
     bool questionUp_ = false;
     bool answered_ = false;
     bool waterAtTop_ = false;
     bool decided_ = false;
-    double riseEndsAt_ = 0;
+    double answerEndsAt_ = 0;
+    float waterStart_ = 0;
+    bool waterStartKnown_ = false;
     ko::Tween waterTween_;
 };

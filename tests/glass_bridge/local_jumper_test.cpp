@@ -158,7 +158,7 @@ TEST_F(ShortMatchTest, AtTheClocksZeroAJumperOnSafeGlassShortOfTheZoneIsOut) {
     EXPECT_GT(Jumper().transform().position().y, 9.8f) << "still standing on the second row";
     EXPECT_FLOAT_EQ(Me().progress, 0.0f);
     EXPECT_EQ(bus.Lines(ko::Format(LanguageSetting::GetString("Common_Fail"), Me().nickName)), 1);
-    engine.StepSeconds(1.0f);
+    engine.StepSeconds(2.0f);  // after a time-out the loss screen waits 1.5 s ("Time's up!")
     EXPECT_TRUE(Hud().failedPanel->activeSelf());
     EXPECT_FALSE(Hud().winPanel->activeSelf());
 }

@@ -1,11 +1,13 @@
 // The chat feed and the rank rows.
 #include "hud_fixture.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
 #include "progression/season_mode_director.h"
 #include "ui/chat_message_ui_item.h"
 #include "ui/chat_ui_controller.h"
 #include "ui/rank_ui_item.h"
+#include "ui/text_fit.h"
 
 namespace hud_test {
 namespace {
@@ -136,6 +138,10 @@ TEST_F(HudTest, TheRankListCountersAndOwnRowFollowTheSimulator) {
     EXPECT_EQ(hud->winNum->text, "1");
     EXPECT_EQ(hud->failNum->text, "2");
 
+    // The eliminated in the top five carry the mark; the others not.
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(hud->rankInfos[i]->eliminatedMark->activeSelf(), i == 3 || i == 4) << "row " << i;
+
     sim->MyPlayerInfo()->progress = 0.25f;
     EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
     EXPECT_EQ(hud->myRankInfo->fillText->text, "25%");
@@ -147,6 +153,43 @@ TEST_F(HudTest, TheRankListCountersAndOwnRowFollowTheSimulator) {
     engine.StepFrames(1);
     EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
     EXPECT_EQ(hud->myRankInfo->nameText->text, "You");
+    // In the list the local player's row shows the same figure the moment the own row does.
+    int place = sim->MyRank();
+    ASSERT_GE(place, 1);
+    if (place <= 5) {
+        EXPECT_EQ(hud->rankInfos[size_t(place - 1)]->fillText->text, "25%");
+    }
+}
+
+TEST_F(HudTest, LongNamesAndChatLinesEndInDotsInsideTheirPanel) {
+    Scene(GameMode::CrossRoad);
+    engine.StepFrames(1);
+    RankUIItem& row = *hud->rankInfos[0];
+    struct Case {
+        std::string name;
+        bool cut;
+    };
+    for (const Case& c :
+         {Case{"Ann", false}, Case{"MisterWaffleTheThird", true}, Case{"ゆっくりまったりさん", true}}) {
+        SCOPED_TRACE(c.name);
+        row.InitRankInfo(c.name, 0.5f);
+        const std::string& shown = row.nameText->text;
+        float width = row.nameText->GetComponent<ko::RectTransform>()->size().x;
+        EXPECT_LE(text_fit::Width(shown, row.nameText->fontSize, row.nameText->bold), width);
+        if (c.cut) {
+            EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+            EXPECT_EQ(c.name.rfind(shown.substr(0, shown.size() - 3), 0), 0u) << "the name's own start";
+        } else {
+            EXPECT_EQ(shown, c.name);
+        }
+    }
+    Say("Игрок OneMoreRoundOneMoreRound вошёл в игру и сразу выбыл из неё");
+    engine.StepFrames(1);
+    std::vector<std::string> rows = RowsInView();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back().substr(rows.back().size() - 3), "\u2026");
+    EXPECT_EQ(Lines().back(), "Игрок OneMoreRoundOneMoreRound вошёл в игру и сразу выбыл из неё")
+        << "kept whole";
 }
 
 TEST_F(HudTest, TheCandyOwnRowShowsTheCandyProgressWhileTheCandyExists) {

@@ -41,7 +41,7 @@ std::vector<std::pair<double, std::string>> WatchClock(ko::Engine& engine, GameU
     return seen;
 }
 
-TEST_F(HudTest, ASixtySecondClockShowsTheFullTimeAndDeclaresTheLossOneSecondShort) {
+TEST_F(HudTest, ASixtySecondClockShowsTheFullTimeAndDeclaresTheLossAtZeroOneSecondShort) {
     Scene(GameMode::CrossBridge);  // 60 s
     StartMatch();
     EXPECT_TRUE(Shown(hud->gameTimeNode));
@@ -53,14 +53,51 @@ TEST_F(HudTest, ASixtySecondClockShowsTheFullTimeAndDeclaresTheLossOneSecondShor
     EXPECT_NEAR(seen[1].first, 1.0, 1.5 * kFrame);
     EXPECT_EQ(seen[58].second, "00:02");
     EXPECT_NEAR(seen[58].first, 58.0, 1.5 * kFrame);
-    EXPECT_EQ(seen[59].second, "");  // 00:01 is cleared in the step that sets it
+    EXPECT_EQ(seen[59].second, "00:00");  // the step that would show 00:01 shows the end
+    EXPECT_NEAR(seen[59].first, 59.0, 1.5 * kFrame);
     EXPECT_EQ(seen.size(), 60u);
 
     ASSERT_EQ(probe->results, (std::vector<bool>{false}));
     EXPECT_NEAR(probe->resultTimes[0] - probe->startTime, 59.0, 1.5 * kFrame);
     EXPECT_TRUE(hud->endGame);
-    EXPECT_FALSE(Shown(hud->gameTimeNode));  // shrunk away
+    // The clock stays up at 00:00; "Time's up!" has given way to the loss screen, which
+    // names the cause.
+    EXPECT_TRUE(Shown(hud->gameTimeNode));
+    EXPECT_FALSE(Shown(hud->timeUpNode));
     EXPECT_TRUE(Shown(hud->failedPanel));
+    EXPECT_EQ(hud->failCauseText->text, "Time ran out");
+}
+
+TEST_F(HudTest, TimesUpStaysInViewALittleLongerThanAnyOtherLoss) {
+    // A time-out waits 1.5 s before the loss screen, so "Time's up!" and the last shots show;
+    // a loss the mode reports shows after 0.5 s, with the cause the mode named.
+    struct Case {
+        bool byClock;
+        double delay;
+        const char* cause;
+    };
+    for (Case c : {Case{true, 1.5, "Time ran out"}, Case{false, 0.5, "Caught moving on red light"}}) {
+        SCOPED_TRACE(c.cause);
+        Scene(GameMode::CrossBridge);
+        StartMatch(c.byClock ? 3.0f / 60.0f : 1.0f);
+        if (!c.byClock) {
+            hud->SetLoseCause("Result_Cause_Moved");
+            hud->SetLoseCause("Result_Cause_TimeUp");  // the first cause told counts
+            hud->ShowResultUI(false);
+        } else {
+            engine.StepSeconds(2.0f + kFrame);  // 00:03, 00:02, then the end
+            ASSERT_TRUE(hud->endGame);
+            EXPECT_TRUE(Shown(hud->timeUpNode));
+            EXPECT_EQ(hud->gameTimeCoutDown->text, "00:00");
+        }
+        engine.StepSeconds(static_cast<float>(c.delay) - 0.1f);
+        EXPECT_FALSE(Shown(hud->failedPanel));
+        engine.StepSeconds(0.2f);
+        EXPECT_TRUE(Shown(hud->failedPanel));
+        EXPECT_EQ(hud->failCauseText->text, c.cause);
+        ko::GameObject::DestroyImmediate(hud->gameObject());
+        ko::GameObject::DestroyImmediate(sim->gameObject());
+    }
 }
 
 TEST_F(HudTest, AFractionalModeTimeCountsFromItsWholeSeconds) {
@@ -92,8 +129,8 @@ TEST_F(HudTest, TheTugOfWarClockRunsOutWithoutAResult) {
     EXPECT_EQ(hud->gameTimeCoutDown->text, "01:00");
     engine.StepSeconds(61);
     EXPECT_EQ(hud->gameTime, 0);
-    EXPECT_EQ(hud->gameTimeCoutDown->text, "");
-    EXPECT_FALSE(Shown(hud->gameTimeNode));
+    EXPECT_EQ(hud->gameTimeCoutDown->text, "00:00");
+    EXPECT_FALSE(Shown(hud->timeUpNode));  // the tug decides its own end
     EXPECT_TRUE(probe->results.empty());
     EXPECT_FALSE(hud->endGame);
 }

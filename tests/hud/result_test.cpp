@@ -69,8 +69,23 @@ TEST_F(ResultTest, ALossResetsTheStreakAndOffersTheWayHome) {
     engine.StepSeconds(1.0f);
     ASSERT_TRUE(Shown(hud->failBackMainBtn.get()));
     EXPECT_EQ(hud->failBackMainLabel->label->text, "Home");
+    // The screen says where the player ended and offers the same match again.
+    EXPECT_EQ(hud->failPanelRank->text, "Rank " + std::to_string(sim->MyRank()) + "/30");
+    ASSERT_TRUE(Shown(hud->retryBtn.get()));
     Click(hud->failBackMainBtn);
     EXPECT_EQ(loads, (std::vector<std::string>{"Main"}));
+}
+
+TEST_F(ResultTest, RetryPlaysTheSameModeAgain) {
+    Scene(GameMode::CrossBridge);
+    StartMatch();
+    hud->ShowResultUI(false);
+    engine.StepSeconds(1.6f);
+    ASSERT_TRUE(Shown(hud->retryBtn.get()));
+    std::string scene = ModeTable::SceneName(GameMode::CrossBridge);
+    ko::SceneManager::Register(scene, [this, scene] { loads.push_back(scene); });
+    Click(hud->retryBtn);
+    EXPECT_EQ(loads, (std::vector<std::string>{scene}));
 }
 
 TEST_F(ResultTest, TheLeaveButtonAsksFirst) {
@@ -139,6 +154,7 @@ TEST_F(SeasonResultTest, TheSeasonLookAndRetryingALostLevel) {
     hud->ShowResultUI(false);
     engine.StepSeconds(1.6f);
     EXPECT_EQ(hud->failBackMainLabel->label->text, "Try again");
+    EXPECT_FALSE(Shown(hud->retryBtn.get())) << "the season's own button retries";
     loads.clear();
     Click(hud->failBackMainBtn);
     EXPECT_EQ(loads, (std::vector<std::string>{"Mode3_CrossBridge"}));  // the same level again

@@ -95,7 +95,7 @@ TEST_F(ProgressSimTest, BaseChecksEachOpponentOnceAtItsOwnMomentThroughEveryReSo
     const Case cases[] = {
         {GameMode::GuessOrder, 0.1f, false},     {GameMode::GuessOrder, 0.1f, true},
         {GameMode::SeccretMessage, 0.05f, true}, {GameMode::BossFight, 0.15f, true},
-        {GameMode::GuessMarble, 0.1f, true},     {GameMode::TextOrDie, 0.1f, true},
+        {GameMode::GuessMarble, 0.1f, true},     {GameMode::TextOrDie, 1.0f, true},  // after the quiz's round
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));

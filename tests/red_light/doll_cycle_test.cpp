@@ -3,6 +3,7 @@
 // after the time-out it finishes the phases under way and stays facing away, unannounced.
 #include <cmath>
 
+#include "modes/red_light/doll_wobble.h"
 #include "red_light_fixture.h"
 
 namespace red_light_test {
@@ -54,6 +55,45 @@ TEST_F(DollCycleTest, PhasesFollowEachOtherWithTheirLengthsAndTheDollTurnsToWatc
     StepUntil([this] { return doll->state == TeacherAIState::Writing; }, 3);
     engine.StepSeconds(0.5f);
     EXPECT_LT(FacingTheField(), -0.99f);
+}
+
+TEST_F(DollCycleTest, TheDollWobblesHalfASecondBeforeEachTurnAndSweepsItsHeadAsItTurnsToWatch) {
+    ko::GameObject& body = ko::GameObject::Create("Body", &doll->transform());
+    ko::GameObject& head = ko::GameObject::Create("Head", &body.transform());
+    auto& tell = doll->gameObject().AddComponent<DollWobble>();
+    tell.body = &body.transform();
+    tell.head = &head.transform();
+    engine.StepFrames(1);
+    Start();  // green 1 s, turn 0.5 s, watch 1 s, turn back 0.5 s
+    struct Moment {
+        float at;  // seconds after the start
+        bool wobbling;
+        const char* what;
+    };
+    const Moment moments[] = {
+        {0.40f, false, "early in the green light"},
+        {0.60f, true, "the last half second of the green light"},
+        {1.20f, false, "turning to the field"},
+        {2.25f, true, "the last half second of the watch"},
+        {2.75f, false, "turning away"},
+        {3.60f, true, "before the next turn to the field"},
+    };
+    double start = ko::Time::timeAsDouble();
+    bool rolled = false, swept = false;
+    for (const Moment& m : moments) {
+        while (ko::Time::timeAsDouble() - start < m.at) {
+            engine.StepFrames(1);
+            float roll = std::abs(body.transform().localEulerAngles().z);
+            rolled |= roll > 1.0f && roll < 359.0f;
+            if (doll->state == TeacherAIState::TurningToFront) {
+                float yaw = std::abs(head.transform().localEulerAngles().y);
+                swept |= yaw > 5.0f && yaw < 355.0f;
+            }
+        }
+        EXPECT_EQ(tell.IsWobbling(), m.wobbling) << m.what;
+    }
+    EXPECT_TRUE(rolled) << "the body rocks";
+    EXPECT_TRUE(swept) << "the head looks over the field";
 }
 
 TEST_F(DollCycleTest, ASecondStartDoesNotStartASecondCycle) {

@@ -2,6 +2,7 @@
 // holding the stick when the watching starts, or touching it at any moment of the watch, gets
 // the runner shot at the next check; letting go before the watch keeps it in the race.
 #include "red_light_fixture.h"
+#include "ui/game_ui_controller.h"
 
 namespace red_light_test {
 namespace {
@@ -44,6 +45,8 @@ TEST_F(WatchingWindowTest, HoldingTheStickAsTheWatchBeginsIsCaughtAtTheWindowsFi
     EXPECT_EQ(bus.Of(EGameEvent::StageComplete)[0].value, 0.0f);
     EXPECT_EQ(bus.ChatLinesContaining("You were eliminated"), 1);
     EXPECT_TRUE(Runner().animator->GetBool("IsDead"));
+    ASSERT_NE(GameUIController::Instance, nullptr);
+    EXPECT_EQ(GameUIController::Instance->loseCause(), "Result_Cause_Moved") << "what the loss screen names";
 
     // Shot, the runner drops where it stands even with the stick still held.
     float x = Runner().transform().position().x;

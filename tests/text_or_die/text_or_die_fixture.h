@@ -60,7 +60,7 @@ private:
 
 class TextOrDieTest : public ::testing::Test {
 protected:
-    static constexpr float kMatchSeconds = 10;
+    static constexpr float kMatchSeconds = 60;  // the mode's own: a whole round fits
 
     TextOrDieTest() {
         engine.rethrowExceptions = true;
@@ -99,6 +99,12 @@ protected:
         ASSERT_NE(button, nullptr);
         ko::ui::QueueTap(ko::ui::ScreenCenter(*button));
         engine.StepFrames(1);
+    }
+
+    // Plays the question that is up: waits for it, then taps the right or the wrong answer.
+    void Answer(bool right) {
+        StepUntilQuestion();
+        TapAnswer(right ? Stage().rightSide() : 1 - Stage().rightSide());
     }
 
     static bool Shown(const ko::Ref<ko::GameObject>& node) { return node && node->activeInHierarchy(); }

@@ -60,11 +60,11 @@ TEST_F(TextOrDieTest, TheSceneSeatsEveryContestantOnAPlatformInView) {
     }
 }
 
-TEST_F(TextOrDieTest, TheQuestionComesUpASecondAfterTheStartWithItsAnswersOnTheButtons) {
+TEST_F(TextOrDieTest, TheFirstQuestionComesUpASecondAfterTheStartWithItsTimerAndAnswers) {
     LoadQuiz();
     StepUntil([&] { return probe->startTime >= 0; });
-    // The HUD's tip for the mode; the quiz card explains the rest.
-    EXPECT_EQ(GameUIController::Instance->modeTipsText->text, LanguageSetting::GetString("Mode_Tips_1"));
+    // The quiz's tip, from the HUD's table of modes; the quiz card explains the rest.
+    EXPECT_EQ(GameUIController::Instance->modeTipsText->text, LanguageSetting::GetString("Mode_Tips_12"));
     engine.StepSeconds(0.9f);
     EXPECT_FALSE(Stage().IsQuestionUp());
     StepUntilQuestion();
@@ -77,7 +77,7 @@ TEST_F(TextOrDieTest, TheQuestionComesUpASecondAfterTheStartWithItsAnswersOnTheB
     EXPECT_EQ(q.text, LanguageSetting::GetString(key));
     TextOrDieQuizPanel& panel = *Stage().quizPanel;
     EXPECT_EQ(panel.questionText->text, q.text);
-    EXPECT_EQ(panel.headerText->text, "Question " + std::to_string(q.number) + "/20");
+    EXPECT_EQ(panel.headerText->text, "Question 1/5");  // the place in the round
     EXPECT_EQ(panel.statusText->text, "The water is rising!");
     int right = Stage().rightSide();
     EXPECT_EQ(panel.answerTexts[size_t(right)]->text, LanguageSetting::GetString(key + "_A"));
@@ -92,6 +92,153 @@ TEST_F(TextOrDieTest, TheQuestionComesUpASecondAfterTheStartWithItsAnswersOnTheB
         ASSERT_NE(top, nullptr);
         EXPECT_TRUE(top->gameObject().transform().IsChildOf(button->transform())) << top->gameObject().name;
     }
+    // The timer drains with the answer time: full, then the seconds left.
+    EXPECT_EQ(panel.timerText->text, "7");
+    engine.StepSeconds(3.0f);
+    EXPECT_NEAR(panel.timerFill->fillAmount(), 4.0f / 7.0f, 0.02f);
+    EXPECT_EQ(panel.timerText->text, "4");
+    EXPECT_NEAR(Stage().AnswerTimeLeft(), 4.0f, 0.05f);
+}
+
+TEST_F(TextOrDieTest, FiveRightAnswersWinTheRoundAndTheRowsShowItsProgress) {
+    LoadQuiz();
+    StepUntilQuestion();
+    PlayerInfo* mine = FakePlayerManager::Instance->MyPlayerInfo();
+    ASSERT_NE(mine, nullptr);
+    GameUIController& hud = *GameUIController::Instance;
+    std::set<int> asked;
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        StepUntilQuestion();
+        EXPECT_EQ(Stage().quizPanel->headerText->text, ko::Format("Question {0}/5", n));
+        asked.insert(Stage().question().number);
+        Answer(true);
+        EXPECT_EQ(Stage().quizPanel->verdictText->text, "Correct!");
+        EXPECT_TRUE(Shown(Stage().quizPanel->verdictText->gameObject()));
+        EXPECT_FLOAT_EQ(mine->progress, static_cast<float>(n) / 5);
+        // The own row and the local player's row in the list show the same figure.
+        std::string percent = std::to_string(20 * n) + "%";
+        EXPECT_EQ(hud.myRankInfo->fillText->text, percent);
+        int place = FakePlayerManager::Instance->MyRank();
+        if (place <= 5) {
+            EXPECT_EQ(hud.rankInfos[size_t(place - 1)]->fillText->text, percent);
+        }
+        if (n < 5) {
+            EXPECT_TRUE(probe->results.empty()) << "the round goes on";
+            EXPECT_EQ(mine->state, PlayerProgressState::InChallenge);
+            // Everybody still in play has answered too.
+            for (PlayerInfo* info : FakePlayerManager::Instance->PlayerInfos()) {
+                if (info->state == PlayerProgressState::InChallenge) {
+                    EXPECT_FLOAT_EQ(info->progress, static_cast<float>(n) / 5) << info->nickName;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(asked.size(), 5u) << "no question twice in a round";
+    EXPECT_EQ(probe->results, std::vector<bool>{true});
+    EXPECT_EQ(mine->state, PlayerProgressState::Win);
+    for (PlayerInfo* info : FakePlayerManager::Instance->PlayerInfos())
+        EXPECT_NE(info->state, PlayerProgressState::InChallenge) << info->nickName;
+
+    engine.StepSeconds(3.0f);
+    EXPECT_TRUE(Shown(hud.winPanel));
+    EXPECT_FALSE(Shown(hud.failedPanel));
+    // Each figure shows its record: a cheer for a survivor, the water for the others. Over
+    // five questions some of a field of 19 get one wrong.
+    std::set<TextOrDieFakePlayerLogic::Shown> shown;
+    for (auto& fake : Stage().fackLogics) {
+        auto expected = fake->info()->state == PlayerProgressState::Win
+                            ? TextOrDieFakePlayerLogic::Shown::Cheering
+                            : TextOrDieFakePlayerLogic::Shown::Swept;
+        EXPECT_EQ(fake->shown(), expected) << fake->info()->nickName;
+        shown.insert(fake->shown());
+    }
+    EXPECT_EQ(shown.size(), 2u);
+
+    // A second tap, a second answer and the simulator's time-out change nothing.
+    TapAnswer(1 - Stage().rightSide());
+    Stage().QuestionAnswering(false);
+    StepUntil([&] { return probe->timeOverTime >= 0; });
+    engine.StepSeconds(1);
+    EXPECT_EQ(probe->results, std::vector<bool>{true});
+    EXPECT_EQ(mine->state, PlayerProgressState::Win);
+    EXPECT_TRUE(Shown(hud.winPanel));
+}
+
+TEST_F(TextOrDieTest, AWrongAnswerMidRoundSinksThePlatformAndLosesAtOnce) {
+    LoadQuiz();
+    Answer(true);
+    StepUntilQuestion();
+    ko::Transform& platform = *Stage().platforms[0];
+    float top = platform.position().y;
+    double tappedAt = ko::Time::timeAsDouble();
+    Answer(false);
+
+    ASSERT_EQ(probe->results, std::vector<bool>{false});
+    EXPECT_LT(probe->resultTimes[0] - tappedAt, 0.05);
+    EXPECT_EQ(FakePlayerManager::Instance->MyPlayerInfo()->state, PlayerProgressState::Lose);
+    EXPECT_FLOAT_EQ(FakePlayerManager::Instance->MyPlayerInfo()->progress, 0.2f);
+    // "Wrong!" stamped in red on the card.
+    TextOrDieQuizPanel& panel = *Stage().quizPanel;
+    EXPECT_EQ(panel.verdictText->text, "Wrong!");
+    EXPECT_EQ(panel.verdictText->color, panel.wrongColor);
+    EXPECT_FALSE(Shown(panel.questionText->gameObject()));
+    engine.StepSeconds(1.0f);
+    EXPECT_LT(platform.position().y, Stage().WaterHeight() - 1.0f);  // under water with the figure on it
+    EXPECT_LT(Stage().playLogic->transform().position().y, top - 3.0f);
+    GameUIController& hud = *GameUIController::Instance;
+    EXPECT_TRUE(Shown(hud.failedPanel));
+    EXPECT_EQ(hud.failCauseText->text, "Wrong answer");
+
+    TapAnswer(Stage().rightSide());  // too late to change one's mind
+    StepUntil([&] { return probe->timeOverTime >= 0; });
+    engine.StepSeconds(1);
+    EXPECT_EQ(probe->results, std::vector<bool>{false});
+    EXPECT_FALSE(Shown(hud.winPanel));
+}
+
+TEST_F(TextOrDieTest, WhenTheAnswerTimerRunsOutTheWaterTakesThePlayer) {
+    LoadQuiz();
+    StepUntilQuestion();
+    double shownAt = ko::Time::timeAsDouble();
+    float startHeight = Stage().WaterHeight();
+    engine.StepSeconds(Stage().answerSeconds / 2);
+    EXPECT_GT(Stage().WaterHeight(), startHeight + 0.1f);  // rising with the timer
+    StepUntil([&] { return !probe->results.empty(); });
+    EXPECT_NEAR(ko::Time::timeAsDouble() - shownAt, Stage().answerSeconds, 0.05);
+    ASSERT_EQ(probe->results, std::vector<bool>{false});
+    EXPECT_FALSE(Stage().IsQuestionUp());
+    EXPECT_EQ(Stage().quizPanel->verdictText->text, "Too slow!");
+    EXPECT_EQ(FakePlayerManager::Instance->MyPlayerInfo()->state, PlayerProgressState::Lose);
+
+    // A tap on the right answer now comes too late.
+    TapAnswer(Stage().rightSide());
+    engine.StepSeconds(1.0f);
+    EXPECT_EQ(probe->results.size(), 1u);
+    GameUIController& hud = *GameUIController::Instance;
+    EXPECT_TRUE(Shown(hud.failedPanel));
+    EXPECT_EQ(hud.failCauseText->text, "No answer in time");
+    // The figure was carried off its platform.
+    EXPECT_NE(Stage().playLogic->transform().parent(), Stage().platforms[0].get());
+}
+
+TEST_F(TextOrDieTest, TheArrowKeysPickTheAnswerOnTheirSide) {
+    LoadQuiz();
+    for (int n = 0; n < 2; ++n) {
+        StepUntilQuestion();
+        ko::Key key = Stage().rightSide() == 0 ? ko::Key::Left : ko::Key::Right;
+        engine.GetSystem<ko::InputSystem>().InjectKey(key, true);
+        engine.StepFrames(1);
+        engine.GetSystem<ko::InputSystem>().InjectKey(key, false);
+        engine.StepFrames(1);
+        EXPECT_EQ(Stage().rightAnswers(), n + 1);
+    }
+    // The wrong side's key loses like a wrong tap.
+    StepUntilQuestion();
+    ko::Key wrong = Stage().rightSide() == 0 ? ko::Key::D : ko::Key::A;
+    engine.GetSystem<ko::InputSystem>().InjectKey(wrong, true);
+    engine.StepFrames(1);
+    EXPECT_EQ(probe->results, std::vector<bool>{false});
 }
 
 TEST_F(TextOrDieTest, TheRightAnswersSideChangesFromMatchToMatch) {
@@ -108,121 +255,14 @@ TEST_F(TextOrDieTest, TheRightAnswersSideChangesFromMatchToMatch) {
     EXPECT_GT(questions.size(), 2u);
 }
 
-TEST_F(TextOrDieTest, ARightAnswerWinsOnceAndTheOthersAnswerWithThePlayer) {
-    LoadQuiz();
-    StepUntilQuestion();
-    PlayerInfo* mine = FakePlayerManager::Instance->MyPlayerInfo();
-    TapAnswer(Stage().rightSide());
-
-    EXPECT_EQ(probe->results, std::vector<bool>{true});
-    EXPECT_EQ(mine->state, PlayerProgressState::Win);
-    EXPECT_EQ(FakePlayerManager::Instance->MyRank(), 1);
-    EXPECT_EQ(Stage().quizPanel->statusText->text, "Correct!");
-    EXPECT_FALSE(Stage().quizPanel->answerButtons[0]->IsInteractable());
-    // Everybody still waiting answered with the local player: nobody is left in play.
-    for (PlayerInfo* info : FakePlayerManager::Instance->PlayerInfos())
-        EXPECT_NE(info->state, PlayerProgressState::InChallenge) << info->nickName;
-
-    engine.StepSeconds(3.0f);
-    GameUIController& hud = *GameUIController::Instance;
-    EXPECT_TRUE(Shown(hud.winPanel));
-    EXPECT_FALSE(Shown(hud.failedPanel));
-    // Each figure shows its record: a cheer for a survivor, the water for the others. On a
-    // two-answer question some of a field of 19 get it wrong.
-    std::set<TextOrDieFakePlayerLogic::Shown> shown;
-    for (auto& fake : Stage().fackLogics) {
-        auto expected = fake->info()->state == PlayerProgressState::Win
-                            ? TextOrDieFakePlayerLogic::Shown::Cheering
-                            : TextOrDieFakePlayerLogic::Shown::Swept;
-        EXPECT_EQ(fake->shown(), expected) << fake->info()->nickName;
-        shown.insert(fake->shown());
-        if (fake->shown() == TextOrDieFakePlayerLogic::Shown::Swept) {
-            EXPECT_LT(fake->transform().position().y, Stage().WaterHeight()) << "under the water";
-        }
-    }
-    EXPECT_EQ(shown.size(), 2u);
-
-    // A second tap, a second answer and the simulator's time-out change nothing.
-    TapAnswer(1 - Stage().rightSide());
-    Stage().QuestionAnswering(false);
-    StepUntil([&] { return probe->timeOverTime >= 0; });
-    engine.StepSeconds(1);
-    EXPECT_EQ(probe->results, std::vector<bool>{true});
-    EXPECT_EQ(mine->state, PlayerProgressState::Win);
-    EXPECT_TRUE(Shown(hud.winPanel));
-}
-
-TEST_F(TextOrDieTest, AWrongAnswerSinksThePlatformAndLosesAtOnce) {
-    LoadQuiz();
-    StepUntilQuestion();
-    ko::Transform& platform = *Stage().platforms[0];
-    float top = platform.position().y;
-    double tappedAt = ko::Time::timeAsDouble();
-    TapAnswer(1 - Stage().rightSide());
-
-    ASSERT_EQ(probe->results, std::vector<bool>{false});
-    EXPECT_LT(probe->resultTimes[0] - tappedAt, 0.05);
-    EXPECT_EQ(FakePlayerManager::Instance->MyPlayerInfo()->state, PlayerProgressState::Lose);
-    EXPECT_EQ(Stage().quizPanel->statusText->text, "Wrong!");
-    engine.StepSeconds(1.0f);
-    EXPECT_LT(platform.position().y, Stage().WaterHeight() - 1.0f);  // under water with the figure on it
-    EXPECT_LT(Stage().playLogic->transform().position().y, top - 3.0f);
-    EXPECT_TRUE(Shown(GameUIController::Instance->failedPanel));
-
-    TapAnswer(Stage().rightSide());  // too late to change one's mind
-    StepUntil([&] { return probe->timeOverTime >= 0; });
-    engine.StepSeconds(1);
-    EXPECT_EQ(probe->results, std::vector<bool>{false});
-    EXPECT_FALSE(Shown(GameUIController::Instance->winPanel));
-}
-
-TEST_F(TextOrDieTest, WithoutAnAnswerTheWaterTakesThePlayerAndTheTimeOutLoses) {
-    // A short match and one of the mode's own length.
-    for (float matchSeconds : {kMatchSeconds, 60.0f}) {
-        SCOPED_TRACE(matchSeconds);
-        GameModeDefine::Mode12_TextOrDie_TimeCount = matchSeconds;
-        LoadQuiz();
-        StepUntilQuestion();
-        float startHeight = Stage().WaterHeight();
-        engine.StepSeconds(matchSeconds / 2);
-        EXPECT_GT(Stage().WaterHeight(), startHeight + 0.5f);  // rising all along
-        EXPECT_LT(Stage().WaterHeight(), Stage().waterTopHeight - 0.5f);
-
-        // The water tops out as the HUD's clock runs out, a second before the simulator's
-        // time-out; the HUD shows the loss then.
-        StepUntil([&] { return Stage().waterAtTop(); });
-        EXPECT_NEAR(ko::Time::timeAsDouble() - probe->startTime, matchSeconds - 1, 0.1);
-        EXPECT_NEAR(Stage().WaterHeight(), Stage().waterTopHeight, 1e-3);
-        EXPECT_TRUE(probe->results.empty());
-        EXPECT_FALSE(Stage().IsQuestionUp());
-
-        // A tap on the right answer now comes too late.
-        TapAnswer(Stage().rightSide());
-        EXPECT_TRUE(probe->results.empty());
-
-        StepUntil([&] { return probe->timeOverTime >= 0; });
-        EXPECT_GE(probe->timeOverTime - probe->startTime, matchSeconds);
-        ASSERT_EQ(probe->results, std::vector<bool>{false});
-        EXPECT_DOUBLE_EQ(probe->resultTimes[0], probe->timeOverTime);
-        EXPECT_EQ(FakePlayerManager::Instance->MyPlayerInfo()->state, PlayerProgressState::Lose);
-        engine.StepSeconds(1.5f);
-        EXPECT_TRUE(Shown(GameUIController::Instance->failedPanel));
-        EXPECT_FALSE(Shown(GameUIController::Instance->winPanel));
-        EXPECT_EQ(probe->results.size(), 1u);
-        // The figure was carried off its platform.
-        EXPECT_NE(Stage().playLogic->transform().parent(), Stage().platforms[0].get());
-        probe.reset();
-    }
-}
-
 TEST_F(TextOrDieTest, TheBuiltInBotWinsByTappingTheRightAnswer) {
     LoadQuiz();
     TextOrDieAutoplay& bot = AttachTextOrDieAutoplay();
     StepUntil([&] { return !probe->results.empty(); });
     EXPECT_EQ(probe->results, std::vector<bool>{true});
-    EXPECT_EQ(bot.taps(), 1);
-    // It took a moment to read, as a player would.
-    EXPECT_GT(probe->resultTimes[0] - probe->startTime, 1.0 + bot.readSeconds - 0.05);
+    EXPECT_EQ(bot.taps(), 5);  // one per question of the round
+    // It took a moment to read each question, as a player would.
+    EXPECT_GT(probe->resultTimes[0] - probe->startTime, 1.0 + 5 * bot.readSeconds + 4 * 1.6 - 0.05);
     StepUntil([&] { return probe->timeOverTime >= 0; });
     EXPECT_EQ(probe->results, std::vector<bool>{true});
 }

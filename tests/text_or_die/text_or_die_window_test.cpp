@@ -81,6 +81,7 @@ TEST_F(TextOrDieWindow, TheQuizReadsWell) {
     if (test_support::RanUnderVirtualDisplay(kChildFlag)) return;
     Open();
     ASSERT_TRUE(ko::SceneManager::LoadScene(ModeTable::SceneName(GameMode::TextOrDie)));
+    TextOrDieStageManager::instance->answerSeconds = 3.0f;  // runs out inside the short match
     engine.StepSeconds(1.0f);
     ASSERT_NE(Shot("1_lobby"), nullptr);
 
@@ -97,10 +98,10 @@ TEST_F(TextOrDieWindow, TheQuizReadsWell) {
         EXPECT_TRUE(Near(Pixel(*question, corner), stage.quizPanel->answerColors[size_t(side)])) << side;
     }
 
-    // Nobody answers: the water fills the pool round the contestants.
-    StepUntil([] { return TextOrDieStageManager::instance->waterAtTop(); });
+    // Nobody answers: the timer runs out with the water risen round the contestants.
+    StepUntil([] { return TextOrDieStageManager::instance->answered(); });
     engine.StepSeconds(0.4f);
-    ko::TexturePtr flooded = Shot("3_flooded");
+    ko::TexturePtr flooded = Shot("3_too_slow");
     ASSERT_NE(flooded, nullptr);
     ko::Camera* camera = ko::Camera::main();
     ASSERT_NE(camera, nullptr);
