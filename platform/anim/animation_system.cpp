@@ -19,7 +19,7 @@ void AnimationSystem::OnTweens(float dt) {
             gone = true;
             continue;
         }
-        if (a->isActiveAndEnabled()) a->Advance(dt);
+        if (a->isActiveAndEnabled()) a->Advance(dt, poseAll || a->poseRead);
     }
     if (gone)
         animators_.erase(std::remove_if(animators_.begin(), animators_.end(),

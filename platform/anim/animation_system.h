@@ -13,6 +13,9 @@ class Animator;
 class AnimationSystem : public EngineSystem {
 public:
     void Add(Animator& animator);
+    // Off in a run that draws nothing (headless): then only the animators whose pose the
+    // logic reads (Animator::poseRead) pose their rigs; the others still follow their states.
+    bool poseAll = true;
     void OnTweens(float dt) override;
     // Animators that still exist (enabled or not).
     size_t animatorCount() const;
