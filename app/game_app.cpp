@@ -20,7 +20,6 @@
 #include "core/mode_table.h"
 #include "core/user_data_controller.h"
 #include "match/fake_player_manager.h"
-#include "platform/anim/animation_system.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/ad_network.h"
 #include "platform/engine/engine.h"
@@ -323,8 +322,7 @@ int RunGame(const Options& options, std::ostream& out) {
     bool window = !options.headless && !demo && render.OpenWindow({});
     engine.settings.headless = !window;
     if (!window) ko::AudioSystem::SetDeviceEnabled(false);  // nobody listens to a headless run
-    // Nobody sees the rigs either: only those whose pose the logic reads are posed.
-    if (!window) engine.GetSystem<ko::AnimationSystem>().poseAll = false;
+    engine.settings.drawsNothing = !window;                 // nor watches it
     if (window) input.SetScreenSize(render.width(), render.height());
     if (!options.screenshot.empty() && !window) {
         out << "knockout: --screenshot needs a window (a display); nothing captured\n";

@@ -1,5 +1,6 @@
 #include "ui/player_hud.h"
 
+#include "platform/engine/application.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/game_ui_controller.h"
@@ -24,7 +25,8 @@ void PlayerHud::Update() {
         }
         return;
     }
-    if (!target) return;
+    // Nobody reads the label but the eye.
+    if (!target || ko::Application::drawsNothing()) return;
     if (textName) textName->text = targetName;
     if (!isMineHud && (!IsInView(*target) || IsDistanceHide())) {
         if (textName) textName->text.clear();

@@ -12,6 +12,7 @@ void AnimationSystem::Add(Animator& animator) {
 
 void AnimationSystem::OnTweens(float dt) {
     bool gone = false;
+    bool poseAll = !Engine::Current().settings.drawsNothing;
     // By index: a motion is user code and may create animators while we walk.
     for (size_t i = 0; i < animators_.size(); ++i) {
         Animator* a = animators_[i].get();

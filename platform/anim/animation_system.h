@@ -1,7 +1,8 @@
 #pragma once
 // Advances every enabled animator once a frame, after the updates, routines and delayed calls
 // (so parameters set there show in the same frame) and before the late updates (so a camera
-// that follows a bone sees it posed).
+// that follows a bone sees it posed). In a run that draws nothing only the animators whose
+// pose the logic reads (Animator::poseRead) pose their rigs; the others follow their states.
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -13,9 +14,6 @@ class Animator;
 class AnimationSystem : public EngineSystem {
 public:
     void Add(Animator& animator);
-    // Off in a run that draws nothing (headless): then only the animators whose pose the
-    // logic reads (Animator::poseRead) pose their rigs; the others still follow their states.
-    bool poseAll = true;
     void OnTweens(float dt) override;
     // Animators that still exist (enabled or not).
     size_t animatorCount() const;

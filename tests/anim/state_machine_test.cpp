@@ -162,7 +162,7 @@ namespace {
 // A run that draws nothing: an animator whose pose nobody reads follows its states exactly as
 // a posed one does, and its rig stays put; one marked as read is posed as ever.
 TEST_F(StateMachineTest, UnreadPosesAreSkippedWhenNothingDrawsButTheStatesRunAlike) {
-    engine.GetSystem<AnimationSystem>().poseAll = false;
+    engine.settings.drawsNothing = true;
     Animator& unread = MakeAnimated(Runner());
     Transform* unreadBody = body;
     Animator& read = MakeAnimated(Runner());
@@ -181,7 +181,7 @@ TEST_F(StateMachineTest, UnreadPosesAreSkippedWhenNothingDrawsButTheStatesRunAli
     EXPECT_FLOAT_EQ(unread.stateTime(), read.stateTime());
 
     // Drawn again, the unread one shows its state on the next frame.
-    engine.GetSystem<AnimationSystem>().poseAll = true;
+    engine.settings.drawsNothing = false;
     engine.StepFrames(1);
     ko::Vector3 e = unreadBody->localEulerAngles();
     EXPECT_FLOAT_EQ(e.x > 180 ? e.x - 360 : e.x, 20);
