@@ -7,7 +7,10 @@ namespace ko {
 SharedLibrary::SharedLibrary(std::initializer_list<const char*> names) {
     for (const char* name : names) {
         handle_ = dlopen(name, RTLD_NOW | RTLD_LOCAL);
-        if (handle_) return;
+        if (handle_) {
+            error_.clear();
+            return;
+        }
         const char* why = dlerror();
         error_ = why ? why : std::string("cannot open ") + name;
     }
