@@ -234,17 +234,19 @@ public:
                 }
                 auto& hud = *GameUIController::Instance;
                 ko::Button* next = hud.winBackMainBtn.get();
+                const int played = engine_.currentSceneId();
                 for (int i = 0; i < 600 && next && !next->Click(); ++i) loop_.Frame();  // shown after 1-3 s
                 // The next level loads once the interstitial (if one shows) is closed: frames,
-                // not game time, which stands still behind a full-screen ad.
+                // not game time, which stands still behind a full-screen ad. (A new scene's HUD
+                // may sit where the last one did: the scene's id tells them apart.)
                 for (int i = 0; i < kLevelLoadFrames && SeasonModeDirector::Instance &&
-                                GameUIController::Instance == &hud;
+                                engine_.currentSceneId() == played;
                      ++i)
                     loop_.Frame();
                 // A level whose game has no scene ends the season run: the director is gone, and
                 // the loop's head says so.
                 if (!SeasonModeDirector::Instance) continue;
-                if (GameUIController::Instance == &hud) {
+                if (engine_.currentSceneId() == played || !GameUIController::Instance) {
                     out_ << "season: the next level did not start; stopping\n";
                     break;
                 }
@@ -331,6 +333,7 @@ int RunGame(const Options& options, std::ostream& out) {
     bool window = !options.headless && !demo && render.OpenWindow({});
     engine.settings.headless = !window;
     if (!window) ko::AudioSystem::SetDeviceEnabled(false);  // nobody listens to a headless run
+    engine.settings.drawsNothing = !window;                 // nor watches it
     if (window) {
         input.SetScreenSize(render.width(), render.height());
         input.SetWindowArea(render.area().x, render.area().y, render.windowWidth(), render.windowHeight());

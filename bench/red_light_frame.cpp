@@ -41,6 +41,7 @@ public:
         LanguageSetting::SetLanguage(Localize::English);
         LanguageSetting::GetUILocalDataToDic();
         ko::AudioSystem::SetDeviceEnabled(false);
+        engine.settings.drawsNothing = true;  // as in the game's headless run
         engine.GetSystem<ko::InputSystem>();
         engine.GetSystem<ko::UiSystem>();
         engine.GetSystem<ko::RenderSystem>();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/application.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/game_ui_controller.h"
@@ -27,7 +28,8 @@ void PlayerHud::Update() {
         }
         return;
     }
-    if (!target) return;
+    // Nobody reads the label but the eye.
+    if (!target || ko::Application::drawsNothing()) return;
     if (textName) textName->text = targetName;
     if (!isMineHud && (!Showable() || IsCrowdHide())) {
         if (textName) textName->text.clear();

@@ -1,6 +1,7 @@
 #include "core/localization/label_local.h"
 
 #include "core/localization/language_setting.h"
+#include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -23,7 +24,8 @@ void LabelLocal::OnDestroy() {
 void LabelLocal::OnLocalize() {
     if (!label) return;
     if (!key.empty()) label->text = LanguageSetting::GetString(key);
-    if (!sortLabel) return;
+    // The fit to width only shows; a run nobody watches leaves the font as designed.
+    if (!sortLabel || ko::Application::drawsNothing()) return;
     // Always from the design size, so a language change never starts from a shrunk font.
     label->fontSize = defaultFrontSize;
     while (IsGreaterThan() && label->fontSize > 1) {

@@ -12,6 +12,7 @@ void AnimationSystem::Add(Animator& animator) {
 
 void AnimationSystem::OnTweens(float dt) {
     bool gone = false;
+    bool poseAll = !Engine::Current().settings.drawsNothing;
     // By index: a motion is user code and may create animators while we walk.
     for (size_t i = 0; i < animators_.size(); ++i) {
         Animator* a = animators_[i].get();
@@ -19,7 +20,7 @@ void AnimationSystem::OnTweens(float dt) {
             gone = true;
             continue;
         }
-        if (a->isActiveAndEnabled()) a->Advance(dt);
+        if (a->isActiveAndEnabled()) a->Advance(dt, poseAll || a->poseRead);
     }
     if (gone)
         animators_.erase(std::remove_if(animators_.begin(), animators_.end(),

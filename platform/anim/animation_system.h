@@ -1,7 +1,8 @@
 #pragma once
 // Advances every enabled animator once a frame, after the updates, routines and delayed calls
 // (so parameters set there show in the same frame) and before the late updates (so a camera
-// that follows a bone sees it posed).
+// that follows a bone sees it posed). In a run that draws nothing only the animators whose
+// pose the logic reads (Animator::poseRead) pose their rigs; the others follow their states.
 #include <vector>
 
 #include "platform/engine/engine.h"

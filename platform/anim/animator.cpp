@@ -301,7 +301,7 @@ Pose Animator::Sample(const Playing& p) const {
     return s.motion(m);
 }
 
-void Animator::Advance(float dt) {
+void Animator::Advance(float dt, bool pose) {
     if (!boundByName_) {
         boundByName_ = true;
         if (rig_.empty()) rig_.BindByName(transform());
@@ -316,6 +316,8 @@ void Animator::Advance(float dt) {
         if (fadeElapsed_ >= fadeDuration_) fading_ = false;
     }
     FollowTransitions();
+    if (blink) blinkClock_ += step;
+    if (!pose) return;
     if (fading_) {
         Pose from = fadeFromSnapshot_ ? snapshot_ : Sample(previous_);
         pose_ = Pose::Lerp(from, Sample(current_), transitionWeight());
@@ -323,7 +325,6 @@ void Animator::Advance(float dt) {
         pose_ = Sample(current_);
     }
     if (blink) {
-        blinkClock_ += step;
         pose_.eyesClosed = std::max(pose_.eyesClosed, BlinkAt(blinkClock_, variation));
     }
     rig_.Apply(pose_);

@@ -33,6 +33,9 @@ public:
     float speed = 1.0f;      // playback speed; negative counts as 0
     float variation = 0.0f;  // 0..1, per character: keeps a crowd from moving in lockstep
     bool blink = true;       // close the eyes now and then, whatever the state
+    // The game's logic reads this character's pose (a bone's place for a hit, something it
+    // carries that the logic looks at): it is posed even in a run that draws nothing.
+    bool poseRead = false;
 
     // Switches to `state` now. Without a time, a state that is already playing goes on.
     void Play(std::string_view state);
@@ -74,8 +77,9 @@ public:
 
     // Back to the entry state with the controller's parameter defaults.
     void Restart();
-    // Advances by `dt` seconds of game time, follows transitions and poses the rig.
-    void Advance(float dt);
+    // Advances by `dt` seconds of game time, follows transitions and poses the rig. Without
+    // `pose` the states and parameters advance alike but the rig (and pose()) stay as they were.
+    void Advance(float dt, bool pose = true);
 
     void Awake() override;
     void OnEnable() override;

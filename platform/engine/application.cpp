@@ -13,6 +13,9 @@ void Application::SetTargetFrameRate(int fps) {
 bool Application::isHeadless() {
     return Engine::Current().settings.headless;
 }
+bool Application::drawsNothing() {
+    return Engine::Current().settings.drawsNothing;
+}
 void Application::Quit() {
     Engine::Current().settings.quitRequested = true;
 }

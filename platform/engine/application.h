@@ -10,6 +10,9 @@ struct ApplicationSettings {
     int qualityLevel = 2;  // 0 (lowest) .. 5
     int vSyncCount = 1;
     bool headless = true;
+    // A game run that nobody watches (headless): what only the eye would see (posed rigs,
+    // name bars following their figures) may be skipped. Tests leave it off and see it all.
+    bool drawsNothing = false;
     bool quitRequested = false;
     std::filesystem::path dataDir;
 };
@@ -19,6 +22,7 @@ public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
     static bool isHeadless();
+    static bool drawsNothing();
     static void Quit();
     static bool quitRequested();
     // Where the game keeps its data (the persisted store, the analytics log).

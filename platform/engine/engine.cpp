@@ -426,6 +426,11 @@ void Engine::RunFixedSteps(float dt) {
 }
 
 void Engine::RunStarts() {
+    // Most of those waiting sit on inactive objects (hidden panels) for many frames: a quick
+    // look first, and the batch only when one can start or has gone.
+    if (std::none_of(pendingStart_.begin(), pendingStart_.end(),
+                     [](const Component* c) { return c->destroyed_ || c->isActiveAndEnabled(); }))
+        return;
     std::vector<Component*> batch;
     batch.swap(pendingStart_);
     std::vector<Component*> later;

@@ -18,8 +18,7 @@ std::shared_ptr<Texture> Texture::Create(std::string name, int w, int h, Color f
     t->width = std::max(1, w);
     t->height = std::max(1, h);
     t->rgba.resize(static_cast<size_t>(t->width) * static_cast<size_t>(t->height) * 4);
-    for (int y = 0; y < t->height; ++y)
-        for (int x = 0; x < t->width; ++x) t->SetPixel(x, y, fill);
+    t->Fill(0, fill);
     return t;
 }
 
@@ -42,6 +41,13 @@ void Texture::EnsurePixels() const {
     rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
     for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
     paint(const_cast<Texture&>(*this));
+}
+
+void Texture::Fill(size_t fromByte, Color c) {
+    EnsurePixels();
+    const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    for (size_t i = fromByte; i + 3 < rgba.size(); i += 4)
+        std::copy(px, px + 4, rgba.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void Texture::SetPixel(int x, int y, Color c) {

@@ -29,6 +29,9 @@ struct Texture {
     static std::shared_ptr<Texture> Generate(std::string name, int w, int h,
                                              std::function<void(Texture&)> paint);
     void SetPixel(int x, int y, Color c);
+    // Sets every pixel from byte `fromByte` of rgba to the end (from a row's start: that row
+    // and those above it).
+    void Fill(size_t fromByte, Color c);
     Color GetPixel(int x, int y) const;
     void EnsurePixels() const;
     bool HasPixels() const { return !pending_; }

@@ -10,6 +10,7 @@
 
 #include "platform/engine/format.h"
 #include "platform/engine/log.h"
+#include "platform/engine/shared_library.h"
 #include "platform/ui/utf8.h"
 
 namespace ko {
@@ -40,6 +41,42 @@ bool IsHangul(char32_t cp) {
     return (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F);
 }
 
+// SDL_ttf, loaded when the first font opens: a run that shows and measures no text never
+// loads it, nor the font engines it pulls in.
+struct Ttf {
+    decltype(&TTF_Init) Init = nullptr;
+    decltype(&TTF_Quit) Quit = nullptr;
+    decltype(&TTF_OpenFont) OpenFont = nullptr;
+    decltype(&TTF_CloseFont) CloseFont = nullptr;
+    decltype(&TTF_SetFontSize) SetFontSize = nullptr;
+    decltype(&TTF_SetFontStyle) SetFontStyle = nullptr;
+    decltype(&TTF_GlyphIsProvided32) GlyphIsProvided32 = nullptr;
+    decltype(&TTF_GlyphMetrics32) GlyphMetrics32 = nullptr;
+    decltype(&TTF_FontAscent) FontAscent = nullptr;
+    decltype(&TTF_FontDescent) FontDescent = nullptr;
+    decltype(&TTF_FontLineSkip) FontLineSkip = nullptr;
+    decltype(&TTF_RenderGlyph32_Blended) RenderGlyph32_Blended = nullptr;
+    std::string error;  // empty when every function was found
+
+    Ttf() {
+        static SharedLibrary lib({"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so"});
+        bool all = lib.Get(Init, "TTF_Init") && lib.Get(Quit, "TTF_Quit") &&
+                   lib.Get(OpenFont, "TTF_OpenFont") && lib.Get(CloseFont, "TTF_CloseFont") &&
+                   lib.Get(SetFontSize, "TTF_SetFontSize") && lib.Get(SetFontStyle, "TTF_SetFontStyle") &&
+                   lib.Get(GlyphIsProvided32, "TTF_GlyphIsProvided32") &&
+                   lib.Get(GlyphMetrics32, "TTF_GlyphMetrics32") && lib.Get(FontAscent, "TTF_FontAscent") &&
+                   lib.Get(FontDescent, "TTF_FontDescent") && lib.Get(FontLineSkip, "TTF_FontLineSkip") &&
+                   lib.Get(RenderGlyph32_Blended, "TTF_RenderGlyph32_Blended");
+        if (!all) error = lib.error();
+    }
+};
+
+// Only used past EnsureOpen's check, so the functions are there.
+const Ttf& FontLib() {
+    static const Ttf ttf;
+    return ttf;
+}
+
 uint64_t Key(char32_t cp, int size, bool bold) {
     return (static_cast<uint64_t>(cp) << 20) | (static_cast<uint64_t>(size) << 1) | (bold ? 1u : 0u);
 }
@@ -49,10 +86,10 @@ struct TtfFont {
     std::string path;
     int size = 0;
     ~TtfFont() {
-        if (font) TTF_CloseFont(font);
+        if (font) FontLib().CloseFont(font);
     }
     void SetSize(int s) {
-        if (s != size && TTF_SetFontSize(font, s) == 0) size = s;
+        if (s != size && FontLib().SetFontSize(font, s) == 0) size = s;
     }
 };
 
@@ -90,18 +127,18 @@ struct Font::Impl {
 
     ~Impl() {
         faces.clear();
-        if (ttfStarted) TTF_Quit();
+        if (ttfStarted) FontLib().Quit();
     }
 
     TtfFont* Open(const std::string& path, bool emboldened) {
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) return nullptr;
-        TTF_Font* f = TTF_OpenFont(path.c_str(), 32);
+        TTF_Font* f = FontLib().OpenFont(path.c_str(), 32);
         if (!f) {
-            Debug::LogWarning(Format("ui: cannot open font {0}: {1}", path, TTF_GetError()));
+            Debug::LogWarning(Format("ui: cannot open font {0}: {1}", path, SDL_GetError()));
             return nullptr;
         }
-        if (emboldened) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+        if (emboldened) FontLib().SetFontStyle(f, TTF_STYLE_BOLD);
         auto face = std::make_unique<TtfFont>();
         face->font = f;
         face->path = path;
@@ -113,9 +150,9 @@ struct Font::Impl {
     void EnsureOpen() {
         if (opened) return;
         opened = true;
-        if (TTF_Init() != 0) {
+        if (!FontLib().error.empty() || FontLib().Init() != 0) {
             Debug::LogWarning(Format("ui: the font library did not start ({0}); texts use a fixed advance",
-                                     TTF_GetError()));
+                                     FontLib().error.empty() ? SDL_GetError() : FontLib().error));
             return;
         }
         ttfStarted = true;
@@ -156,10 +193,10 @@ struct Font::Impl {
         if (it != faceFor.end()) return it->second;
         TtfFont* found = nullptr;
         TtfFont* hangul = bold ? hangulBold : hangulRegular;
-        if (hangul && IsHangul(cp) && TTF_GlyphIsProvided32(hangul->font, cp)) found = hangul;
+        if (hangul && IsHangul(cp) && FontLib().GlyphIsProvided32(hangul->font, cp)) found = hangul;
         for (TtfFont* f : bold ? boldChain : regularChain) {
             if (found) break;
-            if (TTF_GlyphIsProvided32(f->font, cp)) found = f;
+            if (FontLib().GlyphIsProvided32(f->font, cp)) found = f;
         }
         faceFor[key] = found;
         return found;
@@ -202,7 +239,7 @@ float Font::Advance(char32_t cp, int size, bool bold) {
     if (TtfFont* f = impl_->MetricFace(cp, bold)) {
         f->SetSize(size);
         int minx, maxx, miny, maxy, adv;
-        if (TTF_GlyphMetrics32(f->font, cp, &minx, &maxx, &miny, &maxy, &adv) == 0)
+        if (FontLib().GlyphMetrics32(f->font, cp, &minx, &maxx, &miny, &maxy, &adv) == 0)
             advance = static_cast<float>(adv);
     }
     impl_->advances[key] = advance;
@@ -230,8 +267,9 @@ FontMetrics Font::Metrics(int size, bool bold) {
     if (!chain.empty()) {
         TtfFont* f = chain.front();
         f->SetSize(size);
-        m = {static_cast<float>(TTF_FontAscent(f->font)), static_cast<float>(TTF_FontDescent(f->font)),
-             static_cast<float>(TTF_FontLineSkip(f->font))};
+        m = {static_cast<float>(FontLib().FontAscent(f->font)),
+             static_cast<float>(FontLib().FontDescent(f->font)),
+             static_cast<float>(FontLib().FontLineSkip(f->font))};
     }
     impl_->metrics[key] = m;
     return m;
@@ -248,8 +286,8 @@ const GlyphImage* Font::Glyph(char32_t cp, int pixelSize, bool bold) {
 
     GlyphImage image;
     int minx = 0, maxx, miny, maxy, adv;
-    TTF_GlyphMetrics32(f->font, cp, &minx, &maxx, &miny, &maxy, &adv);
-    SDL_Surface* raw = TTF_RenderGlyph32_Blended(f->font, cp, SDL_Color{255, 255, 255, 255});
+    FontLib().GlyphMetrics32(f->font, cp, &minx, &maxx, &miny, &maxy, &adv);
+    SDL_Surface* raw = FontLib().RenderGlyph32_Blended(f->font, cp, SDL_Color{255, 255, 255, 255});
     SDL_Surface* surf = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (raw) SDL_FreeSurface(raw);
     if (surf) {
@@ -286,7 +324,7 @@ const GlyphImage* Font::Glyph(char32_t cp, int pixelSize, bool bold) {
                 image.empty = false;
                 float originX = static_cast<float>(std::max(0, -minx));
                 image.offsetX = static_cast<float>(x0) - originX;
-                image.offsetTop = static_cast<float>(TTF_FontAscent(f->font) - y0);
+                image.offsetTop = static_cast<float>(FontLib().FontAscent(f->font) - y0);
             }
         }
         SDL_FreeSurface(surf);

@@ -28,8 +28,7 @@ bool GlyphAtlas::Grow() {
     texture_->height *= 2;
     // Rows run bottom to top, so the new rows go on the end.
     texture_->rgba.resize(static_cast<size_t>(texture_->width) * static_cast<size_t>(texture_->height) * 4);
-    for (int y = oldHeight; y < texture_->height; ++y)
-        for (int x = 0; x < texture_->width; ++x) texture_->SetPixel(x, y, kClearWhite);
+    texture_->Fill(static_cast<size_t>(texture_->width) * static_cast<size_t>(oldHeight) * 4, kClearWhite);
     return true;
 }
 

@@ -156,3 +156,35 @@ TEST_F(StateMachineTest, SpeedParameterScalesTheStateClock) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run that draws nothing: an animator whose pose nobody reads follows its states exactly as
+// a posed one does, and its rig stays put; one marked as read is posed as ever.
+TEST_F(StateMachineTest, UnreadPosesAreSkippedWhenNothingDrawsButTheStatesRunAlike) {
+    engine.settings.drawsNothing = true;
+    Animator& unread = MakeAnimated(Runner());
+    Transform* unreadBody = body;
+    Animator& read = MakeAnimated(Runner());
+    read.poseRead = true;
+    for (Animator* a : {&unread, &read}) a->SetFloat("Speed", 1);
+    engine.StepFrames(1);
+    for (Animator* a : {&unread, &read}) {
+        EXPECT_EQ(a->currentStateName(), "Run");
+        a->SetTrigger("Cheer");
+        a->SetFloat("Speed", 0);
+    }
+    engine.StepFrames(2);
+    for (Animator* a : {&unread, &read}) EXPECT_EQ(a->currentStateName(), "Cheer");
+    EXPECT_FLOAT_EQ(BodyAngle(), 20);  // the read one shows its state
+    EXPECT_EQ(unreadBody->localRotation(), Quaternion::identity());
+    EXPECT_FLOAT_EQ(unread.stateTime(), read.stateTime());
+
+    // Drawn again, the unread one shows its state on the next frame.
+    engine.settings.drawsNothing = false;
+    engine.StepFrames(1);
+    ko::Vector3 e = unreadBody->localEulerAngles();
+    EXPECT_FLOAT_EQ(e.x > 180 ? e.x - 360 : e.x, 20);
+}
+
+}  // namespace

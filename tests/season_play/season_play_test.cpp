@@ -59,7 +59,8 @@ TEST(SeasonPlayTest, TheBotPlaysTheFirstSeasonLevelByLevelToItsClosingLine) {
     int at = std::stoi(closing[2]);
     const std::string outcome = closing[1];
     const int expected = outcome == "won" ? 6 : outcome == "eliminated" ? levels : levels + 1;
-    EXPECT_EQ(at, expected) << outcome << " (stopped: the level after the last one played has no scene)";
+    EXPECT_EQ(at, expected) << outcome << " (stopped: the level after the last one played has no scene)\n"
+                            << out.str();
 }
 
 }  // namespace
