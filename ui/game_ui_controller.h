@@ -220,7 +220,8 @@ private:
     const ModeHud& CurrentHud() const;
     // Once a way out of the match has been taken, the other buttons do nothing.
     bool Leave();
-    void HomeIfTheSeasonEnded();
+    // Static: it runs after a level's load may have destroyed this HUD with its scene.
+    static void HomeIfTheSeasonEnded();
 
     void ShowTimeUp();
     void SetLightWord(const std::string& key);
