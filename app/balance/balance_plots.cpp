@@ -96,7 +96,7 @@ public:
         pls_.col0(colour);
         pls_.fill(4, xs.data(), ys.data());
         pls_.col0(kInk);
-        pls_.schr(0, 0.7);
+        pls_.schr(0, 0.6);
         pls_.ptex((x0 + x1) / 2, height + (y1_ - y0_) * 0.025, 1, 0, 0.5, value.c_str());
         pls_.schr(0, 0.9);
     }
@@ -214,10 +214,13 @@ std::vector<std::filesystem::path> WritePlots(const Report& report, const std::f
         std::vector<const ModeReport*> played;
         for (const auto& [mode, r] : report)
             if (r.bot.matches || r.idle.matches) played.push_back(&r);
-        Chart chart(file, "The local player: the bot and an idle player", "mode", "share of matches won", 0,
+        long long each = played.empty() ? 0 : played.front()->bot.matches;
+        std::string title =
+            "The local player: the bot and an idle player (" + std::to_string(each) + " matches each)";
+        Chart chart(file, title.c_str(), "mode", "share of matches won", 0,
                     double(std::max<size_t>(1, played.size())), 0, 1.1, false);
         auto percent = [](const PlayerResults& p) {
-            return std::to_string(int(p.WinRate() * 100 + 0.5)) + "% of " + std::to_string(p.matches);
+            return std::to_string(int(p.WinRate() * 100 + 0.5)) + "%";
         };
         for (size_t i = 0; i < played.size(); ++i) {
             double x = double(i);
