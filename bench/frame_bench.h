@@ -35,8 +35,8 @@ namespace frame_bench {
 inline constexpr int kWidth = 540;
 inline constexpr int kHeight = 960;
 
-// The globals as a fresh start has them: no save open, no listeners left from an earlier run,
-// English texts, no sound device.
+// Once the engine is made: the globals as a fresh start has them (no save open, no listeners
+// left from an earlier run, English texts, no sound device).
 inline void ResetGame() {
     ko::Prefs::Close();
     Pellion::Game::Common::EventCenter::mEventTable().clear();

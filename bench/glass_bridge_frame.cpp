@@ -9,8 +9,8 @@
 namespace {
 
 void BM_GlassBridgeRenderedFrame(benchmark::State& state) {
-    frame_bench::ResetGame();
     ko::Engine engine;
+    frame_bench::ResetGame();
     if (!frame_bench::OpenGameWindow(state, engine)) return;
     if (!frame_bench::LoadModeScene(state, GameMode::CrossBridge, 3)) return;
     frame_bench::StepUntilRunning(engine);

@@ -8,8 +8,8 @@
 namespace {
 
 void BM_ModeFrame(benchmark::State& state) {
-    frame_bench::ResetGame();
     ko::Engine engine;
+    frame_bench::ResetGame();
     if (!frame_bench::OpenGameWindow(state, engine)) return;
     if (!frame_bench::LoadModeScene(state, static_cast<GameMode>(state.range(0)))) return;
     engine.StepFrames(60 * 9);  // the lobby, the countdown and the first shots or throw
