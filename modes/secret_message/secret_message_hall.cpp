@@ -103,14 +103,6 @@ ko::GameObject& Sight(ko::Transform& guard) {
 
 }  // namespace
 
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit) {
-    if (auto m = ko::Resources::Load<ko::Material>(path)) return m;
-    auto m = ko::Material::Create(path, color);
-    m->unlit = unlit;
-    ko::Resources::Register<ko::Material>(path, m);
-    return m;
-}
-
 void BuildHall() {
     ko::GameObject& root = ko::GameObject::Create("Hall");
     ko::Transform* at = &root.transform();
