@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/audio_system.h"
 #include "platform/engine/resources.h"
 
 namespace scene_kit {
@@ -12,6 +13,10 @@ ko::AudioClipPtr Sound(std::string_view path, const ClipMaker& make) {
     auto clip = make(path);
     if (clip) ko::Resources::Register<ko::AudioClip>(key, clip);
     return clip;
+}
+
+void PlaySound(std::string_view path, float volume) {
+    ko::AudioSystem::PlayClip(ko::Resources::Load<ko::AudioClip>(std::string(path)), volume);
 }
 
 }  // namespace scene_kit

@@ -16,4 +16,7 @@ using ClipMaker = std::function<std::shared_ptr<ko::AudioClip>(std::string_view 
 // own) when missing; nullptr where nothing can make it.
 ko::AudioClipPtr Sound(std::string_view path, const ClipMaker& make = ko::sounds::Generate);
 
+// Plays the clip registered under `path` once, if there is one.
+void PlaySound(std::string_view path, float volume = 1.0f);
+
 }  // namespace scene_kit
