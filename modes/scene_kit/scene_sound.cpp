@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/audio/audio_system.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/engine.h"
 
 namespace scene_kit {
 

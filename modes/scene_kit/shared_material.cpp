@@ -1,6 +1,6 @@
 #include "modes/scene_kit/shared_material.h"
 
-#include "platform/engine/resources.h"
+#include "platform/engine/engine.h"
 
 namespace scene_kit {
 
