@@ -3,75 +3,18 @@
 // Under Mesa's software rasteriser the median must stay within 16.7 ms (60 fps); it is
 // reported as median_ms with the frame's triangles and draw calls. Without a display the
 // benchmark runs itself again under xvfb-run.
-#include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "core/event_center.h"
-#include "core/localization/language_setting.h"
-#include "core/mode_table.h"
-#include "platform/audio/audio_system.h"
-#include "platform/audio/generated_sounds.h"
-#include "platform/engine/engine.h"
-#include "platform/input/input_system.h"
-#include "platform/render/render_system.h"
-#include "platform/store/prefs.h"
-#include "platform/ui/ui_system.h"
-
-extern char** environ;
+#include "bench/frame_bench.h"
 
 namespace {
 
-using namespace ko;
-
 void BM_ModeFrame(benchmark::State& state) {
-    Prefs::Close();
-    Pellion::Game::Common::EventCenter::mEventTable().clear();
-    Engine engine;
-    Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
-    LanguageSetting::SetLanguage(Localize::English);
-    LanguageSetting::GetUILocalDataToDic();
-    AudioSystem::SetDeviceEnabled(false);
-    auto& input = engine.GetSystem<InputSystem>();
-    engine.GetSystem<UiSystem>();
-    if (!RenderSystem::Current().OpenWindow(
-            {.title = "bench", .width = 540, .height = 960, .vSyncCount = 0, .resizable = false})) {
-        state.SkipWithError("no window (no display)");
-        return;
-    }
-    input.SetScreenSize(540, 960);
-    QualitySettings::SetQualityLevel(0);
-    sounds::RegisterAll();
-    const ModeRow* row = ModeTable::Find(static_cast<int>(state.range(0)));
-    if (!row || !row->HasScene()) {
-        state.SkipWithError("the mode has no scene");
-        return;
-    }
-    row->parts.registerContent();
-    SceneManager::LoadScene(row->sceneName);
-    if (row->HasBot()) row->parts.attachBot();
+    ko::Engine engine;
+    frame_bench::ResetGame();
+    if (!frame_bench::OpenGameWindow(state, engine)) return;
+    if (!frame_bench::LoadModeScene(state, static_cast<GameMode>(state.range(0)))) return;
     engine.StepFrames(60 * 9);  // the lobby, the countdown and the first shots or throw
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        engine.Step(1.0f / 60.0f);
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    const RenderStats& stats = RenderSystem::Current().lastFrameStats();
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
-    state.counters["triangles"] = stats.triangles;
-    state.counters["draws"] = stats.drawCalls;
+    std::vector<double> ms = frame_bench::TimeFrames(state, engine);
+    frame_bench::Report(state, ms);
 }
 BENCHMARK(BM_ModeFrame)
     ->ArgName("mode")
@@ -82,31 +25,8 @@ BENCHMARK(BM_ModeFrame)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// Runs this program again under a virtual X server; its exit status.
-int RerunUnderXvfb(int argc, char** argv) {
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args{"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self};
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    std::vector<char*> cargv;
-    for (std::string& a : args) cargv.push_back(a.data());
-    cargv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xvfb-run", nullptr, nullptr, cargv.data(), environ) != 0) {
-        std::fprintf(stderr, "no display and no xvfb-run: nothing to measure\n");
-        return 1;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("DISPLAY")) return RerunUnderXvfb(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return frame_bench::Main(argc, argv);
 }

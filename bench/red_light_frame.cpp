@@ -6,27 +6,11 @@
 // Frames are timed one by one and the median is reported as `median_us`; every ten seconds of
 // game time the match is loaded afresh (untimed) so the figure covers a match's busy part
 // rather than a field of finished runners.
-#include <benchmark/benchmark.h>
-#include "core/mode_table.h"
-
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
-#include "content/hud/hud_content.h"
-#include "core/event_center.h"
+#include "bench/frame_bench.h"
 #include "core/game_mode_define.h"
-#include "core/localization/language_setting.h"
-#include "match/fake_player_manager.h"
 #include "modes/red_light/autoplay_red_light.h"
 #include "modes/red_light/red_light_content.h"
-#include "platform/audio/audio_system.h"
-#include "platform/engine/engine.h"
-#include "platform/input/input_system.h"
 #include "platform/nav/nav_mesh_agent.h"
-#include "platform/render/render_system.h"
-#include "platform/store/prefs.h"
-#include "platform/ui/ui_system.h"
 
 namespace {
 
@@ -35,12 +19,7 @@ constexpr int kFramesPerMatch = 600;
 class Match {
 public:
     Match() {
-        ko::Prefs::Close();
-        Pellion::Game::Common::EventCenter::mEventTable().clear();
-        ko::Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
-        LanguageSetting::SetLanguage(Localize::English);
-        LanguageSetting::GetUILocalDataToDic();
-        ko::AudioSystem::SetDeviceEnabled(false);
+        frame_bench::ResetGame();
         engine.settings.drawsNothing = true;  // as in the game's headless run
         engine.GetSystem<ko::InputSystem>();
         engine.GetSystem<ko::UiSystem>();
@@ -53,9 +32,7 @@ public:
         ko::Random::SetGlobalSeed(seed);
         ko::SceneManager::LoadScene(ModeTable::SceneName(GameMode::CrossRoad));
         RedLightAutoplay::Attach();
-        while (!FakePlayerManager::Instance ||
-               FakePlayerManager::Instance->gameState != FakeGameState::Running)
-            engine.StepFrames(1);
+        frame_bench::StepUntilRunning(engine);
         engine.StepSeconds(2.0f);
     }
     ko::Engine engine;

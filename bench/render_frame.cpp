@@ -4,18 +4,7 @@
 // floor with low walls. Under Mesa's software rasteriser the lowest level must stay within
 // 16.7 ms (60 fps); the median is reported as median_ms. Without a display the benchmark
 // runs itself again under xvfb-run.
-#include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
-
+#include "bench/frame_bench.h"
 #include "content/sandbox/sandbox_scene.h"
 #include "core/localization/language_setting.h"
 #include "platform/audio/audio_system.h"
@@ -26,8 +15,6 @@
 #include "platform/render/primitives.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/ui_system.h"
-
-extern char** environ;
 
 namespace {
 
@@ -106,43 +93,16 @@ struct Lobby {
     }
 };
 
-void Report(benchmark::State& state, std::vector<double>& ms) {
-    std::sort(ms.begin(), ms.end());
-    const RenderStats& stats = RenderSystem::Current().lastFrameStats();
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
-    state.counters["triangles"] = stats.triangles;
-    state.counters["draws"] = stats.drawCalls;
-}
-
-bool OpenBenchWindow(benchmark::State& state) {
-    if (RenderSystem::Current().OpenWindow(
-            {.title = "bench", .width = 540, .height = 960, .vSyncCount = 0, .resizable = false}))
-        return true;
-    state.SkipWithError("no window (no display)");
-    return false;
-}
-
 void BM_SandboxFrame(benchmark::State& state) {
     Engine engine;
-    Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
-    LanguageSetting::SetLanguage(Localize::English);
-    LanguageSetting::GetUILocalDataToDic();
-    AudioSystem::SetDeviceEnabled(false);
+    frame_bench::ResetGame();
     engine.GetSystem<UiSystem>();
-    if (!OpenBenchWindow(state)) return;
-    QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
+    if (!frame_bench::OpenWindow(state, static_cast<int>(state.range(0)))) return;
     RegisterSandboxScene();
     SceneManager::LoadScene(std::string(sandbox::kSandboxScene));
     engine.StepFrames(60);  // uploads, glyphs and the first crate out of the way
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        engine.Step(1.0f / 60.0f);
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    Report(state, ms);
+    std::vector<double> ms = frame_bench::TimeFrames(state, engine);
+    frame_bench::Report(state, ms);
 }
 BENCHMARK(BM_SandboxFrame)
     ->ArgName("quality")
@@ -153,8 +113,7 @@ BENCHMARK(BM_SandboxFrame)
 
 void BM_RenderFrame(benchmark::State& state) {
     Engine engine;
-    if (!OpenBenchWindow(state)) return;
-    QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
+    if (!frame_bench::OpenWindow(state, static_cast<int>(state.range(0)))) return;
     Lobby lobby;
     lobby.Build();
     int frame = 0;
@@ -162,15 +121,8 @@ void BM_RenderFrame(benchmark::State& state) {
         lobby.Animate(frame);
         engine.Step(1.0f / 60.0f);
     }
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        lobby.Animate(frame++);
-        engine.Step(1.0f / 60.0f);
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    Report(state, ms);
+    std::vector<double> ms = frame_bench::TimeFrames(state, engine, [&] { lobby.Animate(frame++); });
+    frame_bench::Report(state, ms);
 }
 BENCHMARK(BM_RenderFrame)
     ->ArgName("quality")
@@ -179,31 +131,8 @@ BENCHMARK(BM_RenderFrame)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// Runs this program again under a virtual X server; its exit status.
-int RerunUnderXvfb(int argc, char** argv) {
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args{"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self};
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    std::vector<char*> cargv;
-    for (std::string& a : args) cargv.push_back(a.data());
-    cargv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xvfb-run", nullptr, nullptr, cargv.data(), environ) != 0) {
-        std::fprintf(stderr, "no display and no xvfb-run: nothing to measure\n");
-        return 1;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("DISPLAY")) return RerunUnderXvfb(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return frame_bench::Main(argc, argv);
 }

@@ -2,6 +2,7 @@
 // The pieces the boss-fight scene is assembled from, and its layout: a runway along +z with
 // three lanes of pick-ups, the end line, and the arena with the boss beyond it.
 #include "modes/boss_fight/boss_fight_stage_manager.h"
+#include "modes/scene_kit/shared_material.h"
 #include "platform/engine/engine.h"
 #include "platform/render/material.h"
 
@@ -25,7 +26,7 @@ inline constexpr float kPickUpHeight = 0.75f;
 inline const ko::Color kRunway = ko::Color::Hex(0xFF5C5C);
 inline const ko::Color kTrim = ko::Color::Hex(0xFFC940);
 
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit = false);
+using scene_kit::SharedMaterial;
 
 // The runway, its spawn points with their shadows, the end line and the arena; the boss's
 // place and the fighting place go into the stage.

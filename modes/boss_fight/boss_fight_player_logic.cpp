@@ -5,6 +5,7 @@
 #include "core/event_center.h"
 #include "modes/boss_fight/boss_fight_hit_fx.h"
 #include "modes/boss_fight/boss_fight_stage_manager.h"
+#include "modes/scene_kit/scene_sound.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/physics/collider.h"
@@ -13,13 +14,7 @@
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
-namespace {
-
-void PlaySound(std::string_view path) {
-    ko::AudioSystem::PlayClip(ko::Resources::Load<ko::AudioClip>(std::string(path)));
-}
-
-}  // namespace
+using scene_kit::PlaySound;
 
 void BossFightPlayerLogic::Awake() {
     CCPlayerLogic::Awake();

@@ -5,6 +5,7 @@
 #include "core/event_center.h"
 #include "match/fake_player_manager.h"
 #include "modes/boss_fight/boss_fight_hit_fx.h"
+#include "modes/scene_kit/scene_sound.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/engine/format.h"
@@ -22,9 +23,7 @@ constexpr float kMotionSeconds = 0.5f;
 constexpr float kArrived = 0.01f;
 constexpr int kStrike = 10;
 
-void PlaySound(std::string_view path, float volume = 1.0f) {
-    ko::AudioSystem::PlayClip(ko::Resources::Load<ko::AudioClip>(std::string(path)), volume);
-}
+using scene_kit::PlaySound;
 
 void Animate(CCBasePlayerLogic* logic, const char* state) {
     if (logic) logic->DoAnimation(state, true);

@@ -5,6 +5,7 @@
 
 #include "modes/boss_fight/boss_fight_buff_spawn_point.h"
 #include "modes/boss_fight/boss_fight_parts.h"
+#include "modes/scene_kit/blocks.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -12,15 +13,9 @@
 
 namespace boss_fight_content {
 
-namespace {
+using scene_kit::Block;
 
-ko::GameObject& Block(const std::string& name, ko::Transform* parent, ko::Vector3 centre, ko::Vector3 size,
-                      const ko::MaterialPtr& material, bool shadows = true) {
-    ko::GameObject& obj = ko::GameObject::Create(name, parent);
-    obj.transform().SetPosition(centre);
-    ko::AddMeshRenderer(obj, ko::primitives::Cube(size), material).castShadows = shadows;
-    return obj;
-}
+namespace {
 
 void SpawnPoints(ko::Transform* parent) {
     auto shadow = SharedMaterial("Material/Mode10BossFight/Shadow", ko::Color::Hex(0x7A2230));
@@ -63,14 +58,6 @@ void EndLine(ko::Transform* parent) {
 }
 
 }  // namespace
-
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit) {
-    if (auto m = ko::Resources::Load<ko::Material>(path)) return m;
-    auto m = ko::Material::Create(path, color);
-    m->unlit = unlit;
-    ko::Resources::Register<ko::Material>(path, m);
-    return m;
-}
 
 void Spin::Update() {
     transform().Rotate({0, degreesPerSecond * ko::Time::deltaTime(), 0});

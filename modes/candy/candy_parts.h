@@ -2,6 +2,7 @@
 // The pieces the candy scene is assembled from, and the numbers they share.
 #include <string>
 
+#include "modes/scene_kit/shared_material.h"
 #include "platform/engine/engine.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -29,7 +30,7 @@ inline const ko::Color kGroove = ko::Color::Hex(0x9A5A1E);
 inline const ko::Color kPink = ko::Color::Hex(0xFF7FB0);
 
 // A material of one colour (or picture), shared through the resources under `path`.
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit = false);
+using scene_kit::SharedMaterial;
 
 // The layers the candy parts live on, named on first use.
 void NameLayers();

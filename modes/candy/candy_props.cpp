@@ -7,6 +7,7 @@
 #include "modes/candy/candy_parts.h"
 #include "modes/candy/path_node_logic.h"
 #include "modes/candy/table_manager.h"
+#include "modes/scene_kit/flat_ring.h"
 #include "platform/input/drag_translate.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -31,21 +32,6 @@ ko::MeshPtr TiledQuad(float size, float tiles, const std::string& name) {
     ko::MeshBuilder b;
     float h = size / 2;
     b.AddQuad({-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}, {0, 0}, {0, tiles}, {tiles, tiles}, {tiles, 0});
-    return b.Build(name);
-}
-
-// A flat ring in the xz plane facing up.
-ko::MeshPtr Ring(float inner, float outer, int segments, const std::string& name) {
-    ko::MeshBuilder b;
-    for (int i = 0; i < segments; ++i) {
-        float a0 = 2.0f * ko::kPi * static_cast<float>(i) / static_cast<float>(segments);
-        float a1 = 2.0f * ko::kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
-        ko::Vector3 i0{std::sin(a0) * inner, 0, std::cos(a0) * inner};
-        ko::Vector3 i1{std::sin(a1) * inner, 0, std::cos(a1) * inner};
-        ko::Vector3 o0{std::sin(a0) * outer, 0, std::cos(a0) * outer};
-        ko::Vector3 o1{std::sin(a1) * outer, 0, std::cos(a1) * outer};
-        b.AddQuad(i0, o0, o1, i1);
-    }
     return b.Build(name);
 }
 
@@ -140,7 +126,8 @@ Stage BuildStage() {
               SharedMaterial("Material/Mode1Candy/Plate", ko::Color::Hex(0xD9DDE3)), false);
     plate.transform().SetPosition(kPlatePosition - ko::Vector3(0, 0.002f, 0));
     plate.AddComponent<ko::BoxCollider>(ko::Vector3(0.3f, 0.004f, 0.3f));
-    Shape("PlateRim", &plate.transform(), {0, 0.001f, 0}, Ring(0.138f, 0.15f, 40, "Mesh/Mode1Candy/PlateRim"),
+    Shape("PlateRim", &plate.transform(), {0, 0.001f, 0},
+          scene_kit::FlatRing(0.138f, 0.15f, 40, "Mesh/Mode1Candy/PlateRim"),
           SharedMaterial("Material/Mode1Candy/PlateRim", ko::Color::Hex(0xB9C0CA)), false);
     // The candy's reference point is the plate's top.
     ko::GameObject& surface = ko::GameObject::Create("CandySpawn", &root.transform());
@@ -192,7 +179,8 @@ Stage BuildStage() {
         auto mat = SharedMaterial(std::string("Material/Mode1Candy/") + ringNames[i], ringColors[i], true);
         ko::GameObject& ring =
             Shape(ringNames[i], &rings.transform(), {0, 1.23f, 0},
-                  Ring(0.0085f, 0.0125f, 28, std::string("Mesh/Mode1Candy/") + ringNames[i]), mat, false);
+                  scene_kit::FlatRing(0.0085f, 0.0125f, 28, std::string("Mesh/Mode1Candy/") + ringNames[i]),
+                  mat, false);
         ring.SetActive(false);
         stage.rings[i] = &ring;
     }

@@ -210,14 +210,6 @@ ko::TexturePtr WoodTexture(const std::string& name, float grainScale) {
 
 }  // namespace
 
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit) {
-    if (auto m = ko::Resources::Load<ko::Material>(path)) return m;
-    auto m = ko::Material::Create(path, color);
-    m->unlit = unlit;
-    ko::Resources::Register<ko::Material>(path, m);
-    return m;
-}
-
 void NameLayers() {
     ko::LayerMask::SetLayerName(kLayerBase, "CandyBase");
     ko::LayerMask::SetLayerName(kLayerCenter, "CandyCenter");

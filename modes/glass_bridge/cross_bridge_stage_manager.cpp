@@ -6,6 +6,7 @@
 #include "modes/glass_bridge/character_layer.h"
 #include "modes/glass_bridge/cross_bridge_player_logic.h"
 #include "modes/glass_bridge/cross_bridge_stage_logic.h"
+#include "modes/scene_kit/name_bar.h"
 #include "platform/physics/physics.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -69,14 +70,9 @@ void CrossBridgeStageManager::OnNewPlayerJoined(PlayerInfo* pInfo) {
         }
     }
 
-    if (ko::GameObject* bar = ko::Resources::Instantiate(PlayerHud::kTemplatePath)) {
-        if (auto* playerHud = bar->GetComponent<PlayerHud>()) {
-            playerHud->target = &character->transform();
-            playerHud->offset = hudOffset;
-            playerHud->StartInit(pInfo->nickName, pInfo->isMine);
-            hud = playerHud;
-        }
-    }
+    if (PlayerHud* bar =
+            scene_kit::AttachNameBar(character->transform(), hudOffset, pInfo->nickName, pInfo->isMine))
+        hud = bar;
 }
 
 void CrossBridgeStageManager::StartGame() {

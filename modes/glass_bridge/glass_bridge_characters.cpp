@@ -8,6 +8,7 @@
 #include "modes/glass_bridge/character_layer.h"
 #include "modes/glass_bridge/glass_bridge_parts.h"
 #include "modes/glass_bridge/jumper_feedback.h"
+#include "modes/scene_kit/flat_ring.h"
 #include "platform/anim/humanoid_motions.h"
 #include "platform/anim/humanoid_rig.h"
 #include "platform/audio/generated_sounds.h"
@@ -25,30 +26,18 @@ namespace {
 
 const ko::Color kHaloColor = ko::Color::Hex(0xFFD23F);
 
-ko::MeshPtr Ring(float inner, float outer, int segments, bool twoSided) {
-    ko::MeshBuilder b;
-    for (int i = 0; i < segments; ++i) {
-        float a0 = 2.0f * ko::kPi * static_cast<float>(i) / static_cast<float>(segments);
-        float a1 = 2.0f * ko::kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
-        ko::Vector3 i0{std::sin(a0) * inner, 0, std::cos(a0) * inner};
-        ko::Vector3 i1{std::sin(a1) * inner, 0, std::cos(a1) * inner};
-        ko::Vector3 o0{std::sin(a0) * outer, 0, std::cos(a0) * outer};
-        ko::Vector3 o1{std::sin(a1) * outer, 0, std::cos(a1) * outer};
-        b.AddQuad(i0, o0, o1, i1);
-        if (twoSided) b.AddQuad(i1, o1, o0, i0);
-    }
-    return b.Build("Mesh/Mode3CrossBridge/Ring");
-}
-
 void AddPlayerMarks(const ko::HumanoidRig& rig) {
     ko::MaterialPtr gold = SharedMaterial("Material/Mode3CrossBridge/Halo", kHaloColor, true);
     ko::GameObject& halo = ko::GameObject::Create("Halo", &rig.bone(ko::Bone::Head));
     halo.transform().SetLocalPosition({0, 0.62f, 0});
     halo.transform().SetLocalEulerAngles({-8, 0, 0});
-    ko::AddMeshRenderer(halo, Ring(0.17f, 0.25f, 20, true), gold).castShadows = false;
+    ko::AddMeshRenderer(halo, scene_kit::FlatRing(0.17f, 0.25f, 20, "Mesh/Mode3CrossBridge/Ring", true), gold)
+        .castShadows = false;
     ko::GameObject& ring = ko::GameObject::Create("GroundRing", &rig.object->transform());
     ring.transform().SetLocalPosition({0, 0.03f, 0});
-    ko::AddMeshRenderer(ring, Ring(0.45f, 0.56f, 20, false), gold).castShadows = false;
+    ko::AddMeshRenderer(ring, scene_kit::FlatRing(0.45f, 0.56f, 20, "Mesh/Mode3CrossBridge/Ring", false),
+                        gold)
+        .castShadows = false;
 }
 
 void AddFeedback(ko::GameObject& c, float volume) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_mode.h"
+#include "modes/scene_kit/shared_material.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/engine.h"
@@ -42,8 +43,7 @@ inline const ko::Color kWaterColor = ko::Color::Hex(0x0E3A52);
 inline const ko::Color kLampColor = ko::Color::Hex(0xFFE08A);
 inline const ko::Color kFlashColor = ko::Color(0.86f, 1.0f, 0.98f);
 
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit = false,
-                               bool transparent = false);
+using scene_kit::SharedMaterial;
 ko::AudioClipPtr Sound(std::string_view path);
 
 // The fixed set: platforms, the frame and rails of the bridge, the finish, the water, lamps.

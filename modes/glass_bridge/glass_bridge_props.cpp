@@ -8,6 +8,8 @@
 #include "modes/glass_bridge/glass_bridge_parts.h"
 #include "modes/glass_bridge/glass_bridge_sounds.h"
 #include "modes/glass_bridge/water_splash.h"
+#include "modes/scene_kit/blocks.h"
+#include "modes/scene_kit/scene_sound.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/fracture/mesh_shatter.h"
 #include "platform/physics/collider.h"
@@ -18,17 +20,10 @@
 
 namespace glass_bridge_content {
 
-namespace {
+using scene_kit::Block;
+using scene_kit::SolidBlock;
 
-// A box drawn in `material`, optionally solid.
-ko::GameObject& Block(const std::string& name, ko::Transform* parent, ko::Vector3 centre, ko::Vector3 size,
-                      const ko::MaterialPtr& material, bool collider = false, bool shadows = true) {
-    ko::GameObject& obj = ko::GameObject::Create(name, parent);
-    obj.transform().SetPosition(centre);
-    ko::AddMeshRenderer(obj, ko::primitives::Cube(size), material).castShadows = shadows;
-    if (collider) obj.AddComponent<ko::BoxCollider>(size);
-    return obj;
-}
+namespace {
 
 ko::GameObject& Cylinder(const std::string& name, ko::Transform* parent, ko::Vector3 base, float radius,
                          float height, const ko::MaterialPtr& material, int segments = 10) {
@@ -77,16 +72,15 @@ void StartPlatform(ko::Transform* at) {
     const float back = 0.5f, front = kPlatformFrontZ, half = 4.6f;
     const float depth = front - back, midZ = (front + back) / 2;
     // The floor the crowd stands on: a solid slab with a coloured deck and a white lip.
-    Block("StartPlatform", at, {0, kPlatformTop - 0.4f, midZ}, {half * 2, 0.8f, depth}, body, true);
-    Block("Deck", at, {0, kPlatformTop - 0.02f, midZ}, {half * 2 - 0.3f, 0.06f, depth - 0.3f}, top, false,
-          false);
+    SolidBlock("StartPlatform", at, {0, kPlatformTop - 0.4f, midZ}, {half * 2, 0.8f, depth}, body);
+    Block("Deck", at, {0, kPlatformTop - 0.02f, midZ}, {half * 2 - 0.3f, 0.06f, depth - 0.3f}, top, false);
     auto white = SharedMaterial("Material/Mode3CrossBridge/Frame", kFrameColor);
-    Block("Lip", at, {0, kPlatformTop - 0.01f, front - 0.12f}, {half * 2, 0.08f, 0.24f}, white, false, false);
+    Block("Lip", at, {0, kPlatformTop - 0.01f, front - 0.12f}, {half * 2, 0.08f, 0.24f}, white, false);
     // Low walls at the back and the sides keep nobody in, but frame the waiting crowd.
-    Block("BackWall", at, {0, kPlatformTop + 0.3f, back + 0.1f}, {half * 2, 0.6f, 0.2f}, body, true);
+    SolidBlock("BackWall", at, {0, kPlatformTop + 0.3f, back + 0.1f}, {half * 2, 0.6f, 0.2f}, body);
     for (float side : {-1.0f, 1.0f})
-        Block("SideWall", at, {side * (half - 0.1f), kPlatformTop + 0.3f, midZ}, {0.2f, 0.6f, depth}, body,
-              true);
+        SolidBlock("SideWall", at, {side * (half - 0.1f), kPlatformTop + 0.3f, midZ}, {0.2f, 0.6f, depth},
+                   body);
     // The tower under it, down into the water.
     Block("Tower", at, {0, kPlatformTop / 2 - 0.5f, midZ}, {4.0f, kPlatformTop - 1.0f, 3.0f}, body);
 }
@@ -132,21 +126,19 @@ ko::GameObject& FinishPlatform(ko::Transform* at) {
     auto gold = SharedMaterial("Material/Mode3CrossBridge/Finish", kFinishColor, true);
     const float z0 = kFinishZ - 2.0f, z1 = kFinishZ + 10.0f, half = 5.0f;
     const float midZ = (z0 + z1) / 2, depth = z1 - z0;
-    Block("FinishPlatform", at, {0, kBridgeHeight - 0.4f, midZ}, {half * 2, 0.8f, depth}, body, true);
-    Block("Deck", at, {0, kBridgeHeight - 0.02f, midZ}, {half * 2 - 0.3f, 0.06f, depth - 0.3f}, top, false,
-          false);
+    SolidBlock("FinishPlatform", at, {0, kBridgeHeight - 0.4f, midZ}, {half * 2, 0.8f, depth}, body);
+    Block("Deck", at, {0, kBridgeHeight - 0.02f, midZ}, {half * 2 - 0.3f, 0.06f, depth - 0.3f}, top, false);
     Block("Tower", at, {0, kBridgeHeight / 2 - 0.5f, midZ}, {4.0f, kBridgeHeight - 1.0f, 3.0f}, body);
     // The zone starts at the gold stripe, under an arch.
     const float zoneZ = kFinishZ - 1.0f;
-    Block("FinishStripe", at, {0, kBridgeHeight + 0.02f, zoneZ}, {half * 2 - 0.3f, 0.04f, 0.4f}, gold, false,
-          false);
+    Block("FinishStripe", at, {0, kBridgeHeight + 0.02f, zoneZ}, {half * 2 - 0.3f, 0.04f, 0.4f}, gold, false);
     for (float side : {-1.0f, 1.0f})
         Cylinder("ArchPost", at, {side * (half - 0.5f), kBridgeHeight, zoneZ}, 0.22f, 3.6f, gold);
     Block("ArchBeam", at, {0, kBridgeHeight + 3.7f, zoneZ}, {half * 2 - 0.6f, 0.4f, 0.4f}, gold);
     for (float side : {-1.0f, 1.0f})
-        Block("Wall", at, {side * (half - 0.1f), kBridgeHeight + 0.3f, midZ + 0.5f},
-              {0.2f, 0.6f, depth - 1.0f}, body, true);
-    Block("EndWall", at, {0, kBridgeHeight + 0.3f, z1 - 0.1f}, {half * 2, 0.6f, 0.2f}, body, true);
+        SolidBlock("Wall", at, {side * (half - 0.1f), kBridgeHeight + 0.3f, midZ + 0.5f},
+                   {0.2f, 0.6f, depth - 1.0f}, body);
+    SolidBlock("EndWall", at, {0, kBridgeHeight + 0.3f, z1 - 0.1f}, {half * 2, 0.6f, 0.2f}, body);
 
     ko::GameObject& line = ko::GameObject::Create("EndLine", at);
     line.transform().SetPosition({0, kBridgeHeight, kFinishZ});
@@ -211,27 +203,12 @@ ko::GameObject& Panel(const char* name, GlassType type, ko::Transform* parent) {
 
 }  // namespace
 
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit, bool transparent) {
-    if (auto m = ko::Resources::Load<ko::Material>(path)) return m;
-    auto m = ko::Material::Create(path, color);
-    m->unlit = unlit;
-    m->transparent = transparent;
-    ko::Resources::Register<ko::Material>(path, m);
-    return m;
-}
-
 ko::AudioClipPtr Sound(std::string_view path) {
-    std::string key(path);
-    if (auto clip = ko::Resources::Load<ko::AudioClip>(key)) return clip;
-    std::shared_ptr<ko::AudioClip> clip;
-    if (path == kSplashSound)
-        clip = MakeSplashSound();
-    else if (path == kFlashSound)
-        clip = MakeFlashSound();
-    else
-        clip = ko::sounds::Generate(path);
-    if (clip) ko::Resources::Register<ko::AudioClip>(key, clip);
-    return clip;
+    return scene_kit::Sound(path, [](std::string_view p) -> std::shared_ptr<ko::AudioClip> {
+        if (p == kSplashSound) return MakeSplashSound();
+        if (p == kFlashSound) return MakeFlashSound();
+        return ko::sounds::Generate(p);
+    });
 }
 
 ko::GameObject& BuildSet() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "modes/guess_order/guess_order_stage_manager.h"
+#include "modes/scene_kit/shared_material.h"
 #include "platform/engine/engine.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -36,7 +37,7 @@ ko::Color LampColor(int index);
 // square. An outline in the xy plane, about `size` across.
 std::vector<ko::Vector2> SymbolOutline(int index, float size);
 
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit = false);
+using scene_kit::SharedMaterial;
 
 // The room: floor, walls and the doorway with its two door leaves (each with its animator).
 struct Room {

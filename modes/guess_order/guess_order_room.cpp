@@ -90,14 +90,6 @@ std::vector<ko::Vector2> SymbolOutline(int index, float size) {
     return outline;
 }
 
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit) {
-    if (auto m = ko::Resources::Load<ko::Material>(path)) return m;
-    auto m = ko::Material::Create(path, color);
-    m->unlit = unlit;
-    ko::Resources::Register<ko::Material>(path, m);
-    return m;
-}
-
 Room BuildRoom() {
     Room room;
     ko::GameObject& root = ko::GameObject::Create("Room");

@@ -3,6 +3,7 @@
 #include "core/event_center.h"
 #include "modes/guess_order/guess_order_button_fx.h"
 #include "modes/guess_order/guess_order_lamp.h"
+#include "modes/scene_kit/scene_sound.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/engine/time.h"
@@ -25,9 +26,7 @@ constexpr float kStartReturnSeconds = 0.5f;
 constexpr float kVictoryDelay = 0.5f;
 constexpr float kLossDelay = 0.1f;
 
-void PlaySound(std::string_view path) {
-    ko::AudioSystem::PlayClip(ko::Resources::Load<ko::AudioClip>(std::string(path)));
-}
+using scene_kit::PlaySound;
 
 void SoftImpact() {
     if (VibrateController::instance) VibrateController::instance->Vibrate(HapticTypes::SoftImpact);

@@ -128,14 +128,6 @@ ko::GameObject& Shooter(ko::Transform* parent,
 
 }  // namespace
 
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit) {
-    if (auto m = ko::Resources::Load<ko::Material>(path)) return m;
-    auto m = ko::Material::Create(path, color);
-    m->unlit = unlit;
-    ko::Resources::Register<ko::Material>(path, m);
-    return m;
-}
-
 ko::MaterialPtr SandMaterial() {
     const std::string path = "Material/Mode5MarbleGame/Sand";
     if (auto m = ko::Resources::Load<ko::Material>(path)) return m;

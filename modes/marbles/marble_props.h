@@ -4,6 +4,7 @@
 // the sun. The marble toss and the marble wall scenes use them alike.
 #include <string>
 
+#include "modes/scene_kit/shared_material.h"
 #include "platform/engine/engine.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -24,7 +25,7 @@ inline const ko::Color kPurple = ko::Color::Hex(0x9B6BFF);
 inline const ko::Color kGold = ko::Color::Hex(0xFFD23F);
 
 // A material of one colour, shared through the resources under `path`.
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit = false);
+using scene_kit::SharedMaterial;
 // A sand texture with a faint grain, shared.
 ko::MaterialPtr SandMaterial();
 

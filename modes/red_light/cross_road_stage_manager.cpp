@@ -4,6 +4,7 @@
 #include "match/fake_player_manager.h"
 #include "modes/red_light/ai_logic_puppet.h"
 #include "modes/red_light/player_logic.h"
+#include "modes/scene_kit/name_bar.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tweens.h"
 #include "ui/game_ui_controller.h"
@@ -105,14 +106,9 @@ void CrossRoadStageManager::OnNewPlayerJoined(PlayerInfo* pInfo) {
         puppet->distanceFromStartToEnd = distance;
     }
 
-    if (ko::GameObject* bar = ko::Resources::Instantiate(PlayerHud::kTemplatePath)) {
-        if (auto* playerHud = bar->GetComponent<PlayerHud>()) {
-            playerHud->target = &character->transform();
-            playerHud->offset = hudOffset;
-            playerHud->StartInit(pInfo->nickName, pInfo->isMine);
-            hud = playerHud;
-        }
-    }
+    if (PlayerHud* bar =
+            scene_kit::AttachNameBar(character->transform(), hudOffset, pInfo->nickName, pInfo->isMine))
+        hud = bar;
 }
 
 void CrossRoadStageManager::StartGame() {

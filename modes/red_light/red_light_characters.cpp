@@ -8,6 +8,7 @@
 #include "modes/red_light/red_light_parts.h"
 #include "modes/red_light/runner_animator_sync.h"
 #include "modes/red_light/runner_fade.h"
+#include "modes/scene_kit/flat_ring.h"
 #include "platform/anim/humanoid_motions.h"
 #include "platform/anim/humanoid_rig.h"
 #include "platform/anim/rig_meshes.h"
@@ -29,11 +30,13 @@ void AddPlayerMarks(const ko::HumanoidRig& rig) {
     ko::GameObject& halo = ko::GameObject::Create("Halo", &rig.bone(ko::Bone::Head));
     halo.transform().SetLocalPosition({0, 0.62f, 0});
     halo.transform().SetLocalEulerAngles({-8, 0, 0});
-    ko::AddMeshRenderer(halo, Ring(0.17f, 0.25f, 20, true), gold).castShadows = false;
+    ko::AddMeshRenderer(halo, scene_kit::FlatRing(0.17f, 0.25f, 20, "Mesh/Ring", true), gold).castShadows =
+        false;
 
     ko::GameObject& ring = ko::GameObject::Create("GroundRing", &rig.object->transform());
     ring.transform().SetLocalPosition({0, 0.03f, 0});
-    ko::AddMeshRenderer(ring, Ring(0.5f, 0.62f, 20, false), gold).castShadows = false;
+    ko::AddMeshRenderer(ring, scene_kit::FlatRing(0.5f, 0.62f, 20, "Mesh/Ring", false), gold).castShadows =
+        false;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "modes/scene_kit/scene_sound.h"
+#include "modes/scene_kit/shared_material.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/engine.h"
@@ -37,9 +39,7 @@ inline const ko::Color kStartColor = ko::Color::Hex(0xFFFFFF);
 inline const ko::Color kFinishColor = ko::Color::Hex(0xF2564B);
 
 // A material of one colour, shared through the resources under `path`.
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit = false);
-// A flat ring in the xz plane facing up (and down too when `twoSided`).
-ko::MeshPtr Ring(float inner, float outer, int segments, bool twoSided);
+using scene_kit::SharedMaterial;
 
 // What the field hands to the stage controller and the navigation mesh.
 struct Field {
@@ -52,7 +52,7 @@ struct Field {
 Field BuildField();
 
 // A generated sound, shared through the resources under `path`.
-ko::AudioClipPtr Sound(std::string_view path);
+using scene_kit::Sound;
 
 // The guard doll: a tall toy robot with its lamp face, vision fan and turning head, facing +z
 // until it wakes.

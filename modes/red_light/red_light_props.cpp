@@ -6,6 +6,7 @@
 #include "modes/red_light/end_point_area.h"
 #include "modes/red_light/red_light_parts.h"
 #include "modes/red_light/start_gate.h"
+#include "modes/scene_kit/blocks.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/physics/collider.h"
 #include "platform/render/line_renderer.h"
@@ -15,25 +16,7 @@
 
 namespace red_light_content {
 
-ko::AudioClipPtr Sound(std::string_view path) {
-    std::string key(path);
-    if (auto clip = ko::Resources::Load<ko::AudioClip>(key)) return clip;
-    auto clip = ko::sounds::Generate(path);
-    if (clip) ko::Resources::Register<ko::AudioClip>(key, clip);
-    return clip;
-}
-
 namespace {
-
-// A box with a collider of its size, drawn in `material`.
-ko::GameObject& Block(const std::string& name, ko::Transform* parent, ko::Vector3 centre, ko::Vector3 size,
-                      const ko::MaterialPtr& material, bool collider = true) {
-    ko::GameObject& obj = ko::GameObject::Create(name, parent);
-    obj.transform().SetPosition(centre);
-    ko::AddMeshRenderer(obj, ko::primitives::Cube(size), material);
-    if (collider) obj.AddComponent<ko::BoxCollider>(size);
-    return obj;
-}
 
 // A flat strip lying on the floor.
 void Strip(const std::string& name, ko::Transform* parent, float x, float width,
@@ -54,29 +37,6 @@ ko::GameObject& Area(const std::string& name, ko::Vector3 centre, ko::Vector3 sc
 
 }  // namespace
 
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit) {
-    if (auto m = ko::Resources::Load<ko::Material>(path)) return m;
-    auto m = ko::Material::Create(path, color);
-    m->unlit = unlit;
-    ko::Resources::Register<ko::Material>(path, m);
-    return m;
-}
-
-ko::MeshPtr Ring(float inner, float outer, int segments, bool twoSided) {
-    ko::MeshBuilder b;
-    for (int i = 0; i < segments; ++i) {
-        float a0 = 2.0f * ko::kPi * static_cast<float>(i) / static_cast<float>(segments);
-        float a1 = 2.0f * ko::kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
-        ko::Vector3 i0{std::sin(a0) * inner, 0, std::cos(a0) * inner};
-        ko::Vector3 i1{std::sin(a1) * inner, 0, std::cos(a1) * inner};
-        ko::Vector3 o0{std::sin(a0) * outer, 0, std::cos(a0) * outer};
-        ko::Vector3 o1{std::sin(a1) * outer, 0, std::cos(a1) * outer};
-        b.AddQuad(i0, o0, o1, i1);
-        if (twoSided) b.AddQuad(i1, o1, o0, i0);
-    }
-    return b.Build("Mesh/Ring");
-}
-
 Field BuildField() {
     Field field;
     ko::GameObject& root = ko::GameObject::Create("Field");
@@ -90,7 +50,7 @@ Field BuildField() {
     // The floor runs from under the camera's first view to behind the doll, a little wider than
     // the field; the runners walk the part between the end walls.
     const float floorWidth = kFieldHalfWidth * 2 + 3;
-    ko::GameObject& floor = Block("Floor", at, {-5, -0.5f, 0}, {72, 1, floorWidth}, floorMat);
+    ko::GameObject& floor = scene_kit::SolidBlock("Floor", at, {-5, -0.5f, 0}, {72, 1, floorWidth}, floorMat);
     floor.GetComponent<ko::MeshRenderer>()->castShadows = false;
     field.floors.emplace_back(ko::Vector3(0, -0.5f, 0), ko::Vector3(56, 1, floorWidth));
 
@@ -103,12 +63,12 @@ Field BuildField() {
     for (float side : {-1.0f, 1.0f}) {
         ko::Vector3 c{(wallX0 + wallX1) / 2, 0.3f, side * (kFieldHalfWidth + 0.25f)};
         ko::Vector3 s{wallX1 - wallX0, 0.6f, 0.5f};
-        Block(side < 0 ? "WallRight" : "WallLeft", at, c, s, wallMat);
+        scene_kit::SolidBlock(side < 0 ? "WallRight" : "WallLeft", at, c, s, wallMat);
         field.obstacles.emplace_back(c, s);
     }
     for (float x : {wallX0 - 0.15f, wallX1 + 0.15f}) {
         ko::Vector3 c{x, 0.3f, 0}, s{0.3f, 0.6f, kFieldHalfWidth * 2 + 1};
-        Block(x < 0 ? "WallBack" : "WallEnd", at, c, s, wallMat);
+        scene_kit::SolidBlock(x < 0 ? "WallBack" : "WallEnd", at, c, s, wallMat);
         field.obstacles.emplace_back(c, s);
     }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "core/localization/language_setting.h"
+#include "modes/scene_kit/name_bar.h"
 #include "modes/secret_message/seccret_message_player_logic.h"
 #include "modes/secret_message/secret_message_parts.h"
 #include "modes/secret_message/secret_message_shot.h"
@@ -102,14 +103,6 @@ ko::GameObject& Sight(ko::Transform& guard) {
 }
 
 }  // namespace
-
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit) {
-    if (auto m = ko::Resources::Load<ko::Material>(path)) return m;
-    auto m = ko::Material::Create(path, color);
-    m->unlit = unlit;
-    ko::Resources::Register<ko::Material>(path, m);
-    return m;
-}
 
 void BuildHall() {
     ko::GameObject& root = ko::GameObject::Create("Hall");
@@ -256,13 +249,8 @@ void BuildTalkers(SeccretMessageStageManager& stage) {
         chest.transform().SetLocalPosition({0, 1.0f, 0});
         stage.shot->target = &chest.transform();
     }
-    if (ko::GameObject* bar = ko::Resources::Instantiate(PlayerHud::kTemplatePath)) {
-        if (auto* hud = bar->GetComponent<PlayerHud>()) {
-            hud->target = &me.object->transform();
-            hud->offset = {0, 2.0f, 0};
-            hud->StartInit(LanguageSetting::GetString("PlayerName_You"), true);
-        }
-    }
+    scene_kit::AttachNameBar(me.object->transform(), {0, 2.0f, 0},
+                             LanguageSetting::GetString("PlayerName_You"), true);
     stage.playerAnimator = me.animator;
     stage.otherPlayerAnimator = other.animator;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The pieces the secret-message scene is assembled from: a long warm hall, the guard with
 // its path and line of sight, the two talkers, the camera behind them and the bubble.
+#include "modes/scene_kit/shared_material.h"
 #include "modes/secret_message/seccret_message_stage_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/render/material.h"
@@ -22,7 +23,7 @@ inline constexpr float kTalkersGap = 0.75f;  // each from the middle
 inline constexpr float kSightLength = 7.5f;
 inline constexpr float kSightHalfWidth = 2.4f;  // at its far end
 
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit = false);
+using scene_kit::SharedMaterial;
 
 void BuildHall();
 // The guard, its path points, its line of sight and its shot, wired into the stage.

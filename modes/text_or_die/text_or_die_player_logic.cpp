@@ -4,6 +4,7 @@
 
 #include "core/event_center.h"
 #include "match/fake_player_manager.h"
+#include "modes/scene_kit/scene_sound.h"
 #include "modes/text_or_die/quiz_figure_motion.h"
 #include "modes/text_or_die/text_or_die_anim_states.h"
 #include "platform/audio/audio_system.h"
@@ -19,9 +20,7 @@ namespace {
 // Deep enough to go under the water from any height it can have.
 constexpr float kSinkDepth = 5.0f;
 
-void PlaySound(std::string_view path) {
-    ko::AudioSystem::PlayClip(ko::Resources::Load<ko::AudioClip>(std::string(path)));
-}
+using scene_kit::PlaySound;
 
 void Buzz() {
     if (VibrateController::instance) VibrateController::instance->Vibrate(HapticTypes::Failure);

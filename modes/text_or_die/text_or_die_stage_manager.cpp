@@ -1,4 +1,5 @@
 #include "modes/text_or_die/text_or_die_stage_manager.h"
+#include "modes/scene_kit/name_bar.h"
 
 #include <algorithm>
 #include <array>
@@ -84,13 +85,7 @@ void TextOrDieStageManager::OnNewPlayerJoined(PlayerInfo* pInfo) {
         fackLogics.emplace_back(logic);
     }
 
-    if (ko::GameObject* bar = ko::Resources::Instantiate(PlayerHud::kTemplatePath)) {
-        if (auto* hud = bar->GetComponent<PlayerHud>()) {
-            hud->target = &figure->transform();
-            hud->offset = {0, 2.0f, 0};
-            hud->StartInit(pInfo->nickName, pInfo->isMine);
-        }
-    }
+    scene_kit::AttachNameBar(figure->transform(), {0, 2.0f, 0}, pInfo->nickName, pInfo->isMine);
 }
 
 void TextOrDieStageManager::OnGameStart() {

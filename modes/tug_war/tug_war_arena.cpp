@@ -2,6 +2,7 @@
 // edges, the rope with its red ribbon over the gap, and the camera from the side.
 #include <string>
 
+#include "modes/scene_kit/blocks.h"
 #include "modes/tug_war/tug_war_camera_rig.h"
 #include "modes/tug_war/tug_war_character_logic.h"
 #include "modes/tug_war/tug_war_parts.h"
@@ -15,15 +16,9 @@
 
 namespace tug_war_content {
 
-namespace {
+using scene_kit::Block;
 
-ko::GameObject& Block(const std::string& name, ko::Transform* parent, ko::Vector3 centre, ko::Vector3 size,
-                      const ko::MaterialPtr& material, bool shadows = true) {
-    ko::GameObject& obj = ko::GameObject::Create(name, parent);
-    obj.transform().SetPosition(centre);
-    ko::AddMeshRenderer(obj, ko::primitives::Cube(size), material).castShadows = shadows;
-    return obj;
-}
+namespace {
 
 ko::GameObject& Volume(const std::string& name, const char* tag, ko::Vector3 centre, ko::Vector3 size) {
     ko::GameObject& obj = ko::GameObject::Create(name);
@@ -71,14 +66,6 @@ void Splash() {
 }
 
 }  // namespace
-
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit) {
-    if (auto m = ko::Resources::Load<ko::Material>(path)) return m;
-    auto m = ko::Material::Create(path, color);
-    m->unlit = unlit;
-    ko::Resources::Register<ko::Material>(path, m);
-    return m;
-}
 
 void BuildArena() {
     Platform("TeamOnePlatform", -1, kTeamOne);

@@ -3,6 +3,7 @@
 #include "core/event_center.h"
 #include "core/localization/language_setting.h"
 #include "match/chat_message_args.h"
+#include "modes/scene_kit/scene_sound.h"
 #include "modes/tug_war/tug_war_splash.h"
 #include "modes/tug_war/tug_war_stage_manager.h"
 #include "platform/audio/audio_system.h"
@@ -14,13 +15,7 @@
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
-namespace {
-
-void PlaySound(std::string_view path) {
-    ko::AudioSystem::PlayClip(ko::Resources::Load<ko::AudioClip>(std::string(path)));
-}
-
-}  // namespace
+using scene_kit::PlaySound;
 
 void TugWarCharacterLogic::Awake() {
     if (!animator) animator = gameObject().GetComponentInChildren<ko::Animator>();

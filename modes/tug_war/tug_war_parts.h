@@ -2,6 +2,7 @@
 // The pieces the tug-of-war scene is assembled from, and its layout.
 #include <memory>
 
+#include "modes/scene_kit/shared_material.h"
 #include "modes/tug_war/tug_war_stage_manager.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/engine/engine.h"
@@ -29,7 +30,7 @@ inline const ko::Color kTeamOne = ko::Color::Hex(0xFF8A3D);
 inline const ko::Color kTeamTwo = ko::Color::Hex(0x4DA3FF);
 inline const ko::Color kWater = ko::Color::Hex(0x1B86B4);
 
-ko::MaterialPtr SharedMaterial(const std::string& path, ko::Color color, bool unlit = false);
+using scene_kit::SharedMaterial;
 
 // The platforms, the water, the edge and water volumes, the centre buoy and the win marks.
 void BuildArena();

@@ -4,6 +4,8 @@
 
 #include "core/event_center.h"
 #include "match/fake_player_manager.h"
+#include "modes/scene_kit/name_bar.h"
+#include "modes/scene_kit/scene_sound.h"
 #include "modes/tug_war/tug_war_camera_rig.h"
 #include "modes/tug_war/tug_war_fake_player_logic.h"
 #include "modes/tug_war/tug_war_player_logic.h"
@@ -24,9 +26,7 @@ constexpr float kCentreTolerance = 0.001f;
 constexpr float kResultZ = 18.0f;
 constexpr float kResultViewSeconds = 0.7f;
 
-void PlaySound(std::string_view path, float volume) {
-    ko::AudioSystem::PlayClip(ko::Resources::Load<ko::AudioClip>(std::string(path)), volume);
-}
+using scene_kit::PlaySound;
 
 }  // namespace
 
@@ -148,14 +148,9 @@ void TugWarStageManager::OnNewPlayerJoined(PlayerInfo* pInfo) {
         logic->gameMode = FakePlayerManager::Instance ? FakePlayerManager::Instance->mode : GameMode::TugWar;
     }
 
-    if (ko::GameObject* bar = ko::Resources::Instantiate(PlayerHud::kTemplatePath)) {
-        if (auto* playerHud = bar->GetComponent<PlayerHud>()) {
-            playerHud->target = &character->transform();
-            playerHud->offset = hudOffset;
-            playerHud->StartInit(pInfo->nickName, pInfo->isMine);
-            hud = playerHud;
-        }
-    }
+    if (PlayerHud* bar =
+            scene_kit::AttachNameBar(character->transform(), hudOffset, pInfo->nickName, pInfo->isMine))
+        hud = bar;
 }
 
 void TugWarStageManager::StartGame() {

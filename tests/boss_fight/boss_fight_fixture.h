@@ -26,6 +26,7 @@
 #include "platform/ui/ui_testing.h"
 #include "services/haptics/vibrate_controller.h"
 #include "tests/support/game_state.h"
+#include "tests/support/match_engine.h"
 
 namespace boss_fight_test {
 
@@ -49,15 +50,9 @@ protected:
     static constexpr int kFinger = 3;
 
     BossFightTest() {
-        engine.rethrowExceptions = true;
-        test_support::FreshGameState();
-        ko::AudioSystem::SetDeviceEnabled(false);
-        engine.GetSystem<ko::InputSystem>().SetScreenSize(1080, 1920);
-        engine.GetSystem<ko::UiSystem>();
-        engine.GetSystem<ko::RenderSystem>();
+        test_support::PrepareMatchEngine(engine, 1080, 1920);
         ko::Haptics::SetSupportedOverride(true);
-        ko::Random::SetGlobalSeed(11);
-        GameUtil::random.Seed(11);
+        test_support::SeedMatch(11);
         ko::sounds::RegisterAll();
         ko::GameObject& device = ko::GameObject::Create("VibrateController");
         ko::GameObject::DontDestroyOnLoad(device);

@@ -25,30 +25,17 @@
 #include "platform/ui/ui_system.h"
 #include "services/haptics/vibrate_controller.h"
 #include "tests/support/game_state.h"
+#include "tests/support/match_engine.h"
 
 namespace candy_test {
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
-inline void PrepareEngine(ko::Engine& engine) {
-    engine.rethrowExceptions = true;
-    test_support::FreshGameState();
-    ko::AudioSystem::SetDeviceEnabled(false);
-    engine.GetSystem<ko::InputSystem>();
-    engine.GetSystem<ko::UiSystem>();
-    engine.GetSystem<ko::RenderSystem>();
-}
-
-inline void Seed(unsigned seed) {
-    ko::Random::SetGlobalSeed(seed);
-    GameUtil::random.Seed(seed);
-}
-
 class CandyTest : public ::testing::Test {
 protected:
     CandyTest() {
-        PrepareEngine(engine);
+        test_support::PrepareMatchEngine(engine);
         ko::Haptics::SetSupportedOverride(true);
     }
     ~CandyTest() override {
@@ -57,7 +44,7 @@ protected:
     }
 
     void Load(unsigned seed = 1) {
-        Seed(seed);
+        test_support::SeedMatch(seed);
         ko::GameObject& haptics = ko::GameObject::Create("VibrateController");
         haptics.AddComponent<VibrateController>().virateEnabled = true;
         ko::GameObject::DontDestroyOnLoad(haptics);

@@ -24,9 +24,9 @@ struct FirstResult {
 // "win", "loss", or "none" when nothing was decided in the match's time.
 std::string Play(unsigned seed, bool withBot) {
     ko::Engine engine;
-    PrepareEngine(engine);
+    test_support::PrepareMatchEngine(engine);
     FirstResult result;
-    Seed(seed);
+    test_support::SeedMatch(seed);
     RegisterHudContent();
     RegisterCandyContent();
     EXPECT_TRUE(ko::SceneManager::LoadScene(ModeTable::SceneName(GameMode::CandyChallenge)));

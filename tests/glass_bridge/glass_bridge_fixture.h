@@ -27,6 +27,7 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
 #include "tests/support/game_state.h"
+#include "tests/support/match_engine.h"
 #include "ui/game_ui_controller.h"
 
 namespace glass_bridge_test {
@@ -34,20 +35,6 @@ namespace glass_bridge_test {
 using CrossBridgeAI::AILogicCrossBridge;
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
-
-inline void PrepareEngine(ko::Engine& engine) {
-    engine.rethrowExceptions = true;
-    test_support::FreshGameState();
-    ko::AudioSystem::SetDeviceEnabled(false);
-    engine.GetSystem<ko::InputSystem>();
-    engine.GetSystem<ko::UiSystem>();
-    engine.GetSystem<ko::RenderSystem>();
-}
-
-inline void Seed(unsigned seed) {
-    ko::Random::SetGlobalSeed(seed);
-    GameUtil::random.Seed(seed);
-}
 
 inline void LoadCrossBridge() {
     RegisterHudContent();
@@ -104,7 +91,7 @@ protected:
         return reached;
     }
     void Load(unsigned seed = 1) {
-        Seed(seed);
+        test_support::SeedMatch(seed);
         LoadCrossBridge();
     }
     // Lets the lobby fill and the countdown run, up to the frame of the start.
@@ -139,7 +126,7 @@ protected:
     }
 
     ko::Engine engine;
-    bool prepared_ = (PrepareEngine(engine), true);
+    bool prepared_ = (test_support::PrepareMatchEngine(engine), true);
     BusLog bus;
 };
 

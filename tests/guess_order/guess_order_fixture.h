@@ -26,6 +26,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_testing.h"
 #include "tests/support/game_state.h"
+#include "tests/support/match_engine.h"
 #include "ui/game_ui_controller.h"
 
 namespace guess_order_test {
@@ -70,14 +71,8 @@ private:
 class GuessOrderTest : public ::testing::Test {
 protected:
     explicit GuessOrderTest(float matchSeconds = 60, unsigned seed = 7) {
-        engine.rethrowExceptions = true;
-        test_support::FreshGameState();
-        ko::AudioSystem::SetDeviceEnabled(false);
-        engine.GetSystem<ko::InputSystem>();
-        engine.GetSystem<ko::UiSystem>();
-        engine.GetSystem<ko::RenderSystem>();
-        ko::Random::SetGlobalSeed(seed);
-        GameUtil::random.Seed(seed);
+        test_support::PrepareMatchEngine(engine);
+        test_support::SeedMatch(seed);
         GameModeDefine::Mode8_GuessOrder_TimeCount = matchSeconds;
         ko::sounds::RegisterAll();
         RegisterHudContent();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -23,12 +22,12 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "tests/support/game_state.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/window_shots.h"
 #include "ui/game_ui_controller.h"
 
 namespace {
-
-using Pellion::Game::Common::EventCenter;
 
 constexpr const char* kChildFlag = "KNOCKOUT_GO_WINDOW_CHILD";
 
@@ -36,41 +35,23 @@ class GuessOrderWindow : public ::testing::Test {
 protected:
     void Open() {
         engine.rethrowExceptions = true;
-        engine.settings.headless = false;
-        auto& render = ko::RenderSystem::Current();
-        ASSERT_TRUE(render.OpenWindow({.title = "guess test", .width = 540, .height = 960, .vSyncCount = 0}));
-        render.SetUiSource(engine.GetSystem<ko::UiSystem>().DrawSource());
-        ko::Prefs::Close();
-        EventCenter::mEventTable().clear();
-        ko::Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
-        LanguageSetting::SetLanguage(Localize::English);
-        LanguageSetting::GetUILocalDataToDic();
+        ASSERT_TRUE(shots.Open(engine, "guess test"));
+        test_support::FreshGameState();
         ko::Random::SetGlobalSeed(5);
         ko::sounds::RegisterAll();
         RegisterHudContent();
         RegisterGuessOrderContent();
-        const char* keep = std::getenv("KNOCKOUT_GO_SHOTS");
-        dir = keep ? std::filesystem::path(keep)
-                   : std::filesystem::temp_directory_path() / ("ko_go_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
     }
     ~GuessOrderWindow() override { ko::Prefs::Close(); }
 
-    ko::TexturePtr Shot(const std::string& name) {
-        std::filesystem::path file = dir / (name + ".png");
-        if (!ko::RenderSystem::Current().CaptureToPng(file)) return nullptr;
-        return ko::LoadPng(file);
-    }
+    ko::TexturePtr Shot(const std::string& name) { return shots.Shot(engine, name, 0); }
 
     void StepUntil(const std::function<bool()>& done) {
-        for (int frames = 0; !done(); ++frames) {
-            ASSERT_LT(frames, 60 * 60) << "condition not reached in time";
-            engine.StepFrames(1);
-        }
+        ASSERT_TRUE(test_support::StepUntil(engine, done, 60));
     }
 
     ko::Engine engine;
-    std::filesystem::path dir;
+    test_support::WindowShots shots{"KNOCKOUT_GO_SHOTS", "ko_go"};
 };
 
 bool Near(ko::Color a, ko::Color b, float tolerance = 0.15f) {

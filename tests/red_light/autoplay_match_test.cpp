@@ -22,9 +22,9 @@ struct MatchOutcome {
 MatchOutcome PlayMatch(unsigned seed, bool withBot) {
     MatchOutcome out;
     ko::Engine engine;
-    PrepareEngine(engine);
+    test_support::PrepareMatchEngine(engine);
     BusLog bus;
-    Seed(seed);
+    test_support::SeedMatch(seed);
     LoadCrossRoad();
     if (withBot) RedLightAutoplay::Attach();
     auto* sim = FakePlayerManager::Instance;

@@ -27,26 +27,12 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
 #include "tests/support/game_state.h"
+#include "tests/support/match_engine.h"
 
 namespace red_light_test {
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
-
-// Everything a match needs around the scene, on the current engine.
-inline void PrepareEngine(ko::Engine& engine) {
-    engine.rethrowExceptions = true;
-    test_support::FreshGameState();
-    ko::AudioSystem::SetDeviceEnabled(false);
-    engine.GetSystem<ko::InputSystem>();
-    engine.GetSystem<ko::UiSystem>();
-    engine.GetSystem<ko::RenderSystem>();
-}
-
-inline void Seed(unsigned seed) {
-    ko::Random::SetGlobalSeed(seed);
-    GameUtil::random.Seed(seed);
-}
 
 // Loads the red light scene as the home screen would.
 inline void LoadCrossRoad() {
@@ -167,7 +153,7 @@ protected:
     ko::InputSystem& input() { return engine.GetSystem<ko::InputSystem>(); }
 
     ko::Engine engine;
-    bool prepared_ = (PrepareEngine(engine), true);
+    bool prepared_ = (test_support::PrepareMatchEngine(engine), true);
     BusLog bus;  // listens before any scene component does
 };
 
@@ -177,7 +163,7 @@ protected:
     static constexpr int kFinger = 3;
 
     void Load(unsigned seed = 1) {
-        Seed(seed);
+        test_support::SeedMatch(seed);
         LoadCrossRoad();
     }
     FakePlayerManager& Sim() { return *FakePlayerManager::Instance; }

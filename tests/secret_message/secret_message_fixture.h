@@ -23,6 +23,7 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
 #include "tests/support/game_state.h"
+#include "tests/support/match_engine.h"
 #include "ui/game_ui_controller.h"
 
 namespace secret_message_test {
@@ -48,14 +49,8 @@ protected:
     static constexpr int kFinger = 3;
 
     explicit SecretMessageTest(float matchSeconds = 60) {
-        engine.rethrowExceptions = true;
-        test_support::FreshGameState();
-        ko::AudioSystem::SetDeviceEnabled(false);
-        engine.GetSystem<ko::InputSystem>();
-        engine.GetSystem<ko::UiSystem>();
-        engine.GetSystem<ko::RenderSystem>();
-        ko::Random::SetGlobalSeed(7);
-        GameUtil::random.Seed(7);
+        test_support::PrepareMatchEngine(engine);
+        test_support::SeedMatch(7);
         GameModeDefine::Mode9_SecretMessage_TimeCount = matchSeconds;
         ko::sounds::RegisterAll();
         RegisterHudContent();

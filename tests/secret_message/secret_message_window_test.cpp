@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "content/hud/hud_content.h"
@@ -21,11 +20,11 @@
 #include "platform/render/render_system.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
+#include "tests/support/game_state.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/window_shots.h"
 
 namespace {
-
-using Pellion::Game::Common::EventCenter;
 
 constexpr const char* kChildFlag = "KNOCKOUT_SM_WINDOW_CHILD";
 
@@ -33,42 +32,23 @@ class SecretMessageWindow : public ::testing::Test {
 protected:
     void Open() {
         engine.rethrowExceptions = true;
-        engine.settings.headless = false;
-        auto& render = ko::RenderSystem::Current();
-        ASSERT_TRUE(
-            render.OpenWindow({.title = "secret test", .width = 540, .height = 960, .vSyncCount = 0}));
-        render.SetUiSource(engine.GetSystem<ko::UiSystem>().DrawSource());
-        ko::Prefs::Close();
-        EventCenter::mEventTable().clear();
-        ko::Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
-        LanguageSetting::SetLanguage(Localize::English);
-        LanguageSetting::GetUILocalDataToDic();
+        ASSERT_TRUE(shots.Open(engine, "secret test"));
+        test_support::FreshGameState();
         ko::Random::SetGlobalSeed(5);
         ko::sounds::RegisterAll();
         RegisterHudContent();
         RegisterSecretMessageContent();
-        const char* keep = std::getenv("KNOCKOUT_SM_SHOTS");
-        dir = keep ? std::filesystem::path(keep)
-                   : std::filesystem::temp_directory_path() / ("ko_sm_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
     }
     ~SecretMessageWindow() override { ko::Prefs::Close(); }
 
-    ko::TexturePtr Shot(const std::string& name) {
-        std::filesystem::path file = dir / (name + ".png");
-        if (!ko::RenderSystem::Current().CaptureToPng(file)) return nullptr;
-        return ko::LoadPng(file);
-    }
+    ko::TexturePtr Shot(const std::string& name) { return shots.Shot(engine, name, 0); }
 
     void StepUntil(const std::function<bool()>& done) {
-        for (int frames = 0; !done(); ++frames) {
-            ASSERT_LT(frames, 60 * 60) << "condition not reached in time";
-            engine.StepFrames(1);
-        }
+        ASSERT_TRUE(test_support::StepUntil(engine, done, 60));
     }
 
     ko::Engine engine;
-    std::filesystem::path dir;
+    test_support::WindowShots shots{"KNOCKOUT_SM_SHOTS", "ko_sm"};
 };
 
 TEST_F(SecretMessageWindow, WhereTheGuardLooksReadsOnTheFloor) {

@@ -20,6 +20,7 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_testing.h"
+#include "tests/support/decision_probe.h"
 #include "tests/support/game_state.h"
 #include "ui/game_ui_controller.h"
 
@@ -28,35 +29,7 @@ namespace text_or_die_test {
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
-// Every StageComplete on the bus, with its time.
-class DecisionProbe {
-public:
-    DecisionProbe() {
-        EventCenter::AddListener(EGameEvent::StageComplete, this, &DecisionProbe::OnComplete);
-        EventCenter::AddListener(EGameEvent::eGameEvent_StartGame, this, &DecisionProbe::OnStart);
-        EventCenter::AddListener(EGameEvent::eGameEvent_TimeOver, this, &DecisionProbe::OnTimeOver);
-    }
-    ~DecisionProbe() {
-        EventCenter::RemoveListener(EGameEvent::StageComplete, this, &DecisionProbe::OnComplete);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_StartGame, this, &DecisionProbe::OnStart);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_TimeOver, this, &DecisionProbe::OnTimeOver);
-    }
-    DecisionProbe(const DecisionProbe&) = delete;
-    DecisionProbe& operator=(const DecisionProbe&) = delete;
-
-    std::vector<bool> results;
-    std::vector<double> resultTimes;
-    double startTime = -1;
-    double timeOverTime = -1;
-
-private:
-    void OnComplete(bool isWin) {
-        results.push_back(isWin);
-        resultTimes.push_back(ko::Time::timeAsDouble());
-    }
-    void OnStart() { startTime = ko::Time::timeAsDouble(); }
-    void OnTimeOver() { timeOverTime = ko::Time::timeAsDouble(); }
-};
+using test_support::DecisionProbe;
 
 class TextOrDieTest : public ::testing::Test {
 protected:

@@ -26,6 +26,7 @@
 #include "platform/ui/ui_system.h"
 #include "services/haptics/vibrate_controller.h"
 #include "tests/support/game_state.h"
+#include "tests/support/match_engine.h"
 #include "ui/game_ui_controller.h"
 
 namespace tug_war_test {
@@ -71,15 +72,9 @@ private:
 class TugWarTest : public ::testing::Test {
 protected:
     TugWarTest() {
-        engine.rethrowExceptions = true;
-        test_support::FreshGameState();
-        ko::AudioSystem::SetDeviceEnabled(false);
-        engine.GetSystem<ko::InputSystem>().SetScreenSize(1080, 1920);
-        engine.GetSystem<ko::UiSystem>();
-        engine.GetSystem<ko::RenderSystem>();
+        test_support::PrepareMatchEngine(engine, 1080, 1920);
         ko::Haptics::SetSupportedOverride(true);
-        ko::Random::SetGlobalSeed(7);
-        GameUtil::random.Seed(7);
+        test_support::SeedMatch(7);
         ko::sounds::RegisterAll();
         ko::GameObject& device = ko::GameObject::Create("VibrateController");
         ko::GameObject::DontDestroyOnLoad(device);
