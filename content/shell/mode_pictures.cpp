@@ -257,11 +257,12 @@ void QuestionMark(Painter& p) {
     p.Bold(mark, kWhite, 8);
 }
 
-ko::SpritePtr Picture(const std::string& path, const std::function<void(Painter&)>& draw) {
-    auto tex = ko::Texture::Create(path, kSize, kSize, Color(1, 1, 1, 0));
-    Painter paint(*tex);
-    draw(paint);
-    tex->Touch();
+// Painted when first drawn: a headless run never shows these pictures.
+ko::SpritePtr Picture(const std::string& path, std::function<void(Painter&)> draw) {
+    auto tex = ko::Texture::Generate(path, kSize, kSize, [draw = std::move(draw)](ko::Texture& t) {
+        Painter paint(t);
+        draw(paint);
+    });
     auto sprite = std::make_shared<ko::Sprite>();
     sprite->name = path;
     sprite->texture = tex;
@@ -279,10 +280,11 @@ void RegisterModePictures() {
     for (const ModeRow& row : ModeTable::All()) {
         std::string path = ModePicturePath(row.mode);
         if (ko::Resources::Load<ko::Sprite>(path)) continue;
-        ko::Resources::Register<ko::Sprite>(path, Picture(path, [&row](Painter& p) {
-                                                Backdrop(p, row.theme.accent);
-                                                Symbol(p, row.mode);
-                                            }));
+        ko::Resources::Register<ko::Sprite>(
+            path, Picture(path, [accent = row.theme.accent, mode = row.mode](Painter& p) {
+                Backdrop(p, accent);
+                Symbol(p, mode);
+            }));
     }
     if (!ko::Resources::Load<ko::Sprite>(kRandomModePicture))
         ko::Resources::Register<ko::Sprite>(kRandomModePicture, Picture(kRandomModePicture, [](Painter& p) {
