@@ -38,7 +38,8 @@ void CrossRoadCamera::LateUpdate() {
         target = &runner->transform();
     }
     ko::Vector3 goal = ViewPointFor(target->position());
-    goal.y = ViewPointFor(target->position()).y - target->position().y;  // a hop or a fall does not shake the view
+    goal.y =
+        ViewPointFor(target->position()).y - target->position().y;  // a hop or a fall does not shake the view
     if (!snapped_) {
         // The first sight of the runner: cut to it rather than swoop across the field.
         transform().SetPosition(goal);

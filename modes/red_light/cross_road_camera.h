@@ -14,10 +14,10 @@ public:
     float sharpness = 5.0f;              // per second; higher follows more tightly
     // The doll's highest point: the camera looks up as far as it takes to keep it below `topLine`.
     ko::Ref<ko::Transform> watched;
-    float topLine = 0.84f;                  // viewport height the watched point stays under
-    float minPitch = 9.0f;                  // never flatter than this
-    float finishX = 20.0f;                  // where the runner is drawn back to `finishOffset`
-    float closeFrom = 0.0f;                 // runner x from which the camera starts drawing back
+    float topLine = 0.84f;   // viewport height the watched point stays under
+    float minPitch = 9.0f;   // never flatter than this
+    float finishX = 20.0f;   // where the runner is drawn back to `finishOffset`
+    float closeFrom = 0.0f;  // runner x from which the camera starts drawing back
     ko::Vector3 finishOffset{-10.0f, 5.6f, 0};
 
     // Where the camera wants to be for a runner standing at `runner`.

@@ -11,7 +11,8 @@ using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
 void TugWarRuleCue::Awake() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea, this, &TugWarRuleCue::OnEnter);
+    EventCenter::AddListener(EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea, this,
+                             &TugWarRuleCue::OnEnter);
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode4TW_ExitPerfectHitArea, this, &TugWarRuleCue::OnExit);
 }
 
