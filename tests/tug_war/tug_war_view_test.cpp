@@ -42,7 +42,8 @@ TEST_F(TugWarTest, ThePanelAsksForTheZoneAndSaysWhetherThePullCounts) {
     ASSERT_TRUE(hud.barObj);
     ko::Transform* title = hud.barObj->transform().Find("Title");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->gameObject().GetComponent<ko::Text>()->text, LanguageSetting::GetString("Hud_TugWar_Rule"));
+    EXPECT_EQ(title->gameObject().GetComponent<ko::Text>()->text,
+              LanguageSetting::GetString("Hud_TugWar_Rule"));
     auto* cue = hud.barObj->GetComponentInChildren<TugWarRuleCue>();
     ASSERT_NE(cue, nullptr);
     ASSERT_TRUE(cue->label);
