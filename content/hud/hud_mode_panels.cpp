@@ -71,7 +71,7 @@ void RedLight(GameUIController& hud, ko::GameObject& screen) {
 
 void TugOfWar(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
     ko::GameObject& panel = RimPanel("BarObj", screen, LowerBand(kModePanelY, {900, 300}), colors.accent);
-    LocalLabel(Widget("Title", panel, At({0.5f, 1}, {0, -18}, {820, 60})), "Hud_TapFast", 44);
+    LocalLabel(Widget("Title", panel, At({0.5f, 1}, {0, -18}, {820, 60})), "Hud_TugWar_Rule", 44);
     // The standing of the player's team against the other.
     ko::GameObject& teams = Widget("Teams", panel, At({0.5f, 1}, {0, -92}, {800, 30}));
     Panel(teams, colors.second, 15);

@@ -1,6 +1,6 @@
 // The camera and its viewpoints: a side view of the runner at the start line while the lobby
-// fills, behind and above it for the run, over its shoulder at the boss for the fight, and in
-// front of it for the win.
+// fills, behind and above it for the run, over its shoulder at the boss for the fight, and
+// beside it, facing the falling boss, for the win.
 #include <string>
 
 #include "modes/boss_fight/boss_fight_hit_fx.h"
@@ -28,7 +28,10 @@ void BuildCameraRig(BossFightStageManager& stage) {
     // upper half, above the health bars.
     stage.FightStartPoint =
         &Viewpoint("FightStartPoint", {3.0f, 8.0f, kFightPos.z - 12.0f}, {0, -3.0f, kBossPos.z});
-    stage.VictoryPoint = &Viewpoint("VictoryPoint", {2.8f, 2.4f, kFightPos.z + 3.6f}, {0, 1.0f, kFightPos.z});
+    // Low beside the runner, facing the boss: the winner in front on the left, the boss going
+    // down on its podium in the middle of the picture.
+    stage.VictoryPoint =
+        &Viewpoint("VictoryPoint", {7.0f, 3.5f, kFightPos.z - 7.5f}, {-0.5f, 1.5f, kBossPos.z - 0.4f});
 
     ko::GameObject& eye = ko::GameObject::Create("Main Camera");
     eye.tag = "MainCamera";

@@ -101,7 +101,7 @@ void BuildBoss(BossFightStageManager& stage) {
     boss.transform().SetPosition(kBossPos + ko::Vector3(0, kPodiumTop, 0));
     boss.transform().SetRotation(ko::Quaternion::LookRotation(ko::Vector3::back()));
     ko::HumanoidRig rig = ko::HumanoidRig::Build(boss,
-                                                 {.color = ko::Color::Hex(0x5B2A6E),
+                                                 {.color = ko::Color::Hex(0x6E3488),
                                                   .eyeColor = ko::Color::Hex(0xFFE14D),
                                                   .height = kBossScale,
                                                   .girth = 1.35f},

@@ -1,6 +1,7 @@
 #include "modes/boss_fight/boss_fight_hit_fx.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/engine/time.h"
@@ -12,45 +13,54 @@ namespace boss_fight_fx {
 
 namespace {
 
-constexpr float kFlashSeconds = 0.12f;
+constexpr float kFlashSeconds = 0.1f;
+// After a flash the figure shows its own colours at least this long, so a flurry of taps
+// never turns it into a white shape.
+constexpr float kRestSeconds = 0.12f;
+constexpr float kFlashWhiteness = 0.55f;
 constexpr const char* kBurstName = "PickUpBurst";
 
-// Keeps a figure's own materials while it flashes, and gives them back.
+// Keeps a figure's own materials while it flashes, gives them back, then rests.
 class FlashRestore : public ko::Component {
 public:
     std::vector<std::pair<ko::Ref<ko::MeshRenderer>, ko::MaterialPtr>> saved;
     float left = kFlashSeconds;
+    bool resting = false;
 
     void Update() override {
         left -= ko::Time::deltaTime();
         if (left > 0) return;
-        for (auto& [renderer, material] : saved)
-            if (renderer) renderer->material = material;
+        if (!resting) {
+            for (auto& [renderer, material] : saved)
+                if (renderer) renderer->material = material;
+            saved.clear();
+            resting = true;
+            left = kRestSeconds;
+            return;
+        }
         ko::GameObject::Destroy(*this);
     }
 };
 
-ko::MaterialPtr White() {
-    const char* path = "Material/Mode10BossFight/Flash";
-    if (auto m = ko::Resources::Load<ko::Material>(path)) return m;
-    auto m = ko::Material::Create(path, ko::Color::white());
-    m->unlit = true;
-    ko::Resources::Register<ko::Material>(path, m);
+// The figure's own colour washed toward white, still lit: the hit reads, the figure stays
+// itself.
+ko::MaterialPtr Washed(const ko::MaterialPtr& own) {
+    if (!own) return own;
+    auto m = ko::Material::Create(own->name + "/Hit",
+                                  ko::Color::Lerp(own->color, ko::Color::white(), kFlashWhiteness));
+    m->unlit = own->unlit;
+    m->transparent = own->transparent;
     return m;
 }
 
 }  // namespace
 
 void Flash(ko::GameObject& figure) {
-    if (figure.GetComponent<FlashRestore>()) {
-        figure.GetComponent<FlashRestore>()->left = kFlashSeconds;
-        return;
-    }
+    if (figure.GetComponent<FlashRestore>()) return;  // flashing or resting: the hit shows anyway
     auto& restore = figure.AddComponent<FlashRestore>();
-    ko::MaterialPtr white = White();
     for (auto* renderer : figure.GetComponentsInChildren<ko::MeshRenderer>()) {
         restore.saved.emplace_back(renderer, renderer->material);
-        renderer->material = white;
+        renderer->material = Washed(renderer->material);
     }
 }
 

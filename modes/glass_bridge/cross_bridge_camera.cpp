@@ -15,16 +15,23 @@ constexpr float kStandingHeight = 9.5f;  // below this the jumper is falling: th
 
 void CrossBridgeCamera::Awake() {
     EventCenter::AddListener(EGameEvent::eGameEvent_StartGame, this, &CrossBridgeCamera::OnGameStart);
+    EventCenter::AddListener(EGameEvent::eGameEvent_StartCountdown, this, &CrossBridgeCamera::OnCountdown);
     transform().SetPosition(overviewPosition);
     transform().LookAt(overviewLookAt);
 }
 
 void CrossBridgeCamera::OnDestroy() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_StartGame, this, &CrossBridgeCamera::OnGameStart);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_StartCountdown, this, &CrossBridgeCamera::OnCountdown);
+}
+
+void CrossBridgeCamera::OnCountdown(int /*seconds*/) {
+    rising_ = true;
 }
 
 void CrossBridgeCamera::OnGameStart() {
     startedAt_ = ko::Time::timeAsDouble();
+    rising_ = true;  // a match started without a countdown still gets the flash view
 }
 
 ko::Vector3 CrossBridgeCamera::ViewPointFor(ko::Vector3 feet) const {
@@ -36,7 +43,15 @@ ko::Vector3 CrossBridgeCamera::LookPointFor(ko::Vector3 feet) const {
 }
 
 void CrossBridgeCamera::LateUpdate() {
-    if (startedAt_ < 0 || ko::Time::timeAsDouble() - startedAt_ < holdAfterStart) return;
+    if (startedAt_ < 0 || ko::Time::timeAsDouble() - startedAt_ < holdAfterStart) {
+        if (!rising_) return;
+        float t = 1.0f - std::exp(-riseSharpness * ko::Time::deltaTime());
+        ko::Vector3 eye = ko::Vector3::Lerp(transform().position(), flashPosition, t);
+        transform().SetPosition(eye);
+        ko::Quaternion look = ko::Quaternion::LookRotation(flashLookAt - flashPosition);
+        transform().SetRotation(ko::Quaternion::Slerp(transform().rotation(), look, t));
+        return;
+    }
     if (!target) {
         auto* jumper = CrossBridgePlayerLogic::instance;
         if (!jumper) return;

@@ -1,8 +1,9 @@
 #pragma once
-// The glass bridge camera. Before and during the start flash it holds a high view along the
-// whole bridge, so every row's flash is seen; then it eases down behind and above the local
-// jumper, three rows ahead in view, and follows it along the bridge. When the jumper drops
-// it stays up and watches the fall.
+// The glass bridge camera. While the lobby fills it holds a view along the bridge from behind
+// the crowd; with the countdown it rises over the bridge and looks down on it, so every row
+// is as big as the next when the safe panels flash; then it eases down behind and above the
+// local jumper, three rows ahead in view, and follows it along the bridge. When the jumper
+// drops it stays up and watches the fall.
 #include "platform/engine/engine.h"
 
 class CrossBridgeCamera : public ko::Component {
@@ -11,6 +12,10 @@ public:
     // The whole bridge between the tip and the jump buttons.
     ko::Vector3 overviewPosition{0, 24.0f, -10.0f};
     ko::Vector3 overviewLookAt{0, 10.52f, 20.0f};
+    // Over the bridge, looking down on every row alike, for the start flash.
+    ko::Vector3 flashPosition{0, 56.0f, 18.0f};
+    ko::Vector3 flashLookAt{0, 10.0f, 19.2f};
+    float riseSharpness = 3.0f;  // per second, for the rise to the flash view
     // The jumper just above the buttons, the next three rows above it.
     // High enough that the crowd waiting on the platform stays under the picture.
     ko::Vector3 offset{0, 8.0f, -6.5f};  // from the jumper's feet
@@ -25,6 +30,7 @@ public:
     ko::Vector3 LookPointFor(ko::Vector3 feet) const;
 
     void OnGameStart();
+    void OnCountdown(int seconds);
 
     void Awake() override;
     void OnDestroy() override;
@@ -32,6 +38,7 @@ public:
 
 private:
     double startedAt_ = -1;
+    bool rising_ = false;
     bool following_ = false;
     float lastHeight_ = 10;
 };

@@ -32,13 +32,15 @@ void SetTheLook() {
     sun.AddComponent<ko::Light>();
 }
 
-void BuildCamera() {
+void BuildCamera(ko::GameObject& doll) {
     ko::GameObject& obj = ko::GameObject::Create("Main Camera");
     obj.tag = "MainCamera";
     auto& camera = obj.AddComponent<ko::Camera>();
     camera.fieldOfView = 60;
     camera.farClipPlane = 220;
     auto& follow = obj.AddComponent<CrossRoadCamera>();
+    follow.watched = doll.transform().Find("Body/Head/Bulb");
+    follow.finishX = kFinishX;
     obj.transform().SetPosition(follow.ViewPointFor(kRespawnCentre));
     obj.transform().SetEulerAngles({follow.pitch, 90, 0});
 }
@@ -67,9 +69,9 @@ void BuildCrossRoad() {
     SetTheLook();
     Field field = BuildField();
     ko::NavMesh::Build(field.floors, field.obstacles, kAgentRadius, kFigureHeight);
-    BuildDoll();
+    ko::GameObject& doll = BuildDoll();
     std::vector<ko::Transform*> guns = BuildGuns();
-    BuildCamera();
+    BuildCamera(doll);
     // Names of the runners near the camera only: thirty at the start line would pile up.
     BuildHud(GameMode::CrossRoad).SetHudDistance(kNameBarDistance);
 

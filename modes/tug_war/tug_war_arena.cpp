@@ -129,29 +129,31 @@ ko::Transform& BuildRope(TugWarStageManager& stage) {
 
 void BuildCamera(ko::Transform& rope) {
     ko::GameObject& rig = ko::GameObject::Create("CameraRig");
-    rig.AddComponent<TugWarCameraRig>().rope = &rope;
+    auto& follow = rig.AddComponent<TugWarCameraRig>();
+    follow.rope = &rope;
+    // Both teams stay whole in the picture wherever the rope goes, so no seat moves the view.
+    follow.follow = 0.65f;
+    follow.maxBack = 0;
     ko::GameObject& eye = ko::GameObject::Create("Main Camera", &rig.transform());
     eye.tag = "MainCamera";
     auto& camera = eye.AddComponent<ko::Camera>();
     camera.fieldOfView = 52;
     camera.farClipPlane = 200;
-    // From above team One's shoulder, at an angle to the rope: the player's team stands
-    // nearest, the gap and the other team beyond, all in the upper half of the screen,
-    // clear of the tapping bar.
-    eye.transform().SetLocalPosition({-12, 16, -27});
-    eye.transform().LookAt({0, -5.0f, -7});
+    // Low behind team One's back row and a little aside, down the rope: the player's team
+    // nearest, the gap in the middle and the other team beyond, both whole, the rope a
+    // diagonal in the upper half of the screen, clear of the tapping bar below.
+    eye.transform().SetLocalPosition({7.0f, 10.9f, -38.5f});
+    eye.transform().LookAt({-3.56f, -18.0f, 9.5f});
 }
 
 void BuildResultViews(TugWarStageManager& stage) {
-    // Beside the gap, looking at the edge the losers are dragged over.
+    // From the side of the gap, level with the losers' edge: the losing team queues across
+    // the picture toward the edge and drops into the water in front of it.
     auto view = [](const char* name, float edgeSide) -> ko::Transform& {
         ko::GameObject& point = ko::GameObject::Create(name);
-        // Aimed below the edge, so the edge sits in the upper half, clear of the HUD's panels.
-        // From the side, level with the gap's middle between the edge and the centre; aimed in
-        // front of the rope so the falls show in the upper half, clear of the HUD's panels.
-        float z = edgeSide * kEdge * 0.5f;
-        point.transform().SetPosition({-19, 10, z});
-        point.transform().LookAt({-6, -3.5f, z});
+        float z = edgeSide * kEdge * 2;
+        point.transform().SetPosition({-22, 9, z});
+        point.transform().LookAt({0, -5, z});  // the rope in the upper part, over the HUD's panels
         return point.transform();
     };
     stage.cameraWinPoint = &view("CameraWinPoint", 1);

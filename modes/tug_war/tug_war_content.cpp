@@ -4,8 +4,10 @@
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
 #include "modes/tug_war/tug_war_parts.h"
+#include "modes/tug_war/tug_war_rule_cue.h"
 #include "platform/engine/scene.h"
 #include "platform/render/render_settings.h"
+#include "ui/game_ui_controller.h"
 #include "ui/player_hud.h"
 
 namespace {
@@ -26,7 +28,9 @@ void BuildScene() {
     BuildArena();
     auto& simulator = ko::GameObject::Create("FakePlayerManager").AddComponent<FakePlayerManager>();
     simulator.mode = GameMode::TugWar;
-    BuildHud(GameMode::TugWar).SetHudDistance(kNameBarDistance);
+    GameUIController& hud = BuildHud(GameMode::TugWar);
+    hud.SetHudDistance(kNameBarDistance);
+    AddRuleCue(hud);
 
     ko::GameObject& stageObj = ko::GameObject::Create("TugWarStageManager");
     stageObj.SetActive(false);  // wakes with its rope and seats in place

@@ -51,6 +51,30 @@ TEST_F(CameraViewTest, TheRunnerSitsLowInTheMiddleAndTheDollReadsFromTheStartLin
     EXPECT_LT(lamp, 1920 - 170) << "under the clock";
 }
 
+TEST_F(CameraViewTest, NearTheFinishTheDollStaysWholeInThePictureWithTheRunner) {
+    Load(5);
+    StepUntil([] { return ko::GameObject::FindObjectOfType<PlayerLogic>() != nullptr; }, 5);
+    ko::Transform& runner = ko::GameObject::FindObjectOfType<PlayerLogic>()->transform();
+    ko::Transform* bulb = Doll().transform().Find("Body/Head/Bulb");
+    ASSERT_NE(bulb, nullptr);
+    ko::Camera* camera = ko::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    for (float x : {0.0f, 12.0f, 19.6f}) {
+        runner.SetPosition({x, 0, 0});
+        engine.StepSeconds(2.0f);  // the camera has caught up
+        runner.SetPosition({x, 0, 0});
+        engine.StepSeconds(0.02f);
+        ko::Vector3 top = camera->WorldToViewportPoint(bulb->position());
+        EXPECT_LT(top.y, 0.9f) << "antenna under the clock, runner at " << x;
+        EXPECT_GT(top.y, 0.5f) << "the doll ahead, runner at " << x;
+        for (float height : {0.0f, 1.7f}) {
+            ko::Vector3 v = camera->WorldToViewportPoint(runner.position() + ko::Vector3(0, height, 0));
+            EXPECT_GT(v.y, 0.15f) << "runner above the stick, at " << x;
+            EXPECT_LT(v.y, 0.6f) << "runner below the doll, at " << x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace red_light_test
 

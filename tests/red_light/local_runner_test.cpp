@@ -40,7 +40,7 @@ TEST_F(LocalRunnerTest, ProgressFollowsTheDistanceLeftAndOnlyPassingTheLineWins)
     const Case cases[] = {
         {-25, 0.0f, PlayerProgressState::InChallenge},  // behind the start: no negative progress
         {-20, 0.0f, PlayerProgressState::InChallenge}, {0, 0.5f, PlayerProgressState::InChallenge},
-        {20, 1.0f, PlayerProgressState::InChallenge},  // on the line is not over it
+        {20, 0.99f, PlayerProgressState::InChallenge},  // on the line is not over it, nor 100 %
         {20.001f, 1.0f, PlayerProgressState::Win},
     };
     engine.StepFrames(1);
