@@ -92,7 +92,9 @@ std::optional<std::string> OptionTakenAsValue(const CLI::App& app, const std::ve
         size_t equals = arg.find('=');
         std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
         if (!takesValue(name)) continue;
-        std::string value = equals != std::string::npos ? arg.substr(equals + 1) : i + 1 < args.size() ? args[i + 1] : "";
+        std::string value = equals != std::string::npos ? arg.substr(equals + 1)
+                            : i + 1 < args.size()       ? args[i + 1]
+                                                        : "";
         if (value.rfind("--", 0) == 0)
             return "--" + name + " has no value: '" + value.substr(0, 24) +
                    "' is taken for an option (a value cannot start with \"--\")";
@@ -123,21 +125,23 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
             return LocalizeFromName(v) ? std::string() : "wants one of " + LanguageList() + Got(v);
         });
     auto* scene = app.add_option("--scene", o.scene, "Start in this scene instead of the boot scene")
-        ->type_name("NAME")
-        ->check(NotEmpty("a scene name"));
+                      ->type_name("NAME")
+                      ->check(NotEmpty("a scene name"));
     auto* mode = app.add_option("--mode", o.mode, "Start a match of game mode N at once (1-10, 12)")
-        ->check(WholeNumber(1, 12, "a game mode number"));
+                     ->check(WholeNumber(1, 12, "a game mode number"));
     auto* season = app.add_flag("--season", o.season, "Start the season mode at once");
     app.add_option("--from-season", o.fromSeason,
                    "With --season: start season N afresh at its first level (for scripts; it is saved)")
         ->check(WholeNumber(1, 1000000, "a season number"))
         ->needs(season);
     auto* autoplay = app.add_flag("--autoplay", o.autoplay, "The built-in bot plays the local player");
-    auto* simulate = app.add_option("--simulate", o.simulate, "Headless: only the lobby and mode N's progress simulation")
-        ->check(WholeNumber(1, 12, "a game mode number"));
+    auto* simulate =
+        app.add_option("--simulate", o.simulate, "Headless: only the lobby and mode N's progress simulation")
+            ->check(WholeNumber(1, 12, "a game mode number"));
     auto* frames = app.add_option("--frames", o.frames, "Stop after N frames")
-        ->check(WholeNumber(1, kMaxFrames, "a number of frames"));
-    auto* maxSeconds = app.add_option("--max-seconds", o.maxSeconds, "Stop after S seconds of game time")->check(Seconds(false));
+                       ->check(WholeNumber(1, kMaxFrames, "a number of frames"));
+    auto* maxSeconds = app.add_option("--max-seconds", o.maxSeconds, "Stop after S seconds of game time")
+                           ->check(Seconds(false));
     auto* shot = app.add_option("--screenshot", o.screenshot, "Write a PNG of the window, then quit")
                      ->type_name("FILE")
                      ->check(NotEmpty("a file name"));
@@ -145,11 +149,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
         ->check(Seconds(true))
         ->needs(shot);
     auto* soak = app.add_option("--soak", o.soak, "Headless: N matches with random input, checking for leaks")
-        ->check(WholeNumber(1, kMaxSoakMatches, "a number of matches"));
+                     ->check(WholeNumber(1, kMaxSoakMatches, "a number of matches"));
     auto* bench = app.add_flag("--bench", o.bench, "Print frame-cost and speed figures of the run");
     auto* demo = app.add_flag("--demo", o.demo, "Headless: play one match of every mode and show it as text");
     auto* listModes = app.add_flag("--list-modes", o.listModes,
-                 "Print the table of modes (number, scene, has a scene, has a bot)");
+                                   "Print the table of modes (number, scene, has a scene, has a bot)");
     auto* balance = app.add_option("--balance", o.balance,
                                    "Balance report: N simulated matches per mode, tables and charts")
                         ->check(WholeNumber(1, 1000000, "a number of matches"));

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr const char* kIdleScene = "SoakIdle";
-constexpr int kWarmUpMatches = 3;         // caches, atlases and pools fill during these
-constexpr double kAllowedGrowthMiB = 24;  // beyond the warm-up, memory must stay within this
+constexpr int kWarmUpMatches = 3;            // caches, atlases and pools fill during these
+constexpr double kAllowedGrowthMiB = 24;     // beyond the warm-up, memory must stay within this
 constexpr double kAllowedPeakGrowthMiB = 8;  // the peak after kPeakCheckMatches, to the end
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -115,7 +115,9 @@ SoakReport RunSoak(int matches, const std::vector<std::string>& scenes,
     using Clock = std::chrono::steady_clock;
     const Clock::time_point started = Clock::now();
     Clock::time_point halfway = started;
-    auto since = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+    auto since = [](Clock::time_point from) {
+        return std::chrono::duration<double>(Clock::now() - from).count();
+    };
     if (scenes.empty()) {
         out << "soak: no mode has a scene\n";
         return report;
@@ -166,8 +168,8 @@ SoakReport RunSoak(int matches, const std::vector<std::string>& scenes,
     report.peakRssMiB = StatusMiB("VmHWM:");
     if (matches > kPeakCheckMatches && report.peakRssMiB - report.peakRssAtCheckMiB > kAllowedPeakGrowthMiB &&
         !AddressSanitizerHoldsFreedMemory()) {
-        out << "soak: the peak RSS grew from " << report.peakRssAtCheckMiB << " MiB after " << kPeakCheckMatches
-            << " matches to " << report.peakRssMiB << " MiB\n";
+        out << "soak: the peak RSS grew from " << report.peakRssAtCheckMiB << " MiB after "
+            << kPeakCheckMatches << " matches to " << report.peakRssMiB << " MiB\n";
         report.memoryGrew = true;
     }
     return report;

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <optional>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/balance/balance_plots.h"
@@ -124,7 +124,8 @@ std::vector<std::string> WriteCsvs(const Report& report, const fs::path& dir) {
 std::optional<std::string> UnwritableFolder(const fs::path& dir) {
     std::error_code error;
     fs::create_directories(dir, error);
-    if (error || !fs::is_directory(dir)) return "cannot make the folder " + dir.string() + " (" + error.message() + ")";
+    if (error || !fs::is_directory(dir))
+        return "cannot make the folder " + dir.string() + " (" + error.message() + ")";
     std::string probe = (dir / ".write-check-XXXXXX").string();
     int fd = mkstemp(probe.data());
     if (fd < 0) return "cannot write into the folder " + dir.string() + " (" + std::strerror(errno) + ")";
@@ -251,7 +252,9 @@ int RunBalanceCommand(const BalanceOptions& options, std::ostream& out, std::ost
     }
     out << "\n";
     const bool allTables = tables.size() == 4;
-    if (!allTables) err << "balance: could not write " << 4 - tables.size() << " of the 4 tables into " << options.outDir.string() << "\n";
+    if (!allTables)
+        err << "balance: could not write " << 4 - tables.size() << " of the 4 tables into "
+            << options.outDir.string() << "\n";
     if (!problem.empty()) err << "balance: " << problem << "\n";
     return allTables ? 0 : 1;
 }

@@ -75,7 +75,8 @@ Store Store::Open(const std::filesystem::path& dir) {
             add(Format("store: {0} could not be read ({1}); kept it as {2} and started from the defaults",
                        path.string(), damage, aside->filename().string()));
         } else {
-            add(Format("store: {0} could not be read ({1}) nor set aside ({2})", path.string(), damage, error));
+            add(Format("store: {0} could not be read ({1}) nor set aside ({2})", path.string(), damage,
+                       error));
             opened.reason.clear();
         }
     }

@@ -87,10 +87,12 @@ TEST_F(AppServicesTest, TheAnalyticsLogRotatesToOneOlderFileAtItsCap) {
         ko::Analytics::Initialize(dataDir);
         for (int i = 0; i < perRun; ++i) ko::Analytics::LogEvent("e", {{"n", logged++}, {"pad", filler}});
     }
-    const fs::path current = dataDir / ko::Analytics::kFileName, older = dataDir / ko::Analytics::kOlderFileName;
+    const fs::path current = dataDir / ko::Analytics::kFileName,
+                   older = dataDir / ko::Analytics::kOlderFileName;
     EXPECT_LE(fs::file_size(current), ko::Analytics::kMaxFileBytes);
     EXPECT_LE(fs::file_size(older), ko::Analytics::kMaxFileBytes);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dataDir), fs::directory_iterator()), 2) << "one older file";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dataDir), fs::directory_iterator()), 2)
+        << "one older file";
     auto numbers = [](const fs::path& file) {
         std::vector<int> n;
         std::ifstream in(file);
@@ -102,7 +104,8 @@ TEST_F(AppServicesTest, TheAnalyticsLogRotatesToOneOlderFileAtItsCap) {
     kept.insert(kept.end(), newer.begin(), newer.end());
     ASSERT_FALSE(kept.empty());
     EXPECT_EQ(kept.back(), logged - 1);
-    for (size_t i = 1; i < kept.size(); ++i) ASSERT_EQ(kept[i], kept[i - 1] + 1) << "no event lost between the files";
+    for (size_t i = 1; i < kept.size(); ++i)
+        ASSERT_EQ(kept[i], kept[i - 1] + 1) << "no event lost between the files";
 }
 
 TEST_F(AppServicesTest, WithoutADataDirectoryEventsStayInMemory) {

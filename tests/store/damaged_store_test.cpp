@@ -219,9 +219,12 @@ TEST(DamagedStoreAgain, ADirectoryOrALinkInPlaceOfTheStoreIsSetAside) {
         std::function<void(const ScratchDir&)> plant;
     };
     const Case cases[] = {
-        {"directory", [](const ScratchDir& dir) { std::filesystem::create_directory(dir / "prefs.sqlite3"); }},
+        {"directory",
+         [](const ScratchDir& dir) { std::filesystem::create_directory(dir / "prefs.sqlite3"); }},
         {"dangling link",
-         [](const ScratchDir& dir) { std::filesystem::create_symlink(dir / "outside.db", dir / "prefs.sqlite3"); }},
+         [](const ScratchDir& dir) {
+             std::filesystem::create_symlink(dir / "outside.db", dir / "prefs.sqlite3");
+         }},
         {"link to a good store", [](const ScratchDir& dir) {
              std::filesystem::create_directory(dir / "elsewhere");
              WriteGoodStore(dir / "elsewhere");
@@ -244,7 +247,8 @@ TEST(DamagedStoreAgain, ADirectoryOrALinkInPlaceOfTheStoreIsSetAside) {
         }
         EXPECT_FALSE(std::filesystem::is_symlink(dir / "prefs.sqlite3"));
         ASSERT_EQ(AsideFiles(dir).size(), 1u);
-        EXPECT_EQ(std::filesystem::is_symlink(dir / AsideFiles(dir)[0]), wasLink) << "the link itself is kept";
+        EXPECT_EQ(std::filesystem::is_symlink(dir / AsideFiles(dir)[0]), wasLink)
+            << "the link itself is kept";
         EXPECT_FALSE(std::filesystem::exists(dir / "outside.db")) << "nothing made through the link";
         EXPECT_EQ(Store::Open(dir.path()).GetInt("Lv"), 5);
     }
@@ -268,8 +272,8 @@ TEST(DamagedStoreAgain, ADirectoryNamedLikeTheJournalIsSetAsideAndTheSaveKept) {
         store.SetInt("Lv", 2);
         EXPECT_TRUE(store.Save());
         ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_THAT(log.lines[0], HasSubstr("is not a plain file; kept it as prefs.sqlite3" + std::string(companion) +
-                                            ".damaged-"));
+        EXPECT_THAT(log.lines[0], HasSubstr("is not a plain file; kept it as prefs.sqlite3" +
+                                            std::string(companion) + ".damaged-"));
         EXPECT_TRUE(std::filesystem::is_regular_file(dir / "prefs.sqlite3"));
     }
 }
