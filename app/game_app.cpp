@@ -195,8 +195,12 @@ public:
         std::ostream quiet(nullptr);  // fifty matches of chat would drown the report
         SoakReport r = RunSoak(
             matches, scenes, [&] { PlayMatch(quiet); }, out_);
+        char rate[96];
+        std::snprintf(rate, sizeof rate, "%.1f matches/s (first half %.1f, second half %.1f)",
+                      r.matchesPerSecond, r.firstHalfRate, r.secondHalfRate);
         out_ << "soak: " << r.matches << " matches, leaks " << r.leaks() << ", peak RSS "
-             << std::lround(r.peakRssMiB) << " MiB\n";
+             << std::lround(r.peakRssMiB) << " MiB (" << std::lround(r.peakRssAtCheckMiB) << " MiB after "
+             << std::min(r.matches, kPeakCheckMatches) << "), " << rate << "\n";
         return r.leaks() == 0 ? 0 : 1;
     }
 
@@ -277,7 +281,7 @@ private:
 
 }  // namespace
 
-int RunGame(const Options& options, std::ostream& out) {
+int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
     const auto launched = std::chrono::steady_clock::now();
     auto wallSince = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count();
@@ -295,6 +299,12 @@ int RunGame(const Options& options, std::ostream& out) {
         return 0;
     }
     fs::path assets = FindAssetsDir(options.assetsDir);
+    // Without the content every text would show its key: nothing a player could use.
+    if (!fs::is_directory(assets)) {
+        err << "knockout: no assets folder at " << assets.string()
+            << (options.assetsDir.empty() ? " (give one with --assets DIR)" : "") << "\n";
+        return 2;
+    }
     if (options.simulate) return RunSimulateCommand(*options.simulate, out, assets);
     if (options.balance) {
         BalanceOptions balance;
@@ -304,14 +314,11 @@ int RunGame(const Options& options, std::ostream& out) {
         balance.workers = options.jobs.value_or(0);
         balance.executable = fs::read_symlink("/proc/self/exe");
         balance.assetsDir = assets;
-        return RunBalanceCommand(balance, out);
+        return RunBalanceCommand(balance, out, err);
     }
     if (!options.adsOn) ko::AdNetwork::SetEnabled(false);  // the SDK then reports itself not initialised
 
     ko::Engine engine;
-    if (!fs::is_directory(assets))
-        ko::Debug::LogWarning("knockout: assets directory " + assets.string() +
-                              " not found; texts show their keys");
     ko::Resources::SetAssetsDir(assets);
     fs::path dataDir = ko::PrepareDataDir(options.dataDir);
     engine.settings.dataDir = dataDir;
@@ -339,7 +346,7 @@ int RunGame(const Options& options, std::ostream& out) {
         input.SetWindowArea(render.area().x, render.area().y, render.windowWidth(), render.windowHeight());
     }
     if (!options.screenshot.empty() && !window) {
-        out << "knockout: --screenshot needs a window (a display); nothing captured\n";
+        err << "knockout: --screenshot needs a window (a display); nothing captured\n";
         return 1;
     }
 
@@ -368,7 +375,7 @@ int RunGame(const Options& options, std::ostream& out) {
     if (options.mode) {
         start = ModeTable::SceneName(static_cast<GameMode>(*options.mode));
         if (start.empty() || !ko::SceneManager::Exists(start)) {
-            out << "knockout: mode " << *options.mode << " has no scene yet\n";
+            err << "knockout: mode " << *options.mode << " has no scene yet\n";
             return 2;
         }
     }
@@ -383,7 +390,7 @@ int RunGame(const Options& options, std::ostream& out) {
         start = "Boot";
     }
     if (!start.empty() && !ko::SceneManager::LoadScene(start)) {
-        out << "knockout: no scene named '" << start << "'\n";
+        err << "knockout: no scene named '" << start << "'\n";
         return 2;
     }
 
@@ -397,8 +404,8 @@ int RunGame(const Options& options, std::ostream& out) {
     bool homeReported = false;
     while (!run.LimitReached()) {
         if (!window && !options.frames && !options.maxSeconds && !options.season) {
-            out << "knockout: nothing to show headless; try --mode N, --demo or --frames N\n";
-            break;
+            err << "knockout: nothing to show headless; try --mode N, --demo or --frames N\n";
+            return options.headless ? 2 : 1;  // asked for, or no display to open a window on
         }
         loop.Frame();
         if (options.bench && !homeReported && MainUIController::Instance) {
@@ -407,9 +414,18 @@ int RunGame(const Options& options, std::ostream& out) {
         }
         if (!options.screenshot.empty() && ko::Time::timeAsDouble() >= shotAt) {
             bool ok = render.CaptureToPng(options.screenshot);
-            out << (ok ? "screenshot: " : "screenshot failed: ") << options.screenshot << "\n";
+            (ok ? out : err) << (ok ? "screenshot: " : "knockout: screenshot failed: ") << options.screenshot
+                             << "\n";
             return ok ? 0 : 1;
         }
+    }
+    if (!options.screenshot.empty()) {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "knockout: the run ended at %.1f s, before the screenshot at %.1f s; nothing captured",
+                      ko::Time::timeAsDouble(), shotAt);
+        err << line << "\n";
+        return 1;
     }
     return 0;
 }

@@ -10,5 +10,5 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);
     ParseResult parsed = ParseOptions(args, std::cout, std::cerr);
     if (parsed.exitCode) return *parsed.exitCode;
-    return RunGame(parsed.options, std::cout);
+    return RunGame(parsed.options, std::cout, std::cerr);
 }

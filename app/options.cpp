@@ -76,6 +76,32 @@ std::string LanguageList() {
     return names;
 }
 
+// A value that starts with "--" is the next option, not a value: `--data-dir --autoplay` would
+// otherwise make a folder named "--autoplay" and drop the bot.
+std::optional<std::string> OptionTakenAsValue(const CLI::App& app, const std::vector<std::string>& args) {
+    auto takesValue = [&](const std::string& name) {
+        for (const CLI::Option* option : app.get_options())
+            for (const std::string& longName : option->get_lnames())
+                if (longName == name) return option->get_items_expected_min() > 0;
+        return false;
+    };
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") break;
+        if (arg.rfind("--", 0) != 0) continue;
+        size_t equals = arg.find('=');
+        std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        if (!takesValue(name)) continue;
+        std::string value = equals != std::string::npos ? arg.substr(equals + 1)
+                            : i + 1 < args.size()       ? args[i + 1]
+                                                        : "";
+        if (value.rfind("--", 0) == 0)
+            return "--" + name + " has no value: '" + value.substr(0, 24) +
+                   "' is taken for an option (a value cannot start with \"--\")";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -84,7 +110,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
     CLI::App app{"Knockout: a party game of elimination rounds.", "knockout"};
     app.set_version_flag("--version", std::string("knockout ") + KNOCKOUT_VERSION);
 
-    app.add_flag("--headless", o.headless, "No window: fixed 1/60 s frames, text output");
+    auto* headless = app.add_flag("--headless", o.headless, "No window: fixed 1/60 s frames, text output");
     app.add_option("--seed", o.seed, "Seed every random source (reproducible runs)")
         ->check(WholeNumber(0, std::numeric_limits<unsigned>::max(), "a whole number"));
     app.add_option("--data-dir", o.dataDir, "Where the saved data lives")
@@ -98,34 +124,36 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
         ->check([](const std::string& v) {
             return LocalizeFromName(v) ? std::string() : "wants one of " + LanguageList() + Got(v);
         });
-    app.add_option("--scene", o.scene, "Start in this scene instead of the boot scene")
-        ->type_name("NAME")
-        ->check(NotEmpty("a scene name"));
-    app.add_option("--mode", o.mode, "Start a match of game mode N at once (1-10, 12)")
-        ->check(WholeNumber(1, 12, "a game mode number"));
+    auto* scene = app.add_option("--scene", o.scene, "Start in this scene instead of the boot scene")
+                      ->type_name("NAME")
+                      ->check(NotEmpty("a scene name"));
+    auto* mode = app.add_option("--mode", o.mode, "Start a match of game mode N at once (1-10, 12)")
+                     ->check(WholeNumber(1, 12, "a game mode number"));
     auto* season = app.add_flag("--season", o.season, "Start the season mode at once");
     app.add_option("--from-season", o.fromSeason,
                    "With --season: start season N afresh at its first level (for scripts; it is saved)")
         ->check(WholeNumber(1, 1000000, "a season number"))
         ->needs(season);
-    app.add_flag("--autoplay", o.autoplay, "The built-in bot plays the local player");
-    app.add_option("--simulate", o.simulate, "Headless: only the lobby and mode N's progress simulation")
-        ->check(WholeNumber(1, 12, "a game mode number"));
-    app.add_option("--frames", o.frames, "Stop after N frames")
-        ->check(WholeNumber(1, kMaxFrames, "a number of frames"));
-    app.add_option("--max-seconds", o.maxSeconds, "Stop after S seconds of game time")->check(Seconds(false));
+    auto* autoplay = app.add_flag("--autoplay", o.autoplay, "The built-in bot plays the local player");
+    auto* simulate =
+        app.add_option("--simulate", o.simulate, "Headless: only the lobby and mode N's progress simulation")
+            ->check(WholeNumber(1, 12, "a game mode number"));
+    auto* frames = app.add_option("--frames", o.frames, "Stop after N frames")
+                       ->check(WholeNumber(1, kMaxFrames, "a number of frames"));
+    auto* maxSeconds = app.add_option("--max-seconds", o.maxSeconds, "Stop after S seconds of game time")
+                           ->check(Seconds(false));
     auto* shot = app.add_option("--screenshot", o.screenshot, "Write a PNG of the window, then quit")
                      ->type_name("FILE")
                      ->check(NotEmpty("a file name"));
     app.add_option("--at", o.screenshotAt, "Game time of the screenshot in seconds")
         ->check(Seconds(true))
         ->needs(shot);
-    app.add_option("--soak", o.soak, "Headless: N matches with random input, checking for leaks")
-        ->check(WholeNumber(1, kMaxSoakMatches, "a number of matches"));
-    app.add_flag("--bench", o.bench, "Print frame-cost and speed figures of the run");
-    app.add_flag("--demo", o.demo, "Headless: play one match of every mode and show it as text");
-    app.add_flag("--list-modes", o.listModes,
-                 "Print the table of modes (number, scene, has a scene, has a bot)");
+    auto* soak = app.add_option("--soak", o.soak, "Headless: N matches with random input, checking for leaks")
+                     ->check(WholeNumber(1, kMaxSoakMatches, "a number of matches"));
+    auto* bench = app.add_flag("--bench", o.bench, "Print frame-cost and speed figures of the run");
+    auto* demo = app.add_flag("--demo", o.demo, "Headless: play one match of every mode and show it as text");
+    auto* listModes = app.add_flag("--list-modes", o.listModes,
+                                   "Print the table of modes (number, scene, has a scene, has a bot)");
     auto* balance = app.add_option("--balance", o.balance,
                                    "Balance report: N simulated matches per mode, tables and charts")
                         ->check(WholeNumber(1, 1000000, "a number of matches"));
@@ -141,6 +169,27 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
         return v == "on" || v == "off" ? std::string() : "wants on or off" + Got(v);
     });
 
+    // Pairs that cannot mean one thing. Each of these options says what the run is, so at most
+    // one of them is given.
+    const std::vector<CLI::Option*> runs{mode, season, scene, simulate, soak, demo, listModes, balance};
+    for (size_t i = 0; i < runs.size(); ++i)
+        for (size_t j = i + 1; j < runs.size(); ++j) runs[i]->excludes(runs[j]);
+    // These runs open no window and play no match of their own in a loop of frames.
+    for (CLI::Option* noWindow : {soak, demo, simulate, listModes, balance}) shot->excludes(noWindow);
+    shot->excludes(headless);
+    for (CLI::Option* noMatch : {simulate, soak, listModes, balance}) {
+        autoplay->excludes(noMatch);  // the soak's input is random on purpose
+        frames->excludes(noMatch);
+        maxSeconds->excludes(noMatch);
+    }
+    for (CLI::Option* noFrames : {simulate, listModes, balance}) bench->excludes(noFrames);
+
+    if (auto swallowed = OptionTakenAsValue(app, args)) {
+        err << "knockout: " << *swallowed << "\n";
+        result.exitCode = 2;
+        return result;
+    }
+
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) reversed.pop_back();  // the program name
     try {
@@ -152,6 +201,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
     } catch (const CLI::CallForVersion& e) {
         out << e.what() << "\n";
         result.exitCode = 0;
+        return result;
+    } catch (const CLI::ExtrasError&) {
+        // The parser names extras last first; the player typed them the other way round.
+        std::string extras;
+        for (const std::string& arg : app.remaining()) extras += (extras.empty() ? "" : " ") + arg;
+        err << "knockout: not expected: " << extras << "\n\n" << app.help();
+        result.exitCode = 2;
+        return result;
+    } catch (const CLI::ExcludesError& e) {
+        err << "knockout: " << e.what() << ": give only one of them\n";
+        result.exitCode = 2;
         return result;
     } catch (const CLI::ValidationError& e) {
         // A bad value: the one line says what is wanted.

@@ -1,9 +1,9 @@
 #include "app/soak.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
-#include <unordered_set>
 
 #include "core/listener_leak_check.h"
 #include "platform/engine/engine.h"
@@ -12,8 +12,9 @@
 namespace {
 
 constexpr const char* kIdleScene = "SoakIdle";
-constexpr int kWarmUpMatches = 3;         // caches, atlases and pools fill during these
-constexpr double kAllowedGrowthMiB = 24;  // beyond the warm-up, memory must stay within this
+constexpr int kWarmUpMatches = 3;            // caches, atlases and pools fill during these
+constexpr double kAllowedGrowthMiB = 24;     // beyond the warm-up, memory must stay within this
+constexpr double kAllowedPeakGrowthMiB = 8;  // the peak after kPeakCheckMatches, to the end
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true;
@@ -110,8 +111,13 @@ SoakReport RunSoak(int matches, const std::vector<std::string>& scenes,
     ko::Engine& engine = ko::Engine::Current();
     ko::SceneManager::Register(kIdleScene, [] {});
     engine.recordDestroyedComponents = true;
-    std::vector<const void*> destroyed;
     double baseline = 0, last = 0;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point started = Clock::now();
+    Clock::time_point halfway = started;
+    auto since = [](Clock::time_point from) {
+        return std::chrono::duration<double>(Clock::now() - from).count();
+    };
     if (scenes.empty()) {
         out << "soak: no mode has a scene\n";
         return report;
@@ -126,7 +132,10 @@ SoakReport RunSoak(int matches, const std::vector<std::string>& scenes,
         engine.StepFrames(1);
         ++report.matches;
 
-        for (const void* p : engine.TakeDestroyedComponents()) destroyed.push_back(p);
+        // This match's dead only: a listener left by one is on the bus right after its match, and
+        // a list kept over the whole run would be rescanned after every match and, once an
+        // address was reused, would name a live component's listener.
+        const std::vector<const void*> destroyed = engine.TakeDestroyedComponents();
         auto leaks = FindListenersOfDestroyedComponents(destroyed, engine.LiveComponentAddresses());
         size_t orphans = engine.orphanedSchedules();
         for (const auto& leak : leaks)
@@ -137,15 +146,16 @@ SoakReport RunSoak(int matches, const std::vector<std::string>& scenes,
                 << " routines or delayed calls of destroyed components\n";
         report.listenerLeaks += static_cast<int>(leaks.size());
         report.scheduleLeaks += static_cast<int>(orphans);
-        // A leaked listener is reported once, then dropped so later matches do not repeat it.
-        if (!leaks.empty()) {
-            std::unordered_set<const void*> reported;
-            for (const auto& l : leaks) reported.insert(l.target);
-            std::erase_if(destroyed, [&](const void* p) { return reported.count(p) != 0; });
-        }
         last = StatusMiB("VmRSS:");
         if (i + 1 == std::min(kWarmUpMatches, matches)) baseline = last;
+        if (i + 1 == std::min(kPeakCheckMatches, matches)) report.peakRssAtCheckMiB = StatusMiB("VmHWM:");
+        if (i + 1 == matches / 2) {
+            report.firstHalfRate = (i + 1) / std::max(since(started), 1e-9);
+            halfway = Clock::now();
+        }
     }
+    report.matchesPerSecond = matches / std::max(since(started), 1e-9);
+    if (matches >= 2) report.secondHalfRate = (matches - matches / 2) / std::max(since(halfway), 1e-9);
     report.memoryGrew = matches > kWarmUpMatches && last - baseline > kAllowedGrowthMiB;
     if (report.memoryGrew && AddressSanitizerHoldsFreedMemory()) {
         out << "soak: memory grew from " << baseline << " MiB to " << last
@@ -156,5 +166,11 @@ SoakReport RunSoak(int matches, const std::vector<std::string>& scenes,
     if (report.memoryGrew)
         out << "soak: memory grew from " << baseline << " MiB after the warm-up to " << last << " MiB\n";
     report.peakRssMiB = StatusMiB("VmHWM:");
+    if (matches > kPeakCheckMatches && report.peakRssMiB - report.peakRssAtCheckMiB > kAllowedPeakGrowthMiB &&
+        !AddressSanitizerHoldsFreedMemory()) {
+        out << "soak: the peak RSS grew from " << report.peakRssAtCheckMiB << " MiB after "
+            << kPeakCheckMatches << " matches to " << report.peakRssMiB << " MiB\n";
+        report.memoryGrew = true;
+    }
     return report;
 }

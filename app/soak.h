@@ -3,11 +3,14 @@
 // swipes and joystick moves. After each match the scene is unloaded and the run checks
 // that the bus holds no listener of a destroyed component, that no timed routine or delayed
 // call of a destroyed component survives, and that memory stays flat. Ends with
-// "soak: N matches, leaks L, peak RSS X MiB".
+// "soak: N matches, leaks L, peak RSS X MiB (Y MiB after 500), R matches/s (...)"; a peak
+// that grows by more than a few MiB after match 500 counts as a leak.
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+constexpr int kPeakCheckMatches = 500;
 
 struct SoakReport {
     int matches = 0;
@@ -15,6 +18,8 @@ struct SoakReport {
     int scheduleLeaks = 0;
     bool memoryGrew = false;
     double peakRssMiB = 0;
+    double peakRssAtCheckMiB = 0;  // after kPeakCheckMatches (or at the end of a shorter run)
+    double matchesPerSecond = 0, firstHalfRate = 0, secondHalfRate = 0;
     int leaks() const { return listenerLeaks + scheduleLeaks + (memoryGrew ? 1 : 0); }
 };
 

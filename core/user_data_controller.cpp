@@ -14,6 +14,11 @@ namespace {
 constexpr std::string_view kLocalLanguageKey = "MG_LocalLanguage";
 constexpr int kNoLanguage = -1;
 constexpr int kMaxAIDifficulty = 5;
+// Stored values are read back within what they can mean: a damaged or hand-edited save can
+// then neither show nonsense ("-1 alive") nor overflow when the game adds one to a count.
+constexpr int kMaxCount = 1'000'000'000;  // levels, matches, streaks, seasons: never reached in play
+constexpr int kFieldSize = 456;           // a season starts with this many alive
+constexpr int kFinalists = 2;             // and its last level always has these
 
 // First match wins, so "chinesetraditional" must come before "chinese".
 constexpr std::array<std::pair<std::string_view, Localize>, 11> kSystemLanguages = {{
@@ -32,6 +37,10 @@ constexpr std::array<std::pair<std::string_view, Localize>, 11> kSystemLanguages
 
 ko::Store& Store() {
     return ko::Prefs::Get();
+}
+
+int GetIntWithin(std::string_view key, int defaultValue, int low, int high) {
+    return std::clamp(Store().GetInt(key, defaultValue), low, high);
 }
 
 bool GetBool(std::string_view key, bool defaultValue) {
@@ -64,7 +73,7 @@ Localize LanguageOfSystem() {
 }  // namespace
 
 int UserDataController::GetLv() {
-    return Store().GetInt(KEY_LV, 1);
+    return GetIntWithin(KEY_LV, 1, 1, kMaxCount);
 }
 void UserDataController::SetLv(int newLv) {
     Store().SetInt(KEY_LV, newLv);
@@ -85,14 +94,14 @@ void UserDataController::SetRatingRequest(bool isRequested) {
 }
 
 int UserDataController::PlayCount() {
-    return Store().GetInt(KEY_PlayCount, 0);
+    return GetIntWithin(KEY_PlayCount, 0, 0, kMaxCount);
 }
 void UserDataController::SetPlayCount() {
     Store().SetInt(KEY_PlayCount, PlayCount() + 1);
 }
 
 int UserDataController::GetWinCountForAI(GameMode gameMode) {
-    return Store().GetInt(WinCountKey(gameMode), 0);
+    return GetIntWithin(WinCountKey(gameMode), 0, 0, kMaxCount);
 }
 
 void UserDataController::AddWinCountForAI(GameMode gameMode) {
@@ -109,12 +118,13 @@ int UserDataController::GetAIDifficulty(GameMode gameMode) {
 }
 
 int UserDataController::GetSeasonId() {
-    return Store().GetInt(KEY_SeasonId, 1);
+    return GetIntWithin(KEY_SeasonId, 1, 1, kMaxCount);
 }
 void UserDataController::SetSeasonId(int newSeason) {
     Store().SetInt(KEY_SeasonId, newSeason);
 }
 
+// Read as stored: the season record repairs a level outside 1..6 (and stores the repair).
 int UserDataController::GetLvInSeason() {
     return Store().GetInt(KEY_LvInSeason, 1);
 }
@@ -123,7 +133,7 @@ void UserDataController::SetLvInSeason(int newLvInSeason) {
 }
 
 int UserDataController::GetAlivePlayerCount() {
-    return Store().GetInt(KEY_AlivePlayerCount, 456);
+    return GetIntWithin(KEY_AlivePlayerCount, kFieldSize, kFinalists, kFieldSize);
 }
 void UserDataController::SetAlivePlayerCount(int count) {
     Store().SetInt(KEY_AlivePlayerCount, count);
@@ -136,6 +146,7 @@ void UserDataController::SetSeasonModeList(std::string_view strModeList) {
     Store().SetString(KEY_SeasonModeList, strModeList);
 }
 
+// Read as stored: the home screen repairs a page out of range (and stores the repair).
 int UserDataController::GetHomePageIndex() {
     return Store().GetInt(Key_HomePageIndex, 1);
 }

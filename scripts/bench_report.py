@@ -83,6 +83,8 @@ def game(label, timeout, command):
         print(f"game {label}: not supported by this knockout yet ({said[0] if said else 'exit 2'})")
         return 0
     figures = [line[len("bench: "):] for line in done.stdout.splitlines() if line.startswith("bench: ")]
+    # The soak's closing line holds its own figures: memory after match 500 and at the end, rate.
+    figures += [line for line in done.stdout.splitlines() if line.startswith("soak: ")]
     peak_mib = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
     for figure in figures:
         print(f"game {label}  {figure}")

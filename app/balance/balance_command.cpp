@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/balance/balance_plots.h"
@@ -73,7 +76,8 @@ std::string Cell(const std::string& text) {
     return quoted + "\"";
 }
 
-bool WriteCsvs(const Report& report, const fs::path& dir, std::ostream& out) {
+// The tables that were written in full, by name.
+std::vector<std::string> WriteCsvs(const Report& report, const fs::path& dir) {
     std::ofstream survival(dir / "survival.csv"), elim(dir / "eliminations.csv"), fin(dir / "finishes.csv"),
         players(dir / "players.csv");
     survival
@@ -81,7 +85,10 @@ bool WriteCsvs(const Report& report, const fs::path& dir, std::ostream& out) {
     elim << "mode,name,second,eliminations,share\n";
     fin << "mode,name,second,finishes,share\n";
     players << "mode,name,player,matches,wins,win_rate,mean_rank\n";
-    for (const auto& [mode, r] : report) {
+    // Named, not structured, bindings: clang before 16 cannot capture the latter in a lambda.
+    for (const auto& entry : report) {
+        const int mode = entry.first;
+        const ModeReport& r = entry.second;
         for (int l = 0; l < kAiLevels; ++l) {
             const Fates& f = r.byLevel[size_t(l)];
             if (!f.matches) continue;
@@ -104,9 +111,27 @@ bool WriteCsvs(const Report& report, const fs::path& dir, std::ostream& out) {
                 players << mode << ',' << Cell(r.name) << ',' << who << ',' << p->matches << ',' << p->wins
                         << ',' << p->WinRate() << ',' << p->MeanRank() << '\n';
     }
-    bool ok = survival.good() && elim.good() && fin.good() && players.good();
-    if (!ok) out << "balance: could not write the tables into " << dir.string() << "\n";
-    return ok;
+    std::vector<std::string> written;
+    for (auto [name, file] : {std::pair{"survival.csv", &survival}, std::pair{"eliminations.csv", &elim},
+                              std::pair{"finishes.csv", &fin}, std::pair{"players.csv", &players}}) {
+        file->close();
+        if (file->good()) written.push_back(name);
+    }
+    return written;
+}
+
+// A folder the report can be written into, checked before any match is played.
+std::optional<std::string> UnwritableFolder(const fs::path& dir) {
+    std::error_code error;
+    fs::create_directories(dir, error);
+    if (error || !fs::is_directory(dir))
+        return "cannot make the folder " + dir.string() + " (" + error.message() + ")";
+    std::string probe = (dir / ".write-check-XXXXXX").string();
+    int fd = mkstemp(probe.data());
+    if (fd < 0) return "cannot write into the folder " + dir.string() + " (" + std::strerror(errno) + ")";
+    close(fd);
+    unlink(probe.c_str());
+    return std::nullopt;
 }
 
 std::string Percent(double share) {
@@ -135,8 +160,9 @@ std::string MedianSecond(const std::array<long long, kSeconds>& counts) {
 void PrintSummary(const Report& report, std::ostream& out) {
     out << "mode                         source     survival L0  survival L5  half out by  bot wins   idle "
            "wins\n";
-    for (const auto& [mode, r] : report) {
-        std::string name = std::to_string(mode) + " " + r.name;
+    for (const auto& entry : report) {
+        const ModeReport& r = entry.second;
+        std::string name = std::to_string(entry.first) + " " + r.name;
         name.resize(std::max<size_t>(name.size(), 28), ' ');
         auto level = [&](int l) {
             return r.byLevel[size_t(l)].Opponents() ? Percent(r.byLevel[size_t(l)].SurvivalRate()) : "     -";
@@ -155,14 +181,11 @@ void PrintSummary(const Report& report, std::ostream& out) {
 
 }  // namespace balance
 
-int RunBalanceCommand(const BalanceOptions& options, std::ostream& out) {
+int RunBalanceCommand(const BalanceOptions& options, std::ostream& out, std::ostream& err) {
     using namespace balance;
     const auto started = std::chrono::steady_clock::now();
-    std::error_code error;
-    fs::create_directories(options.outDir, error);
-    if (error || !fs::is_directory(options.outDir)) {
-        out << "balance: cannot make the folder " << options.outDir.string() << " (" << error.message()
-            << ")\n";
+    if (auto problem = UnwritableFolder(options.outDir)) {
+        err << "balance: " << *problem << "\n";
         return 1;
     }
     int workers =
@@ -208,17 +231,30 @@ int RunBalanceCommand(const BalanceOptions& options, std::ostream& out) {
         RunSceneJobs(options.executable.string(), sceneJobs, workers, report, [&] { bar.Step("scenes"); });
     }
 
-    bool ok = WriteCsvs(report, options.outDir, out);
+    const std::vector<std::string> tables = WriteCsvs(report, options.outDir);
     std::string problem;
     std::vector<fs::path> charts = WritePlots(report, options.outDir, problem);
+    std::error_code missing;
+    std::erase_if(charts, [&](const fs::path& chart) { return !fs::is_regular_file(chart, missing); });
     PrintSummary(report, out);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     out << "balance: " << simJobs.size() << " simulated and " << sceneJobs.size() << " scene matches in "
-        << std::fixed << std::setprecision(1) << seconds << " s; tables";
-    for (const char* csv : {"survival", "eliminations", "finishes", "players"}) out << ' ' << csv << ".csv";
-    out << (charts.empty() ? "" : ", charts");
-    for (const fs::path& chart : charts) out << ' ' << chart.filename().string();
-    out << " in " << options.outDir.string() << "\n";
-    if (!problem.empty()) out << "balance: " << problem << "\n";
-    return ok ? 0 : 1;
+        << std::fixed << std::setprecision(1) << seconds << " s";
+    // Only what is there is named.
+    if (!tables.empty() || !charts.empty()) {
+        out << ";";
+        if (!tables.empty()) out << " tables";
+        for (const std::string& table : tables) out << ' ' << table;
+        if (!tables.empty() && !charts.empty()) out << ",";
+        if (!charts.empty()) out << " charts";
+        for (const fs::path& chart : charts) out << ' ' << chart.filename().string();
+        out << " in " << options.outDir.string();
+    }
+    out << "\n";
+    const bool allTables = tables.size() == 4;
+    if (!allTables)
+        err << "balance: could not write " << 4 - tables.size() << " of the 4 tables into "
+            << options.outDir.string() << "\n";
+    if (!problem.empty()) err << "balance: " << problem << "\n";
+    return allTables ? 0 : 1;
 }

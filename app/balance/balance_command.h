@@ -16,4 +16,6 @@ struct BalanceOptions {
     std::filesystem::path assetsDir;   // where the language tables are (the modes' names)
 };
 
-int RunBalanceCommand(const BalanceOptions& options, std::ostream& out);
+// The summary goes to `out`; a folder that cannot be written, or a table or chart that was
+// not, to `err` (and the exit status is 1).
+int RunBalanceCommand(const BalanceOptions& options, std::ostream& out, std::ostream& err);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -36,11 +37,22 @@ bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// A fresh data folder whose saved streak puts the opponents at `level`.
-fs::path DataDirAt(GameMode mode, int level, int index) {
-    fs::path dir =
-        fs::temp_directory_path() / ("ko_balance_" + std::to_string(getpid()) + "_" + std::to_string(index));
-    fs::remove_all(dir);
+// Removes a run's folder; a folder that cannot be removed is left, never a reason to stop.
+void RemoveQuietly(const fs::path& dir) noexcept {
+    if (dir.empty()) return;
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+}
+
+// A fresh private data folder (mkdtemp: a new name, mode 0700, that no other user can have
+// made or guessed first) whose saved streak puts the opponents at `level`. Empty on failure.
+fs::path DataDirAt(GameMode mode, int level) {
+    std::error_code error;
+    fs::path base = fs::temp_directory_path(error);
+    if (error) base = "/tmp";
+    std::string pattern = (base / "ko_balance_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    fs::path dir = pattern;
     ko::Prefs::Open(dir);
     UserDataController::ResetWinCountForAI(mode);
     for (int i = 0; i < level * 2; ++i) UserDataController::AddWinCountForAI(mode);
@@ -91,7 +103,8 @@ void RunSceneJobs(const std::string& executable, const std::vector<SceneJob>& jo
     size_t next = 0;
     auto launch = [&](size_t j) {
         const SceneJob& job = jobs[j];
-        fs::path dir = DataDirAt(static_cast<GameMode>(job.mode), job.aiLevel, int(j));
+        fs::path dir = DataDirAt(static_cast<GameMode>(job.mode), job.aiLevel);
+        if (dir.empty()) return;
         std::vector<std::string> args{executable,   "--headless",
                                       "--mode",     std::to_string(job.mode),
                                       "--seed",     std::to_string(job.seed),
@@ -102,7 +115,10 @@ void RunSceneJobs(const std::string& executable, const std::vector<SceneJob>& jo
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         int fds[2];
-        if (pipe(fds) != 0) return;
+        if (pipe(fds) != 0) {
+            RemoveQuietly(dir);
+            return;
+        }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
@@ -114,7 +130,7 @@ void RunSceneJobs(const std::string& executable, const std::vector<SceneJob>& jo
         close(fds[1]);
         if (failed) {
             close(fds[0]);
-            fs::remove_all(dir);
+            RemoveQuietly(dir);
             return;
         }
         running.push_back({pid, fds[0], j, dir, {}});
@@ -122,8 +138,7 @@ void RunSceneJobs(const std::string& executable, const std::vector<SceneJob>& jo
     auto finish = [&](Running& r) {
         int status = 0;
         waitpid(r.pid, &status, 0);
-        std::error_code ignored;
-        fs::remove_all(r.dir, ignored);
+        RemoveQuietly(r.dir);
         const SceneJob& job = jobs[r.job];
         SceneOutcome o = ParseSceneRun(r.out);
         ModeReport& m = into[job.mode];

@@ -22,6 +22,7 @@ struct LogState {
     std::filesystem::path dir;
     std::filesystem::path file;  // empty: memory only
     std::ofstream out;
+    std::uintmax_t bytes = 0;  // in the file
     std::deque<std::string> recent;
 };
 
@@ -54,6 +55,23 @@ void OpenFile(LogState& s) {
         return;
     }
     s.file = file;
+    s.bytes = std::filesystem::file_size(file, ec);
+    if (ec) s.bytes = 0;
+}
+
+// Makes room for `line` under the cap: the full file becomes the older one.
+void RotateFor(LogState& s, const std::string& line) {
+    if (s.bytes == 0 || s.bytes + line.size() + 1 <= Analytics::kMaxFileBytes) return;
+    s.out.close();
+    s.out = std::ofstream();
+    std::error_code ec;
+    std::filesystem::rename(s.file, s.dir / Analytics::kOlderFileName, ec);
+    if (ec)
+        Debug::LogWarning(Format("analytics: cannot move {0} aside ({1}); starting it again", s.file.string(),
+                                 ec.message()));
+    // Truncated either way: the file never outgrows the cap.
+    std::filesystem::remove(s.file, ec);
+    OpenFile(s);
 }
 
 }  // namespace
@@ -136,8 +154,10 @@ void Analytics::LogEvent(std::string_view name, const AnalyticsParams& params) {
     }
     line += "}}";
 
+    if (s.out.is_open()) RotateFor(s, line);
     if (s.out.is_open()) {
         s.out << line << '\n';
+        s.bytes += line.size() + 1;
         s.out.flush();  // a crash loses no event already logged
         if (!s.out) {
             Debug::LogWarning(

@@ -6,7 +6,10 @@
 //
 // Nothing leaves the device. Without a data directory (tests, tools) events are only kept
 // in memory. A file that cannot be written gives one warning line and the log goes on in
-// memory. Main thread only.
+// memory. The file is kept under kMaxFileBytes: when the next line would pass it, the file
+// becomes analytics.jsonl.1 (replacing the older one) and a new file starts, so the two hold
+// at most twice that. Main thread only.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -39,6 +42,8 @@ public:
     Analytics() = delete;
 
     static constexpr std::string_view kFileName = "analytics.jsonl";
+    static constexpr std::string_view kOlderFileName = "analytics.jsonl.1";
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;  // about 5000 matches
 
     // Starts the log in `dataDir` (nothing is written when it is empty). Calling it again
     // with the same directory changes nothing; another directory moves the log there.

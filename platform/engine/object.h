@@ -295,7 +295,8 @@ T* GameObject::GetComponent() const {
         if (c->destroyed_) continue;
         // Most lookups name a component's own class: comparing the type names' addresses
         // finds those without a cast, which compares name texts class by class.
-        if (typeid(*c).name() == typeid(T).name()) return static_cast<T*>(c.get());
+        const Component& held = *c;  // typeid of a named object: no call inside it
+        if (typeid(held).name() == typeid(T).name()) return static_cast<T*>(c.get());
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;

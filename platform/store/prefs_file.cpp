@@ -1,6 +1,7 @@
 #include "platform/store/prefs_file.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdint>
@@ -94,6 +95,16 @@ int QueryInt(sqlite3* db, const char* sql, int& out) {
     return SQLITE_OK;
 }
 
+// What stands at `path` when it is not a plain file: a directory or a link in its place is
+// not a store we can use, and a link would lead the store (and its journal) out of the folder.
+std::optional<std::string> NotAPlainFile(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
+    if (S_ISDIR(info.st_mode)) return "a directory, not a store file";
+    if (S_ISLNK(info.st_mode)) return "a symbolic link, not a store file";
+    return "not a plain file";
+}
+
 }  // namespace
 
 void PrefsFile::Closer::operator()(sqlite3* db) const {
@@ -116,10 +127,13 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
 
     // The player's settings are theirs: a new file starts 0600 (SQLite would make it 0644), and
     // SQLite gives its journal the file's mode.
+    if (auto odd = NotAPlainFile(path)) return fail(Failure::Damaged, *odd);
     std::error_code ec;
     CreatePrivateFile(path, ec);  // a failure shows in the open that follows
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A link put there after the check above is refused too.
+    int rc = sqlite3_open_v2(path.c_str(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     Handle db(raw);
     if (rc != SQLITE_OK) return fail(Classify(rc), Message(db.get(), rc));
     sqlite3_extended_result_codes(db.get(), 1);

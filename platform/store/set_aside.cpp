@@ -1,5 +1,7 @@
 #include "platform/store/set_aside.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <ctime>
 #include <string_view>
@@ -62,6 +64,21 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
         if (Exists(from)) std::filesystem::rename(from, WithSuffix(target, companion), ec);
     }
     return target;
+}
+
+std::vector<std::pair<std::filesystem::path, std::filesystem::path>> SetAsideOddCompanions(
+    const std::filesystem::path& file) {
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moved;
+    for (auto companion : kCompanions) {
+        std::filesystem::path path = WithSuffix(file, companion);
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) continue;
+        std::filesystem::path target = FreeName(SetAsideName(path, std::chrono::system_clock::now()));
+        std::error_code ec;
+        std::filesystem::rename(path, target, ec);
+        if (!ec) moved.emplace_back(path, target);
+    }
+    return moved;
 }
 
 }  // namespace ko

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ko {
 
@@ -16,5 +18,11 @@ std::filesystem::path SetAsideName(const std::filesystem::path& file,
 // with SQLite's companion files (-journal, -wal, -shm), so no stale journal is replayed into the
 // fresh file. Returns the new name of `file`, or nullopt with the reason in `error`.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file, std::string& error);
+
+// Sets aside, alone, each companion of `file` that is not a plain file (a directory or a link
+// named like the journal): SQLite cannot open the store beside it, and a link would send the
+// journal elsewhere. The store file itself stays. Returns each old name with its new one.
+std::vector<std::pair<std::filesystem::path, std::filesystem::path>> SetAsideOddCompanions(
+    const std::filesystem::path& file);
 
 }  // namespace ko

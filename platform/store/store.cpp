@@ -63,17 +63,20 @@ Store Store::Open(const std::filesystem::path& dir) {
     }
 
     std::filesystem::path path = dir / kFileName;
-    PrefsFile::Opened opened = PrefsFile::Open(path);
     std::string note;  // at most one warning line per open
+    auto add = [&note](const std::string& part) { note += (note.empty() ? "" : "; ") + part; };
+    for (const auto& [from, to] : SetAsideOddCompanions(path))
+        add(Format("store: {0} is not a plain file; kept it as {1}", from.string(), to.filename().string()));
+    PrefsFile::Opened opened = PrefsFile::Open(path);
     if (!opened.file && opened.failure == PrefsFile::Failure::Damaged) {
         std::string damage = opened.reason;
         if (auto aside = SetAside(path, error)) {
             opened = PrefsFile::Open(path);
-            note = Format("store: {0} could not be read ({1}); kept it as {2} and started from the defaults",
-                          path.string(), damage, aside->filename().string());
+            add(Format("store: {0} could not be read ({1}); kept it as {2} and started from the defaults",
+                       path.string(), damage, aside->filename().string()));
         } else {
-            note = Format("store: {0} could not be read ({1}) nor set aside ({2})", path.string(), damage,
-                          error);
+            add(Format("store: {0} could not be read ({1}) nor set aside ({2})", path.string(), damage,
+                       error));
             opened.reason.clear();
         }
     }

@@ -103,7 +103,7 @@ protected:
         options.executable = KNOCKOUT_EXE;
         options.assetsDir = KNOCKOUT_ASSETS_DIR;
         std::ostringstream out;
-        EXPECT_EQ(RunBalanceCommand(options, out), 0) << out.str();
+        EXPECT_EQ(RunBalanceCommand(options, out, out), 0) << out.str();
         summary = out.str();
         return dir;
     }
@@ -147,9 +147,10 @@ TEST_F(BalanceReportTest, AFolderThatCannotBeMadeIsReported) {
     options.matches = 1;
     options.outDir = "/proc/no/such/place";
     options.assetsDir = KNOCKOUT_ASSETS_DIR;
-    std::ostringstream out;
-    EXPECT_EQ(RunBalanceCommand(options, out), 1);
-    EXPECT_NE(out.str().find("cannot make the folder"), std::string::npos) << out.str();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunBalanceCommand(options, out, err), 1);
+    EXPECT_NE(err.str().find("cannot make the folder"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace

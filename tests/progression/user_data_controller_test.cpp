@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "tests/progression/user_data_fixture.h"
 #include "tests/store/test_support.h"
@@ -111,6 +112,58 @@ TEST_F(UserData, DifficultyIsHalfTheStreakFromZeroToFive) {
         store().SetInt("WinCountForAI_BossFight", c.streak);
         EXPECT_EQ(UserDataController::GetAIDifficulty(GameMode::BossFight), c.difficulty) << c.streak;
     }
+}
+
+// A damaged or hand-edited save is read within what each value can mean.
+TEST_F(UserData, StoredValuesAreReadWithinTheirRange) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const struct {
+        const char* key;
+        int stored;
+        int read;
+        std::function<int()> get;
+    } cases[] = {
+        {"Lv", 0, 1, UserDataController::GetLv},
+        {"Lv", kMin, 1, UserDataController::GetLv},
+        {"Lv", 37, 37, UserDataController::GetLv},
+        {"WinCount", -1, 0, UserDataController::PlayCount},
+        {"WinCount", kMin, 0, UserDataController::PlayCount},
+        {"WinCountForAI_TugWar", -5, 0,
+         [] { return UserDataController::GetWinCountForAI(GameMode::TugWar); }},
+        {"SeasonId", 0, 1, UserDataController::GetSeasonId},
+        {"SeasonId", -3, 1, UserDataController::GetSeasonId},
+        {"SeasonId", 41, 41, UserDataController::GetSeasonId},
+        {"AlivePlayerCount", -1, 2, UserDataController::GetAlivePlayerCount},
+        {"AlivePlayerCount", 0, 2, UserDataController::GetAlivePlayerCount},
+        {"AlivePlayerCount", 457, 456, UserDataController::GetAlivePlayerCount},
+        {"AlivePlayerCount", kMax, 456, UserDataController::GetAlivePlayerCount},
+        {"AlivePlayerCount", 57, 57, UserDataController::GetAlivePlayerCount},
+    };
+    for (const auto& c : cases) {
+        store().SetInt(c.key, c.stored);
+        EXPECT_EQ(c.get(), c.read) << c.key << " = " << c.stored;
+    }
+
+    // The largest counts still grow by one, never wrap below zero (nor overflow: signed
+    // overflow is undefined, and the sanitizer run stops on it).
+    const struct {
+        const char* key;
+        std::function<void()> addOne;
+        std::function<int()> get;
+    } counts[] = {
+        {"WinCount", UserDataController::SetPlayCount, UserDataController::PlayCount},
+        {"WinCountForAI_TugWar", [] { UserDataController::AddWinCountForAI(GameMode::TugWar); },
+         [] { return UserDataController::GetWinCountForAI(GameMode::TugWar); }},
+    };
+    for (const auto& c : counts) {
+        store().SetInt(c.key, kMax);
+        const int before = c.get();
+        EXPECT_GT(before, 1'000'000) << c.key;
+        c.addOne();
+        EXPECT_GE(c.get(), before) << c.key;
+        EXPECT_GE(store().GetInt(c.key), before) << c.key;
+    }
+    EXPECT_EQ(UserDataController::GetAIDifficulty(GameMode::TugWar), 5);
 }
 
 TEST_F(UserData, SaveAllDataMakesTheChangesDurableAtOnce) {

@@ -77,6 +77,37 @@ TEST_F(AppServicesTest, TheAnalyticsLogRecordsTheStartAndEachMatchOnce) {
     EXPECT_EQ(FileLines().size(), 6u);
 }
 
+// Over many runs the log keeps the newest events in two files of at most the cap each.
+TEST_F(AppServicesTest, TheAnalyticsLogRotatesToOneOlderFileAtItsCap) {
+    const std::string filler(10'000, 'x');
+    const int perRun = int(ko::Analytics::kMaxFileBytes / filler.size());
+    int logged = 0;
+    for (int run = 0; run < 3; ++run) {  // each start picks the file's size up again
+        ko::Analytics::Shutdown();
+        ko::Analytics::Initialize(dataDir);
+        for (int i = 0; i < perRun; ++i) ko::Analytics::LogEvent("e", {{"n", logged++}, {"pad", filler}});
+    }
+    const fs::path current = dataDir / ko::Analytics::kFileName,
+                   older = dataDir / ko::Analytics::kOlderFileName;
+    EXPECT_LE(fs::file_size(current), ko::Analytics::kMaxFileBytes);
+    EXPECT_LE(fs::file_size(older), ko::Analytics::kMaxFileBytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dataDir), fs::directory_iterator()), 2)
+        << "one older file";
+    auto numbers = [](const fs::path& file) {
+        std::vector<int> n;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);)
+            n.push_back(std::stoi(line.substr(line.find("\"n\":") + 4)));
+        return n;
+    };
+    std::vector<int> kept = numbers(older), newer = numbers(current);
+    kept.insert(kept.end(), newer.begin(), newer.end());
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back(), logged - 1);
+    for (size_t i = 1; i < kept.size(); ++i)
+        ASSERT_EQ(kept[i], kept[i - 1] + 1) << "no event lost between the files";
+}
+
 TEST_F(AppServicesTest, WithoutADataDirectoryEventsStayInMemory) {
     engine->settings.dataDir.clear();
     Create();

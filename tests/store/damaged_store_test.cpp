@@ -233,5 +233,72 @@ TEST(DamagedStoreAgain, AStoreThatCannotBeWrittenRunsInMemory) {
     EXPECT_EQ(ReadBytes(dir / "not-a-dir"), "a file where the data directory should be");
 }
 
+// What stands in place of the store or its journal and is no plain file: set aside like a
+// damaged file, so this run and every later one keep their saves in a real file.
+TEST(DamagedStoreAgain, ADirectoryOrALinkInPlaceOfTheStoreIsSetAside) {
+    struct Case {
+        const char* name;
+        std::function<void(const ScratchDir&)> plant;
+    };
+    const Case cases[] = {
+        {"directory",
+         [](const ScratchDir& dir) { std::filesystem::create_directory(dir / "prefs.sqlite3"); }},
+        {"dangling link",
+         [](const ScratchDir& dir) {
+             std::filesystem::create_symlink(dir / "outside.db", dir / "prefs.sqlite3");
+         }},
+        {"link to a good store", [](const ScratchDir& dir) {
+             std::filesystem::create_directory(dir / "elsewhere");
+             WriteGoodStore(dir / "elsewhere");
+             std::filesystem::create_symlink(dir / "elsewhere" / "prefs.sqlite3", dir / "prefs.sqlite3");
+         }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        c.plant(dir);
+        const bool wasLink = std::filesystem::is_symlink(dir / "prefs.sqlite3");
+        {
+            CapturedLog log;
+            Store store = Store::Open(dir.path());
+            ASSERT_EQ(store.File(), dir / "prefs.sqlite3") << "not in memory";
+            EXPECT_FALSE(store.HasKey("key1")) << "a link's target is never read";
+            store.SetInt("Lv", 5);
+            EXPECT_TRUE(store.Save());
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_THAT(log.lines[0], HasSubstr("not a store file"));
+        }
+        EXPECT_FALSE(std::filesystem::is_symlink(dir / "prefs.sqlite3"));
+        ASSERT_EQ(AsideFiles(dir).size(), 1u);
+        EXPECT_EQ(std::filesystem::is_symlink(dir / AsideFiles(dir)[0]), wasLink)
+            << "the link itself is kept";
+        EXPECT_FALSE(std::filesystem::exists(dir / "outside.db")) << "nothing made through the link";
+        EXPECT_EQ(Store::Open(dir.path()).GetInt("Lv"), 5);
+    }
+}
+
+TEST(DamagedStoreAgain, ADirectoryNamedLikeTheJournalIsSetAsideAndTheSaveKept) {
+    for (const char* companion : {"-journal", "-wal"}) {
+        SCOPED_TRACE(companion);
+        ScratchDir dir;
+        {
+            Store store = Store::Open(dir.path());
+            store.SetInt("LvInSeason", 4);
+            store.SetInt("SeasonId", 3);
+        }
+        std::filesystem::create_directory(dir / (std::string("prefs.sqlite3") + companion));
+        CapturedLog log;
+        Store store = Store::Open(dir.path());
+        ASSERT_FALSE(store.File().empty()) << "not in memory";
+        EXPECT_EQ(store.GetInt("SeasonId"), 3);
+        EXPECT_EQ(store.GetInt("LvInSeason"), 4);
+        store.SetInt("Lv", 2);
+        EXPECT_TRUE(store.Save());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_THAT(log.lines[0], HasSubstr("is not a plain file; kept it as prefs.sqlite3" +
+                                            std::string(companion) + ".damaged-"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir / "prefs.sqlite3"));
+    }
+}
+
 }  // namespace
 }  // namespace ko
