@@ -188,6 +188,7 @@ TEST_F(HudTest, CardSlidersSwingAndATapStopsThemWithTheirScore) {
         EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage);
         engine.StepFrames(2);
         TapWorld();
+        EXPECT_TRUE(hud->cardTips->text.empty()) << "no call to tap while the card is thrown";
         engine.StepSeconds(0.6f);
     }
     EXPECT_EQ(probe->strengthScores.size(), 4u);
