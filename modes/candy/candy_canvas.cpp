@@ -125,8 +125,8 @@ UIStageDirector& BuildDirector(ko::GameObject& canvas) {
 // What to do with the needle, in the lower third under the candy, where the thumb starts.
 void BuildTraceHint(ko::GameObject& canvas, const PointRotate& gauge) {
     ko::GameObject& holder = Widget("TraceHint", canvas, Fill());
-    ko::GameObject& pill = hud_content::RimPanel("Pill", holder, At({0.5f, 0}, {0, 640}, {820, 120}), kPink);
-    ko::Text& line = hud_content::LocalLabel(Widget("Text", pill, Fill(18)), "Hud_Candy_Trace", 46);
+    ko::GameObject& pill = hud_content::RimPanel("Pill", holder, At({0.5f, 0}, {0, 546}, {820, 96}), kPink);
+    ko::Text& line = hud_content::LocalLabel(Widget("Text", pill, Fill(18)), "Hud_Candy_Trace", 40);
     line.color = ko::Color::white();
     auto& hint = holder.AddComponent<CandyTraceHint>();
     hint.node = &pill;
