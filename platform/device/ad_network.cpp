@@ -102,6 +102,9 @@ public:
     void WaitIdle(std::unique_lock<std::mutex>& lock) {
         idle_.wait(lock, [&] { return tasks_.empty() && !busy_; });
     }
+    void WaitUntilSleeping(std::unique_lock<std::mutex>& lock) {
+        idle_.wait(lock, [&] { return sleeping_; });
+    }
 
 private:
     void Run() {
@@ -115,7 +118,10 @@ private:
             // A copy: the wait gives up the lock, and a Schedule meanwhile may move the tasks.
             const Clock::time_point due = tasks_.front().due;
             if (Clock::now() < due) {
+                sleeping_ = true;
+                idle_.notify_all();
                 wake_.wait_until(lock, due);
+                sleeping_ = false;
                 continue;
             }
             Task task = std::move(tasks_.front());
@@ -147,6 +153,7 @@ private:
     std::vector<Task> tasks_;
     unsigned long long nextSeq_ = 1;
     bool busy_ = false;
+    bool sleeping_ = false;  // waiting for a task that is not due yet
     bool stop_ = false;
     std::thread worker_;
 };
@@ -460,6 +467,12 @@ void AdNetwork::WaitIdle() {
     Network& n = Net();
     std::unique_lock<std::mutex> lock(n.mutex_);
     n.WaitIdle(lock);
+}
+
+void AdNetwork::WaitUntilWorkerSleeps() {
+    Network& n = Net();
+    std::unique_lock<std::mutex> lock(n.mutex_);
+    n.WaitUntilSleeping(lock);
 }
 
 void AdNetwork::Reset() {

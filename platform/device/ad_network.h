@@ -160,6 +160,9 @@ public:
 
     // Blocks until every report due so far has been delivered to the listeners (tests).
     static void WaitIdle();
+    // Blocks until the worker waits for a report that is not due yet (tests that queue
+    // requests under that wait).
+    static void WaitUntilWorkerSleeps();
     // Back to a fresh process: switched on, default configuration, not initialised, nothing
     // loaded or on screen, no listeners, no reports pending (tests).
     static void Reset();

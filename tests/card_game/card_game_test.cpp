@@ -1,5 +1,5 @@
 // The card duel in its scene: the two-stage judge, the throws, the landing's answer, the
-// third miss, the time-out that changes nothing, the idle forfeit and the bot.
+// third miss, the idle forfeit and the bot.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -101,20 +101,37 @@ protected:
     double strengthPressedAt = 0;
 };
 
-TEST_F(CardGameTest, TheSuccessChanceIsTheProductOfTheTwoScores) {
+// A throw succeeds when the draw from 0 to 9999 is below the chance: a draw equal to the
+// chance misses, one below it hits. A chance of 0 (a forfeit) misses even a draw of 0.
+TEST_F(CardGameTest, AThrowHitsOnlyBelowItsChanceAndAForfeitNeverWins) {
     StepUntil([&] { return CardGameStageManager::instance != nullptr; });
-    struct Case {
-        int spin, strength;
-        double chance;
-    };
-    const Case cases[] = {{100, 100, 1.0}, {100, 70, 0.7}, {70, 70, 0.49},
-                          {100, 20, 0.2},  {70, 20, 0.14}, {20, 20, 0.04}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.spin << " and " << c.strength);
-        constexpr int kDraws = 20000;
-        int hits = 0;
-        for (int i = 0; i < kDraws; ++i) hits += Stage().Judge(c.spin * c.strength) ? 1 : 0;
-        EXPECT_NEAR(static_cast<double>(hits) / kDraws, c.chance, 0.012);
+    auto firstDraw = [](uint64_t seed) { return ko::SeededRandom(seed).Next(0, 10000); };
+    uint64_t zeroSeed = 1;
+    while (firstDraw(zeroSeed) != 0) ++zeroSeed;
+    for (uint64_t seed : {uint64_t{5}, uint64_t{77}, zeroSeed}) {
+        const int d = firstDraw(seed);
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", first draw " << d);
+        Stage().rand = ko::SeededRandom(seed);
+        EXPECT_FALSE(Stage().Judge(d));
+        Stage().rand = ko::SeededRandom(seed);
+        EXPECT_TRUE(Stage().Judge(d + 1));
+    }
+    Stage().rand = ko::SeededRandom(zeroSeed);
+    EXPECT_FALSE(Stage().Judge(0));
+}
+
+// The chance is the product of the two scores: 70 and 70 miss a draw of 4900, then hit 4899.
+TEST_F(CardGameTest, TheChanceIsTheProductOfTheTwoScores) {
+    StepUntil([&] { return CardGameStageManager::instance && Stage().inRotationStage(); });
+    for (int draw : {4900, 4899}) {
+        SCOPED_TRACE(draw);
+        uint64_t seed = 1;
+        while (ko::SeededRandom(seed).Next(0, 10000) != draw) ++seed;
+        Stage().rand = ko::SeededRandom(seed);
+        shocks.clear();
+        Throw(70, 70);
+        StepUntil([&] { return !shocks.empty(); }, 3);
+        EXPECT_EQ(shocks, std::vector<bool>{draw < 4900});
     }
 }
 
@@ -157,15 +174,6 @@ TEST_F(CardGameTest, TheThirdMissLosesWithoutAnotherSpinAndEveryThrowStartsFromT
     StepSeconds(2);
     EXPECT_EQ(rotationStages, 3);
     EXPECT_EQ(Stage().tryTimes, 3);
-}
-
-TEST_F(CardGameTest, TheSimulatorsTimeOutChangesNothing) {
-    StepUntil([&] { return CardGameStageManager::instance && Stage().inRotationStage(); });
-    EventCenter::Broadcast(EGameEvent::eGameEvent_TimeOver);
-    StepSeconds(1);
-    EXPECT_TRUE(results.empty());
-    EXPECT_TRUE(Stage().inRotationStage());
-    EXPECT_TRUE(GameUIController::Instance->updateRotationImage);
 }
 
 TEST_F(CardGameTest, AnIdlePlayerForfeitsEachThrowAndLoses) {

@@ -31,11 +31,41 @@ TEST(GameModeDefineTest, EachModeHasItsMatchLengthAndLobbySize) {
     }
 }
 
-TEST(GameModeDefineTest, LookupsReadTheWritableFields) {
-    const float saved = GameModeDefine::Mode9_SecretMessage_TimeCount;
-    GameModeDefine::Mode9_SecretMessage_TimeCount = 5;
-    EXPECT_EQ(GameModeDefine::TimeCount(GameMode::SeccretMessage), 5);
-    GameModeDefine::Mode9_SecretMessage_TimeCount = saved;
+// A balancing run shortens a match or shrinks a lobby through the writable fields: each
+// mode's lookups read its own pair.
+TEST(GameModeDefineTest, LookupsReadEachModesWritableFields) {
+    using D = GameModeDefine;
+    struct Row {
+        GameMode mode;
+        float* seconds;
+        std::int32_t* players;
+    };
+    const Row rows[] = {
+        {GameMode::CandyChallenge, &D::Mode1_CandyChallenge_TimeCount,
+         &D::Mode1_CandyChallenge_MaxPlayerCount},
+        {GameMode::CrossRoad, &D::Mode2_CrossRoad_TimeCount, &D::Mode2_CrossRoad_MaxPlayerCount},
+        {GameMode::CrossBridge, &D::Mode3_CrossBridge_TimeCount, &D::Mode3_CrossBridge_MaxPlayerCount},
+        {GameMode::TugWar, &D::Mode4_TugWar_TimeCount, &D::Mode4_TugWar_MaxPlayerCount},
+        {GameMode::MarbleGame, &D::Mode5_MarbleGame_TimeCount, &D::Mode5_MarbleGame_MaxPlayerCount},
+        {GameMode::CardGame, &D::Mode6_CardGame_TimeCount, &D::Mode6_CardGame_MaxPlayerCount},
+        {GameMode::MarbleWall, &D::Mode7_MarbleWall_TimeCount, &D::Mode7_MarbleWall_MaxPlayerCount},
+        {GameMode::GuessOrder, &D::Mode8_GuessOrder_TimeCount, &D::Mode8_GuessOrder_MaxPlayerCount},
+        {GameMode::SeccretMessage, &D::Mode9_SecretMessage_TimeCount, &D::Mode9_SecretMessage_MaxPlayerCount},
+        {GameMode::BossFight, &D::Mode10_BossFight_TimeCount, &D::Mode10_BossFight_MaxPlayerCount},
+        {GameMode::GuessMarble, &D::Mode11_GuessMarble_TimeCount, &D::Mode11_GuessMarble_MaxPlayerCount},
+        {GameMode::TextOrDie, &D::Mode12_TextOrDie_TimeCount, &D::Mode12_TextOrDie_MaxPlayerCount},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.mode));
+        const float seconds = *row.seconds;
+        const std::int32_t players = *row.players;
+        *row.seconds = 12;
+        *row.players = 7;
+        EXPECT_EQ(D::TimeCount(row.mode), 12);
+        EXPECT_EQ(D::MaxPlayerCount(row.mode), 7);
+        *row.seconds = seconds;
+        *row.players = players;
+    }
 }
 
 bool Contains(const std::vector<int>& list, int level) {

@@ -124,9 +124,21 @@ TEST_F(GuessOrderTest, AWrongFirstTapLosesAtOnce) {
     ASSERT_EQ(bus->results, std::vector<bool>{false});
     EXPECT_GT(Stage().leftTime, 29) << "decided without waiting for the clock";
     EXPECT_EQ(GameUIController::Instance->colorImages[0]->sprite->name, "UITexture/Guess_Error");
-    // Nothing counts any more.
-    TapButton(Stage().roundResult1[0]);
+    // Nothing counts any more: no button fills another answer slot or decides again.
+    auto slots = [] {
+        std::vector<std::string> names;
+        for (auto& slot : GameUIController::Instance->colorImages) names.push_back(slot->sprite->name);
+        return names;
+    };
+    const std::vector<std::string> shown = slots();
+    for (int button = 0; button < 3; ++button) {
+        TapButton(button);
+        engine.StepSeconds(0.2f);
+    }
     EXPECT_TRUE(bus->rights.empty());
+    EXPECT_EQ(bus->wrongs, 1);
+    EXPECT_EQ(slots(), shown);
+    EXPECT_EQ(bus->results, std::vector<bool>{false});
 }
 
 TEST_F(GuessOrderTest, AnEmptyAnsweringClockLoses) {

@@ -22,6 +22,7 @@
 #include "platform/render/render_system.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui/ui_testing.h"
 #include "tests/support/virtual_display.h"
 #include "tests/support/window_shots.h"
 #include "ui/chat_ui_controller.h"
@@ -80,6 +81,33 @@ protected:
     }
 
     ko::TexturePtr Shot(const std::string& name) { return shots.Shot(engine, name); }
+
+    // A mode's panel is on screen in `with`: its rectangle is mostly its dark fill over the
+    // bright sky (unless `darkFill` is false: a coloured track, a see-through stick), glyphs
+    // show where its label is, and a picture taken with the panel hidden differs over most of
+    // that rectangle.
+    void ExpectPanel(const ko::TexturePtr& with, ko::GameObject* panel, const ko::Text* label,
+                     const std::string& name, bool darkFill = true) {
+        ASSERT_NE(with, nullptr) << name;
+        ASSERT_NE(panel, nullptr) << name;
+        test_support::Region box = test_support::RegionOf(*panel, *with);
+        ASSERT_GT(box.area(), 400) << name;
+        if (darkFill) {
+            EXPECT_LT(test_support::MedianBrightness(*with, box), 0.4f) << name << ": the panel's fill";
+        }
+        if (label) {
+            EXPECT_GT(test_support::DetailShare(*with, test_support::RegionOf(label->gameObject(), *with)),
+                      0.02f)
+                << name << ": glyphs where its label is";
+        }
+        bool active = panel->activeSelf();
+        panel->SetActive(false);
+        ko::TexturePtr without = Shot(name + "_without");
+        panel->SetActive(active);
+        ASSERT_NE(without, nullptr) << name;
+        EXPECT_GT(test_support::ChangedShare(*with, *without, box), 0.5f)
+            << name << ": hiding it changes the picture";
+    }
 
     void EndScene() {
         std::vector<ko::Ref<ko::GameObject>> roots;
@@ -140,21 +168,29 @@ TEST_F(HudWindow, TheMatchScreensReadWell) {
     Scene(GameMode::TugWar);
     Start(1.0f);
     for (int i = 0; i < 4; ++i) hud->TouchBar();
-    ASSERT_NE(Shot("4_tug_of_war"), nullptr);
+    ExpectPanel(Shot("4_tug_of_war"), hud->barObj.get(),
+                ko::ui::FindTextContaining(LanguageSetting::GetString("Hud_TapFast")), "4_tug_of_war");
     EndScene();
 
     Scene(GameMode::CardGame);
     Start(0.5f);
     EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage);
     engine.StepFrames(7);
-    ASSERT_NE(Shot("5_cards"), nullptr);
+    ExpectPanel(Shot("5_cards"), hud->cardUINode.get(), hud->cardTips.get(), "5_cards");
+    ExpectPanel(Shot("5_cards_slider"), hud->strengthStageNode.get(),
+                ko::ui::FindTextContaining(LanguageSetting::GetString("Hud_Card_Strength")), "5_cards_slider",
+                false);
     EndScene();
 
     Scene(GameMode::CrossRoad);
     Start(0.5f);
     EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, 3.0f);
     engine.StepSeconds(1.0f);
-    ASSERT_NE(Shot("6_red_light"), nullptr);
+    ko::TexturePtr redLight = Shot("6_red_light");
+    ExpectPanel(redLight, hud->lightNode.get(), hud->lightText.get(), "6_red_light");
+    ko::Transform* stick = hud->joystickNode->transform().Find("Base");
+    ASSERT_NE(stick, nullptr);
+    ExpectPanel(redLight, &stick->gameObject(), nullptr, "6_red_light_stick", false);
     hud->ShowResultUI(false);
     engine.StepSeconds(1.7f);
     ko::TexturePtr lose = Shot("7_lose");
@@ -166,7 +202,11 @@ TEST_F(HudWindow, TheMatchScreensReadWell) {
     Start(0.5f);
     EventCenter::Broadcast(EGameEvent::eGameEvent_Mode10StartFight);
     engine.StepSeconds(0.5f);
-    ASSERT_NE(Shot("8_boss"), nullptr);
+    ko::TexturePtr boss = Shot("8_boss");
+    ExpectPanel(boss, hud->playerFightBar.get(),
+                ko::ui::FindTextContaining(LanguageSetting::GetString("PlayerName_You")), "8_boss_player");
+    ExpectPanel(boss, hud->bossFightBar.get(),
+                ko::ui::FindTextContaining(LanguageSetting::GetString("Hud_Boss")), "8_boss_boss");
     EndScene();
 
     Scene(GameMode::GuessOrder);
@@ -174,7 +214,7 @@ TEST_F(HudWindow, TheMatchScreensReadWell) {
     EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
     EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 0);
     EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 2);
-    ASSERT_NE(Shot("9_guess"), nullptr);
+    ExpectPanel(Shot("9_guess"), hud->guessOrderNode.get(), hud->guessRoundText.get(), "9_guess");
     EndScene();
 }
 

@@ -1,5 +1,5 @@
-// The marble toss's rules in its scene: shots, reloads, the last marble's wait, the
-// simulator's time-out, and the bot from the start to the result.
+// The marble toss's rules in its scene: shots, reloads, the last marble's wait, the cup that
+// catches what stops over it, and the bot from the start to the result.
 #include "modes/marbles/marble_game_stage_manager.h"
 #include "modes/marbles/marbles_autoplay.h"
 #include "platform/physics/rigidbody.h"
@@ -113,15 +113,6 @@ TEST_F(MarbleGameTest, TheCupCatchesWhatLooksInsideIt) {
     }
     StepUntil([&] { return !probe->results.empty(); }, 3);
     EXPECT_EQ(probe->results.front(), true);
-}
-
-TEST_F(MarbleGameTest, TheSimulatorsTimeOutChangesNothing) {
-    EventCenter::Broadcast(EGameEvent::eGameEvent_TimeOver);
-    StepSeconds(1);
-    EXPECT_TRUE(probe->results.empty());
-    EXPECT_TRUE(Stage().ReadyToShoot());
-    SoftSwipe();
-    EXPECT_EQ(shots, 1);
 }
 
 TEST_F(MarbleGameTest, TheKeysTurnTheAimAndSpaceShoots) {

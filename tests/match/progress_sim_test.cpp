@@ -301,6 +301,9 @@ TEST_F(ProgressSimTest, TugOfWarMovesTheRopeToTheTeamClearlyAhead) {
         {"9.0 against 8.7: less than 5 % ahead", 9.0f, 8.7f, false, false},
         {"9.0 against 8.0", 9.0f, 8.0f, true, false},
         {"8.0 against 9.0", 8.0f, 9.0f, false, true},
+        {"10.6 against 10.0: 6 % ahead", 10.6f, 10.0f, true, false},
+        {"10.0 against 10.6", 10.0f, 10.6f, false, true},
+        {"10.4 against 10.0: 4 % ahead", 10.4f, 10.0f, false, false},
         {"below 3 % of the lobby in all", 0.5f, 0.0f, false, false},
         {"just at 3 % of the lobby", 0.9f, 0.0f, true, false},
     };

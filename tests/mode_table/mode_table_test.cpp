@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "app/game_app.h"
-#include "core/game_mode_define.h"
 #include "core/mode_table.h"
 #include "tests/mode_table/tap_to_win_mode.h"
 
@@ -31,16 +30,6 @@ TEST(ModeTableTest, TheGameRowsHaveOneSceneEachAndFillTheHomePages) {
     EXPECT_EQ(numbers(4), (std::vector<int>{9, 10}));
     EXPECT_EQ(ModeTable::Find(99), nullptr);
     EXPECT_EQ(ModeTable::SceneName(static_cast<GameMode>(99)), "");
-}
-
-TEST(ModeTableTest, TheModeDefinitionsReadThroughTheTable) {
-    EXPECT_EQ(GameModeDefine::TimeCount(GameMode::CrossRoad), 45);
-    EXPECT_EQ(GameModeDefine::MaxPlayerCount(GameMode::MarbleGame), 20);
-    EXPECT_EQ(GameModeDefine::TimeCount(static_cast<GameMode>(99)), GameModeDefine::Mode_Default_TimeCount);
-    float saved = GameModeDefine::Mode2_CrossRoad_TimeCount;
-    GameModeDefine::Mode2_CrossRoad_TimeCount = 12;  // a balancing run shortens a match
-    EXPECT_EQ(GameModeDefine::TimeCount(GameMode::CrossRoad), 12);
-    GameModeDefine::Mode2_CrossRoad_TimeCount = saved;
 }
 
 TEST(ModeTableTest, AModeFromATestFolderIsFoundWithItsSceneAndBot) {

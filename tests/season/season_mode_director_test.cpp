@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -161,13 +162,19 @@ TEST_F(SeasonTest, WinningALevelPlaysTheNextWithAboutHalfTheContestants) {
     EXPECT_EQ(MarkerColours(),
               (std::vector<std::string>{"green", "yellow", "white", "white", "white", "white"}));
 
+    // The draw spans the whole range: both ends come close over many levels.
+    int fewest = 456, most = 0;
     for (int trial = 0; trial < 200; ++trial) {
         d.seasonInfo.lvInSeason = 1;
         d.seasonInfo.alivePlayerCount = 456;
         d.EnterNextLevel();
         EXPECT_GE(d.seasonInfo.alivePlayerCount, 182);
         EXPECT_LE(d.seasonInfo.alivePlayerCount, 273);
+        fewest = std::min(fewest, d.seasonInfo.alivePlayerCount);
+        most = std::max(most, d.seasonInfo.alivePlayerCount);
     }
+    EXPECT_LT(fewest, 196) << "below 43 % of 456";
+    EXPECT_GT(most, 259) << "above 57 % of 456";
 }
 
 TEST_F(SeasonTest, TheSixthLevelIsAlwaysADuel) {

@@ -45,6 +45,46 @@ TEST_F(SecretMessageTest, TalkingWhileTheGuardWalksIsSafeAndTheProgressStaysWhen
     EXPECT_FLOAT_EQ(GameUIController::Instance->seccretImage->fillAmount(), kept);
 }
 
+// The guard's beat on a fixed seed: a look comes 1 to 4 s into a walk and lasts 0.2 s of
+// turning, its sight growing out in 0.2 s and held until 0.5 s after the turn, then 0.2 s
+// drawing it back in before the walk goes on.
+TEST_F(SecretMessageTest, EachLookLastsATurnHalfASecondOfSightAndAWithdrawal) {
+    LoadAndStart();
+    struct Look {
+        double start = -1, fullSight = -1, withdrawing = -1, end = -1;
+    };
+    std::vector<Look> looks;
+    double walkSince = ko::Time::timeAsDouble();
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        bool walked = Guard().isWalk;
+        float sightBefore = Guard().eyesNode->transform().localScale().z;
+        engine.StepFrames(1);
+        double now = ko::Time::timeAsDouble();
+        float sight = Guard().eyesNode->transform().localScale().z;
+        if (walked && !Guard().isWalk) {
+            EXPECT_GE(now - walkSince, 1 - 0.02) << "look " << looks.size();
+            EXPECT_LE(now - walkSince, 4 + 0.02) << "look " << looks.size();
+            looks.push_back({.start = now});
+        }
+        if (looks.empty()) continue;
+        Look& look = looks.back();
+        if (look.fullSight < 0 && sight >= 99.99f) look.fullSight = now;
+        if (look.fullSight >= 0 && look.withdrawing < 0 && sight < sightBefore) look.withdrawing = now;
+        if (!walked && Guard().isWalk) {
+            look.end = walkSince = now;
+        }
+    }
+    ASSERT_GE(looks.size(), 3u);
+    for (const Look& look : looks) {
+        if (look.end < 0) break;  // the last one may be under way
+        constexpr double kFrame = 1.5 / 60;
+        EXPECT_NEAR(look.fullSight - look.start, 0.4, kFrame);
+        EXPECT_NEAR(look.withdrawing - look.start, 0.7, kFrame)
+            << "the sight held out for 0.5 s after the turn";
+        EXPECT_NEAR(look.end - look.start, 0.9, kFrame);
+    }
+}
+
 TEST_F(SecretMessageTest, OnePhysicsStepInTheGuardsSightWhileTalkingGetsThePlayerShot) {
     LoadAndStart();
     Hold();

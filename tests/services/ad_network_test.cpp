@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -18,8 +16,8 @@ std::string UnitId(int n) {
     return id;
 }
 
-// No engine: the network keeps real time, so its worker sleeps until the first load is due
-// while the main thread queues twenty more. That reshuffles the queue under the sleeping
+// No engine: the network keeps real time, so its worker sleeps until the first load is due;
+// once it sleeps the main thread queues twenty more. That reshuffles the queue under the sleeping
 // worker, which must wake on the time it copied, not on a moved task (the sanitizer run
 // catches the read after free this once was).
 TEST(AdNetworkTest, RequestsQueuedWhileTheWorkerWaitsAreAllAnswered) {
@@ -42,7 +40,7 @@ TEST(AdNetworkTest, RequestsQueuedWhileTheWorkerWaitsAreAllAnswered) {
     ko::AdNetwork::LoadInterstitialPluginsForAdUnits(ids);
 
     ko::AdNetwork::RequestInterstitialAd(ids[0]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));  // the worker now sleeps
+    ko::AdNetwork::WaitUntilWorkerSleeps();
     for (size_t i = 1; i < ids.size(); ++i) ko::AdNetwork::RequestInterstitialAd(ids[i]);
     ko::AdNetwork::WaitIdle();
 

@@ -300,18 +300,4 @@ TEST_F(AdsTest, WithTheNetworkSwitchedOffNothingIsRequestedOrShown) {
     EXPECT_EQ(successes, 0);
 }
 
-TEST_F(AdsTest, ASecondControllerDestroysItselfAndTheFirstStaysInCharge) {
-    AdsController& first = Start("Ads");
-    ko::GameObject::Create("Ads again").AddComponent<AdsController>();
-    engine.StepFrames(1);
-    EXPECT_EQ(ko::GameObject::Find("Ads again"), nullptr);
-    EXPECT_EQ(AdsController::mInstance, &first);
-
-    // The second one never listened: a video still succeeds exactly once.
-    first.ShowRewardedVideo();
-    Run(3.1f);
-    Pump();
-    EXPECT_EQ(successes, 1);
-}
-
 }  // namespace

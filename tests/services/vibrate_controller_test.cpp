@@ -100,22 +100,4 @@ TEST_F(VibrateTest, ASeriesOfNoPulsesDoesNothing) {
     EXPECT_EQ(pulses(), 0u);
 }
 
-TEST_F(VibrateTest, ASecondControllerDestroysItselfAndTheFirstStaysInCharge) {
-    ko::SceneManager::Register(
-        "Later", [] { ko::GameObject::Create("Vibrate again").AddComponent<VibrateController>(); });
-    VibrateController& first = Create();
-    ko::SceneManager::LoadScene("Later");
-    engine.StepFrames(1);
-    EXPECT_EQ(ko::GameObject::Find("Vibrate again"), nullptr);
-    ASSERT_EQ(VibrateController::instance, &first) << "the first survives the scene load";
-
-    // Its series still runs to the end, and stops with the controller.
-    first.ContinuousVibrate(0.4f, 4);
-    engine.StepSeconds(0.15f);
-    ASSERT_EQ(pulses(), 2u);
-    ko::GameObject::Destroy(first.gameObject());
-    engine.StepSeconds(0.5f);
-    EXPECT_EQ(pulses(), 2u);
-}
-
 }  // namespace

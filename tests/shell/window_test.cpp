@@ -44,6 +44,35 @@ protected:
                 static_cast<int>(c.b * 255 + 0.5f)};
     }
 
+    // Glyphs show where `label` is in `shot`.
+    static void ExpectGlyphs(const ko::TexturePtr& shot, const ko::Text* label, const std::string& name) {
+        ASSERT_NE(shot, nullptr) << name;
+        ASSERT_NE(label, nullptr) << name << ": no label";
+        EXPECT_GT(test_support::DetailShare(*shot, test_support::RegionOf(label->gameObject(), *shot)), 0.02f)
+            << name << ": glyphs where \"" << label->text << "\" is";
+    }
+    // `widget` is on screen in `with`: hidden, most of its rectangle reads differently. Its
+    // label, if it has one, shows glyphs.
+    void ExpectShown(const ko::TexturePtr& with, ko::GameObject* widget, const ko::Text* label,
+                     const std::string& name) {
+        ASSERT_NE(with, nullptr) << name;
+        ASSERT_NE(widget, nullptr) << name;
+        if (label) ExpectGlyphs(with, label, name);
+        test_support::Region box = test_support::RegionOf(*widget, *with);
+        ASSERT_GT(box.area(), 400) << name;
+        widget->SetActive(false);
+        ko::TexturePtr without = Shot(name + "_without");
+        widget->SetActive(true);
+        engine->StepSeconds(0.5f);  // whatever it plays when shown settles before the next tap
+        ASSERT_NE(without, nullptr) << name;
+        EXPECT_GT(test_support::ChangedShare(*with, *without, box), 0.5f)
+            << name << ": hiding it changes the picture";
+    }
+    static const ko::Text* LabelOf(const std::string& buttonName) {
+        ko::Button* button = home_driver::FindButton(buttonName);
+        return button ? button->gameObject().GetComponentInChildren<ko::Text>() : nullptr;
+    }
+
     test_support::WindowShots shots{"KNOCKOUT_SHELL_SHOTS", "ko_shell"};
 };
 
@@ -76,34 +105,58 @@ TEST_F(HomeWindowTest, TheHomeShowsItsCastAboveTheCardsAndABigStartButton) {
     Rgb figure = At(*season, {body.x / kPixelsPerUnit, body.y / kPixelsPerUnit});
     EXPECT_GT(figure.r - figure.b, 60) << "the warm-coloured figure, not the sky or the floor";
 
+    MainUIController& home = *MainUIController::Instance;
+    auto modeName = [](int mode) {
+        return ko::ui::FindTextContaining(LanguageSetting::GetString(ko::Format("ModeName_{0}", mode)));
+    };
     Press(home_driver::kPageRight);
-    ASSERT_NE(Shot("home_modes"), nullptr);
+    ko::TexturePtr modes = Shot("home_modes");
+    ExpectShown(modes, home.modeNodes[1].get(), modeName(1), "home_modes");
     Press(home_driver::kPageLeft);
     Press(home_driver::kPageLeft);
-    ASSERT_NE(Shot("home_modes_last"), nullptr);
+    ExpectShown(Shot("home_modes_last"), home.modeNodes[3].get(), modeName(9), "home_modes_last");
     Press(home_driver::kSettings);
-    ASSERT_NE(Shot("settings"), nullptr);
+    ExpectShown(Shot("settings"), home.settingNode.get(),
+                ko::ui::FindTextContaining(LanguageSetting::GetString("Home_Settings")), "settings");
     Press(home_driver::kVibrate);
     engine->StepSeconds(0.3f);  // the knob slides over
-    ASSERT_NE(Shot("settings_vibration_off"), nullptr);
+    ExpectShown(Shot("settings_vibration_off"), home.vibrateClosedImg.get(),
+                ko::ui::FindTextContaining(LanguageSetting::GetString("Home_Vibration_Off")),
+                "settings_vibration_off");
     Press(home_driver::kVibrate);
     Press(home_driver::kLanguage);
-    ASSERT_NE(Shot("languages"), nullptr);
+    ExpectShown(Shot("languages"), home.langugeNode.get(),
+                LabelOf(home_driver::LanguageButton(Localize::German)), "languages");
     Press(home_driver::LanguageButton(Localize::German));
     Press(home_driver::kCloseLanguage);
     Press(home_driver::kCloseSettings);
-    ASSERT_NE(Shot("home_german"), nullptr);
+    ko::TexturePtr german = Shot("home_german");
+    const ko::Text* startLabel = LabelOf(home_driver::kStart);
+    ExpectGlyphs(german, startLabel, "home_german");
+    ASSERT_NE(startLabel, nullptr);
+    EXPECT_GT(test_support::ChangedShare(*season, *german,
+                                         test_support::RegionOf(startLabel->gameObject(), *german)),
+              0.05f)
+        << "the start button's word is the German one";
     Press(home_driver::kSettings);
     Press(home_driver::kLanguage);
     Press(home_driver::LanguageButton(Localize::Japanese));
     Press(home_driver::kCloseLanguage);
     Press(home_driver::kCloseSettings);
+    Press(home_driver::kPageRight);  // round to the season page
     Press(home_driver::kPageRight);
-    ASSERT_NE(Shot("home_modes_japanese"), nullptr);
+    ko::TexturePtr japanese = Shot("home_modes_japanese");
+    ExpectGlyphs(japanese, modeName(1), "home_modes_japanese");
+    ASSERT_NE(modeName(1), nullptr);
+    EXPECT_GT(test_support::ChangedShare(*modes, *japanese,
+                                         test_support::RegionOf(modeName(1)->gameObject(), *japanese)),
+              0.05f)
+        << "the mode's name is written in Japanese";
+    Press(home_driver::kPageLeft);
     Press(home_driver::kPageLeft);
     Press(home_driver::kStart);
     engine->StepFrames(20);
-    ASSERT_NE(Shot("matching"), nullptr);
+    ExpectShown(Shot("matching"), home.matchingNode.get(), home.matchPointText.get(), "matching");
 }
 
 TEST_F(HomeWindowTest, TheRatingDialogAndTheGuideInAWindow) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <regex>
 
@@ -80,6 +81,10 @@ TEST_P(DamagedStore, StartsFromTheDefaultsAndKeepsTheFileAside) {
     const auto file = dir / "prefs.sqlite3";
     GetParam().make(dir);
     const std::string damaged = ReadBytes(file);
+    std::map<std::string, std::string> companions;  // a journal SQLite could replay
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        if (std::filesystem::exists(dir / ("prefs.sqlite3" + std::string(suffix))))
+            companions[suffix] = ReadBytes(dir / ("prefs.sqlite3" + std::string(suffix)));
 
     CapturedLog log;
     Store store = Store::Open(dir.path());
@@ -89,6 +94,11 @@ TEST_P(DamagedStore, StartsFromTheDefaultsAndKeepsTheFileAside) {
     auto aside = AsideFiles(dir);
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadBytes(dir / aside[0]), damaged);
+    for (const auto& [suffix, bytes] : companions) {
+        EXPECT_FALSE(std::filesystem::exists(dir / ("prefs.sqlite3" + suffix)))
+            << suffix << " beside the new store";
+        EXPECT_EQ(ReadBytes(dir / (aside[0] + suffix)), bytes) << suffix << " kept with the damaged file";
+    }
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_THAT(log.lines[0], HasSubstr(aside[0]));
     EXPECT_EQ(log.lines[0].find('\n'), std::string::npos);
@@ -110,6 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::string bytes(8192, '\0');
                                  for (char& c : bytes) c = static_cast<char>(random());
                                  WriteBytes(dir / "prefs.sqlite3", bytes);
+                             }},
+                      // A journal beside the damaged file belongs to it: left beside the fresh
+                      // store, SQLite could take it for its own. (One whose header was zeroed,
+                      // as a persisted journal's is, is not replayed on opening.)
+                      Damage{"RandomBytesWithAJournal",
+                             [](const ScratchDir& dir) {
+                                 std::mt19937 random(11);
+                                 std::string bytes(4096, '\0');
+                                 for (char& c : bytes) c = static_cast<char>(random());
+                                 WriteBytes(dir / "prefs.sqlite3", bytes);
+                                 WriteBytes(dir / "prefs.sqlite3-journal",
+                                            std::string(28, '\0') + bytes.substr(0, 996));
                              }},
                       Damage{"TruncatedDatabase",
                              [](const ScratchDir& dir) {

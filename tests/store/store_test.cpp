@@ -146,6 +146,36 @@ TEST(Store, AFailedSaveKeepsTheWritesForTheNextOne) {
     EXPECT_EQ(reader.GetString("Name"), "Ann");
 }
 
+// A reader that outlasts the busy timeout lets the save begin but not commit. The failed
+// commit must end its transaction, or every later save fails to begin.
+TEST(Store, ASaveWhoseCommitFailsLeavesTheNextSaveFree) {
+    ScratchDir dir;
+    Store store = Store::Open(dir.path());
+    store.SetInt("Lv", 3);
+    ASSERT_TRUE(store.Save());
+
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite3").c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    store.SetInt("Lv", 4);
+    {
+        CapturedLog log;
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+
+    EXPECT_TRUE(store.Save());
+    store.SetString("Name", "Ann");
+    EXPECT_TRUE(store.Save());
+    Store next = Store::Open(dir.path());
+    EXPECT_EQ(next.GetInt("Lv"), 4);
+    EXPECT_EQ(next.GetString("Name"), "Ann");
+}
+
 TEST(Store, AFileLockedByAnotherProcessIsLeftAlone) {
     ScratchDir dir;
     Store(Store::Open(dir.path())).SetInt("Lv", 6);

@@ -86,6 +86,18 @@ TEST_F(CommandLineTest, EachBadValueIsRefusedWithOneShortLineSayingWhatIsWanted)
     EXPECT_TRUE(fs::is_empty(dir / "data")) << "nothing ran";
 }
 
+// Each end of a range is a value the game takes: a match starts and runs.
+TEST_F(CommandLineTest, TheEndsOfEachRangeAreAccepted) {
+    for (const char* args : {"--mode 1", "--mode 12", "--mode 2 --seed 0", "--mode 2 --seed 4294967295"}) {
+        SCOPED_TRACE(args);
+        fs::remove_all(dir / "data");
+        Outcome r = Knockout(std::string("--headless --frames 30 ") + args + Data());
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(r.err.empty()) << r.err.front();
+        EXPECT_FALSE(r.out.empty());
+    }
+}
+
 // Headless a limit only ends the match early: the same arrivals, countdown and lines, then a
 // last line that says the match was cut short instead of its result.
 TEST_F(CommandLineTest, AHeadlessMatchCutShortByALimitPrintsItsFeedAndSaysSo) {
