@@ -165,6 +165,7 @@ void GameUIController::StopCardUI() {
     }
     if (updateStrengthImage) {
         updateStrengthImage = false;
+        if (cardTips) cardTips->text.clear();  // the card is on its way: nothing more to tap
         auto* rect = RectOf(strengthImage);
         EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6StrengthComplete,
                                GetSuccess(rect ? rect->anchoredPosition.x : 0.0f));

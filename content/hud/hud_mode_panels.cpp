@@ -131,11 +131,11 @@ void Cards(GameUIController& hud, ko::GameObject& screen, const ModeColors& colo
         RimPanel("CardUINode", screen, LowerBand(kModePanelY + 20, {920, 420}), colors.accent);
     hud.cardTips = &Label(Widget("Tips", panel, At({0.5f, 1}, {0, -18}, {860, 66})), 46);
     // The throws left: a caption and one card per throw.
-    LocalLabel(Widget("Left", panel, At({0.5f, 1}, {-90, -96}, {300, 56})), "Hud_Card_Left", 34,
+    LocalLabel(Widget("Left", panel, At({0.5f, 1}, {-110, -104}, {320, 60})), "Hud_Card_Left", 38,
                ko::TextAnchor::MiddleRight);
     for (int i = 0; i < 3; ++i) {
         ko::GameObject& card =
-            Widget("Card" + std::to_string(i + 1), panel, At({0.5f, 1}, {100.0f + 64.0f * i, -92}, {48, 64}));
+            Widget("Card" + std::to_string(i + 1), panel, At({0.5f, 1}, {100.0f + 92.0f * i, -86}, {72, 96}));
         hud.cardNumImages.emplace_back(&Picture(card, kIconCard, colors.second));
     }
     hud.rotationImage = &SliderTrack(panel, "RotationStage", "Hud_Card_Spin", hud.rotationStageNode);

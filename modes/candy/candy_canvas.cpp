@@ -3,8 +3,10 @@
 // and the stage panel (the stage number under the clock, and the settings corner).
 #include <string>
 
+#include "content/hud/hud_parts.h"
 #include "content/hud/hud_widgets.h"
 #include "modes/candy/candy_parts.h"
+#include "modes/candy/candy_trace_hint.h"
 #include "modes/candy/point_rotate.h"
 #include "modes/candy/ui_stage_director.h"
 #include "platform/ui/canvas.h"
@@ -120,6 +122,18 @@ UIStageDirector& BuildDirector(ko::GameObject& canvas) {
     return director;
 }
 
+// What to do with the needle, in the lower third under the candy, where the thumb starts.
+void BuildTraceHint(ko::GameObject& canvas, const PointRotate& gauge) {
+    ko::GameObject& holder = Widget("TraceHint", canvas, Fill());
+    ko::GameObject& pill = hud_content::RimPanel("Pill", holder, At({0.5f, 0}, {0, 546}, {820, 96}), kPink);
+    ko::Text& line = hud_content::LocalLabel(Widget("Text", pill, Fill(18)), "Hud_Candy_Trace", 40);
+    line.color = ko::Color::white();
+    auto& hint = holder.AddComponent<CandyTraceHint>();
+    hint.node = &pill;
+    hint.gaugeNode = gauge.pointNode;
+    pill.SetActive(false);
+}
+
 }  // namespace
 
 Canvas BuildCanvas() {
@@ -128,6 +142,7 @@ Canvas BuildCanvas() {
     Canvas out;
     out.gauge = &BuildGauge(canvasObj);
     out.director = &BuildDirector(canvasObj);
+    BuildTraceHint(canvasObj, *out.gauge);
     return out;
 }
 

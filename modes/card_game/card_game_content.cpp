@@ -6,10 +6,13 @@
 #include <string>
 
 #include "content/hud/hud_content.h"
+#include "content/hud/hud_widgets.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
 #include "modes/card_game/card_game_stage_manager.h"
 #include "modes/card_game/card_motions.h"
+#include "modes/card_game/card_shadow.h"
+#include "modes/card_game/card_verdict.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/humanoid_motions.h"
 #include "platform/anim/humanoid_rig.h"
@@ -21,6 +24,7 @@
 #include "platform/render/particle_burst.h"
 #include "platform/render/primitives.h"
 #include "platform/render/render_settings.h"
+#include "platform/ui/canvas.h"
 #include "ui/player_hud.h"
 
 namespace {
@@ -69,9 +73,22 @@ void CardModel(ko::Transform& model, ko::Color color, const std::string& name) {
           flap)
         .transform()
         .SetLocalEulerAngles({0, 45, 0});
-    // The underside is the other colour, so a card turned over shows it has flipped.
-    Piece("Back", &model, {0, -kCardThick / 2 - 0.004f, 0}, {kCardSize * 0.96f, 0.01f, kCardSize * 0.96f},
+    // The underside is cream with the card's colour on it (a border and a star of two
+    // squares), so a card turned over plainly shows it has flipped.
+    const float under = -kCardThick / 2 - 0.004f;
+    Piece("Back", &model, {0, under, 0}, {kCardSize * 0.96f, 0.01f, kCardSize * 0.96f},
           Mat(name + "Back", ko::Color::Hex(0xFFF3D6)));
+    for (int i = 0; i < 4; ++i) {
+        float along = i < 2 ? 0.0f : (i == 2 ? -1.0f : 1.0f) * kCardSize * 0.38f;
+        float across = i < 2 ? (i == 0 ? -1.0f : 1.0f) * kCardSize * 0.38f : 0.0f;
+        ko::Vector3 size = i < 2 ? ko::Vector3{kCardSize * 0.82f, 0.01f, 0.06f}
+                                 : ko::Vector3{0.06f, 0.01f, kCardSize * 0.82f};
+        Piece("BackBorder", &model, {along, under - 0.003f, across}, size, fold);
+    }
+    for (float turn : {0.0f, 45.0f})
+        Piece("BackStar", &model, {0, under - 0.004f, 0}, {kCardSize * 0.34f, 0.01f, kCardSize * 0.34f}, body)
+            .transform()
+            .SetLocalEulerAngles({0, turn, 0});
 }
 
 void SetTheLook() {
@@ -101,8 +118,48 @@ void BuildRoom() {
     Piece("Rug", nullptr, {0, kFloorTop + 0.004f, 0}, {3.6f, 0.008f, 3.6f}, Mat("Rug", kTeal));
     Piece("RugEdge", nullptr, {0, kFloorTop + 0.002f, 0}, {3.9f, 0.004f, 3.9f},
           Mat("RugEdge", ko::Color::Hex(0xFFF3D6)));
+    // The side wall with a window onto a blue sky, pictures on the back wall, a shelf of
+    // books and plants in the corners: a room someone plays in.
+    ko::MaterialPtr wallMat = Mat("Wall", ko::Color::Hex(0xF2E1C6));
+    ko::MaterialPtr frame = Mat("Frame", ko::Color::Hex(0x8E5F3E));
+    Piece("WallRight", nullptr, {7.0f, 2.5f, 0}, {0.3f, 5, 14}, wallMat);
+    Piece("SkirtingRight", nullptr, {6.8f, kFloorTop + 0.15f, 0}, {0.12f, 0.3f, 14},
+          Mat("Skirting", kPlankB));
+    Piece("WindowFrame", nullptr, {6.82f, 2.4f, 1.2f}, {0.1f, 2.0f, 2.6f}, frame);
+    Piece("WindowSky", nullptr, {6.76f, 2.4f, 1.2f}, {0.08f, 1.8f, 2.4f},
+          Mat("Sky", ko::Color::Hex(0x9ED8FF), true));
+    Piece("WindowBar", nullptr, {6.72f, 2.4f, 1.2f}, {0.06f, 1.8f, 0.08f}, frame);
+    Piece("WindowBarH", nullptr, {6.72f, 2.4f, 1.2f}, {0.06f, 0.08f, 2.4f}, frame);
+    Piece("Sill", nullptr, {6.7f, 1.38f, 1.2f}, {0.3f, 0.08f, 2.8f}, frame);
+    const ko::Color pictures[] = {ko::Color::Hex(0xFF5A5F), ko::Color::Hex(0x2E8BFF),
+                                  ko::Color::Hex(0xFFD23F)};
+    for (int i = 0; i < 3; ++i) {
+        float x = -1.6f + 2.2f * static_cast<float>(i);
+        Piece("PictureFrame", nullptr, {x, 2.6f + 0.25f * static_cast<float>(i % 2), 6.82f},
+              {1.1f, 0.8f, 0.06f}, frame);
+        Piece("Picture", nullptr, {x, 2.6f + 0.25f * static_cast<float>(i % 2), 6.78f}, {0.9f, 0.6f, 0.04f},
+              Mat("Picture" + std::to_string(i), pictures[i]));
+    }
+    Piece("Shelf", nullptr, {4.2f, 1.7f, 6.75f}, {2.2f, 0.08f, 0.35f}, frame);
+    for (int i = 0; i < 6; ++i)
+        Piece("Book", nullptr, {3.4f + 0.26f * static_cast<float>(i), 1.74f + 0.17f, 6.75f},
+              {0.18f, 0.34f + 0.05f * static_cast<float>(i % 3), 0.28f},
+              Mat("Book" + std::to_string(i % 3), pictures[i % 3]));
+    ko::MaterialPtr pot = Mat("Pot", ko::Color::Hex(0xD9734E));
+    ko::MaterialPtr leaves = Mat("Leaves", ko::Color::Hex(0x4FAF5B));
+    for (ko::Vector3 at : {ko::Vector3{6.2f, kFloorTop, 3.3f}, ko::Vector3{2.4f, kFloorTop, 6.3f}}) {
+        ko::GameObject& p = ko::GameObject::Create("Plant");
+        p.transform().SetPosition(at);
+        ko::GameObject& pp = ko::GameObject::Create("Pot", &p.transform());
+        pp.transform().SetLocalPosition({0, 0.3f, 0});
+        ko::AddMeshRenderer(pp, ko::primitives::Cylinder(0.3f, 0.6f, 10), pot);
+        ko::GameObject& l = ko::GameObject::Create("Leaves", &p.transform());
+        l.transform().SetLocalPosition({0, 1.0f, 0});
+        l.transform().SetLocalScale({1, 1.3f, 1});
+        ko::AddMeshRenderer(l, ko::primitives::Sphere(0.55f, 10, 7), leaves);
+    }
     // The back wall and a low bench, so the room has an end.
-    Piece("Wall", nullptr, {0, 2.5f, 7.0f}, {14, 5, 0.3f}, Mat("Wall", ko::Color::Hex(0xF2E1C6)));
+    Piece("Wall", nullptr, {0, 2.5f, 7.0f}, {14, 5, 0.3f}, wallMat);
     Piece("Skirting", nullptr, {0, kFloorTop + 0.15f, 6.8f}, {14, 0.3f, 0.12f}, Mat("Skirting", kPlankB));
     Piece("Bench", nullptr, {-3.5f, kFloorTop + 0.45f, 5.6f}, {3.0f, 0.12f, 0.8f}, Mat("Bench", kPlankB));
     Piece("BenchLegL", nullptr, {-4.8f, kFloorTop + 0.2f, 5.6f}, {0.15f, 0.4f, 0.7f}, Mat("Bench", kPlankB));
@@ -165,6 +222,39 @@ CardGameBagLogic& ThrownCard(ko::Vector3 at, ko::Transform*& model) {
     return logic;
 }
 
+// The thrown card's shadow, on the opponent's card below it.
+void BuildShadow(ko::Transform& card) {
+    ko::GameObject& holder = ko::GameObject::Create("PlayerBagShadow");
+    auto& shadow = holder.AddComponent<CardShadow>();
+    shadow.card = &card;
+    shadow.groundY = kFloorTop + kCardThick + 0.012f;
+    shadow.fullHeight = 2.0f - shadow.groundY;
+    auto dark = ko::Resources::Load<ko::Material>("Material/Mode6CardGame/Shadow");
+    if (!dark) {
+        dark = ko::Material::Create("Material/Mode6CardGame/Shadow", ko::Color(0.05f, 0.03f, 0.02f, 0.35f));
+        dark->unlit = true;
+        dark->transparent = true;
+        ko::Resources::Register<ko::Material>("Material/Mode6CardGame/Shadow", dark);
+    }
+    ko::GameObject& blob = ko::GameObject::Create("Blob", &holder.transform());
+    ko::AddMeshRenderer(blob, ko::primitives::Cube({kCardSize * 0.9f, 0.004f, kCardSize * 0.9f}), dark)
+        .castShadows = false;
+}
+
+// The strike's word, on the mode's canvas under the HUD's result screens, above the cards.
+void BuildVerdict() {
+    ko::GameObject& canvasObj = ko::GameObject::Create("CardCanvas");
+    canvasObj.AddComponent<ko::Canvas>().sortingOrder = -1;
+    ko::GameObject& node =
+        hud_content::Widget("Verdict", canvasObj, hud_content::At({0.5f, 1}, {0, -300}, {940, 170}));
+    ko::Text& word = hud_content::Label(hud_content::Widget("Word", node, hud_content::Fill()), 104);
+    word.outlineWidth = 6;
+    auto& verdict = canvasObj.AddComponent<CardVerdict>();
+    verdict.node = &node;
+    verdict.text = &word;
+    node.SetActive(false);
+}
+
 std::shared_ptr<const ko::AnimatorController> DuellistController() {
     auto c = std::make_shared<ko::AnimatorController>();
     c->name = "CardDuellist";
@@ -216,6 +306,7 @@ void BuildCardGame() {
     CardGameBagLogic& red = LyingCard(fakeBagPoint.position());
     ko::Transform* realModel = nullptr;
     CardGameBagLogic& blue = ThrownCard(bagPoint.position(), realModel);
+    BuildShadow(blue.transform());
 
     auto controller = DuellistController();
     ko::GameObject& opponent = Duellist(nullptr, ko::Color::Hex(0xFF6B6B), controller);
@@ -245,6 +336,7 @@ void BuildCardGame() {
     eye.transform().SetPosition(waiting.position());
     eye.transform().SetRotation(waiting.rotation());
     obj.SetActive(true);
+    BuildVerdict();
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ namespace {
 constexpr float kCameraSeconds = 0.5f;
 constexpr float kFlashSeconds = 0.7f;
 constexpr float kRoundOneGap = 0.5f;
+// Round 2 keeps its pace of a flash every 0.7 s, but each lamp goes dark for the last part
+// of its slot: the same lamp twice in a row reads as two flashes, not one long one.
+constexpr float kRoundTwoDark = 0.2f;
 constexpr float kAnswerPause = 0.5f;
 constexpr float kStartReturnSeconds = 0.5f;
 constexpr float kVictoryDelay = 0.5f;
@@ -172,14 +175,13 @@ void GuessOrderStageManager::StartRound() {
 
 void GuessOrderStageManager::ShowTip() {
     const int* sequence = CurrentSequence();
-    const float gap = round == 1 ? kRoundOneGap : 0.0f;
-    // Calls due at the same moment run in the order they were scheduled: where one flash
-    // ends as the next of the same light begins, the light goes off and on again.
+    const float lit = round == 1 ? kFlashSeconds : kFlashSeconds - kRoundTwoDark;
+    const float gap = round == 1 ? kRoundOneGap : kRoundTwoDark;
     float t = 0;
     for (int i = 0; i < CurrentLength(); ++i) {
         int k = sequence[i];
         Invoke("LightOn", t, [this, k] { LightOn(k); });
-        t += kFlashSeconds;
+        t += lit;
         Invoke("LightOff", t, [this, k] { LightOff(k); });
         t += gap;
     }

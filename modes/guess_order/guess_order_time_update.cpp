@@ -19,6 +19,8 @@ std::string TwoDigits(int v) {
 }
 
 const ko::Color kCalm = ko::Color::white();
+// While the lamps show or the camera turns the clock stands still, and looks it.
+const ko::Color kPaused = ko::Color::Hex(0x9A94B8);
 const ko::Color kWarn = ko::Color::Hex(0xFF5A5A);
 
 }  // namespace
@@ -55,7 +57,7 @@ void GuessOrderTimeUpdate::Update() {
     timeText->text = TimeText(stage->leftTime);
     // Red in the last seconds, and a beat each second while the clock runs there.
     bool warn = stage->leftTime < warnBelow;
-    timeText->color = warn ? kWarn : kCalm;
+    timeText->color = !stage->isChoosing && stage->isGaming ? kPaused : warn ? kWarn : kCalm;
     if (warn && stage->isChoosing) {
         float beat = stage->leftTime - std::floor(stage->leftTime);
         float s = 1.0f + 0.12f * beat * beat;

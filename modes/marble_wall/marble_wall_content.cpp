@@ -2,8 +2,10 @@
 #include "modes/marble_wall/marble_wall_content.h"
 
 #include "content/hud/hud_content.h"
+#include "content/hud/hud_parts.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
+#include "modes/marble_wall/marble_tags.h"
 #include "modes/marble_wall/marble_wall_stage_manager.h"
 #include "modes/marbles/marble_aim_view.h"
 #include "modes/marbles/marble_props.h"
@@ -14,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/player_hud.h"
 
@@ -85,6 +88,24 @@ MarbleWallEnemyLogic& BuildEnemy() {
     return enemy.AddComponent<MarbleWallEnemyLogic>();
 }
 
+// The tags over the two marbles, on the mode's own canvas under the HUD's result screens.
+void BuildTags(MarbleWallStageManager& stage) {
+    using namespace hud_content;
+    ko::GameObject& canvasObj = ko::GameObject::Create("MarbleWallCanvas");
+    canvasObj.AddComponent<ko::Canvas>().sortingOrder = -1;
+    auto tag = [&](const char* name, const char* key, ko::Color rim) -> ko::RectTransform& {
+        // Pivot at the bottom middle: the tag stands on the point above its marble.
+        ko::GameObject& pill = RimPanel(name, canvasObj, {{0, 0}, {0, 0}, {0.5f, 0}, {0, 0}, {230, 78}}, rim);
+        LocalLabel(Widget("Text", pill, Fill(6)), key, 38);
+        pill.SetActive(false);
+        return *pill.GetComponent<ko::RectTransform>();
+    };
+    auto& tags = canvasObj.AddComponent<MarbleTags>();
+    tags.stage = &stage;
+    tags.yours = &tag("YoursTag", "Hud_MarbleWall_Yours", marble_props::kGold);
+    tags.theirs = &tag("TheirsTag", "Hud_MarbleWall_Theirs", kEnemyRed);
+}
+
 void BuildMarbleWall() {
     SetTheLook();
     BuildLane();
@@ -138,6 +159,7 @@ void BuildMarbleWall() {
     eye.transform().SetRotation(stage.cameraWaitingPoint->rotation());
     obj.AddComponent<MarbleAimView>().stage = &stage;
     obj.SetActive(true);
+    BuildTags(stage);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "modes/marble_wall/marble_wall_stage_manager.h"
 
+#include <cmath>
+
 #include "core/event_center.h"
 #include "platform/engine/random.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/tweens.h"
+#include "ui/game_ui_controller.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -33,7 +36,41 @@ MarbleShooterLogic& MarbleWallStageManager::AttachPlayerLogic(ko::GameObject& ch
 
 void MarbleWallStageManager::OnGameStart() {
     CCStageManager::OnGameStart();
+    ShowSwipeHint(false);  // the HUD put it up with the start; the enemy throws first
     DoEnemyMarbleShoot();
+}
+
+void MarbleWallStageManager::OnStageComplete(bool isWin) {
+    if (!decided()) FrameTheResult();
+    MarbleStageBase::OnStageComplete(isWin);
+}
+
+void MarbleWallStageManager::ShowSwipeHint(bool shown) {
+    GameUIController* hud = GameUIController::Instance;
+    if (hud && hud->figerTips) hud->figerTips->SetActive(shown);
+}
+
+void MarbleWallStageManager::FrameTheResult() {
+    if (!cameraVictroyShowPoint || !enemyMarble) return;
+    ko::Vector3 theirs = enemyMarble->transform().position();
+    ko::Vector3 mine = theirs;
+    bool any = false;
+    for (const auto& marble : shotMarbles()) {
+        if (!marble) continue;
+        ko::Vector3 p = marble->transform().position();
+        if (!any || p.x > mine.x) mine = p;
+        any = true;
+    }
+    ko::Vector3 mid = (theirs + mine) * 0.5f;
+    mid.y = 0;
+    // Behind and above the pair, pitched a little lower than the line to it: the marbles come
+    // out in the upper half, the panels keep the lower third.
+    ko::Vector3 eye = mid + ko::Vector3{-3.4f, 3.0f, -1.6f};
+    ko::Vector3 to = mid - eye;
+    float level = std::sqrt(to.x * to.x + to.z * to.z);
+    cameraVictroyShowPoint->SetPosition(eye);
+    cameraVictroyShowPoint->SetEulerAngles(
+        {std::atan2(-to.y, level) * ko::kRad2Deg + 9.0f, std::atan2(to.x, to.z) * ko::kRad2Deg, 0});
 }
 
 void MarbleWallStageManager::DoEnemyMarbleShoot() {
@@ -64,7 +101,9 @@ void MarbleWallStageManager::MoveCamereNStartProcess() {
     }
     ko::Ref<MarbleWallStageManager> self(this);
     MoveCamera(cameraGameStartPoint, kViewSeconds, [self] {
-        if (self) self->DoGameStartProcess();
+        if (!self) return;
+        self->DoGameStartProcess();
+        self->ShowSwipeHint(self->shotMarbles().empty());
     });
 }
 

@@ -38,9 +38,15 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     void OnGameStart() override;
+    void OnStageComplete(bool isWin) override;
     MarbleShooterLogic& AttachPlayerLogic(ko::GameObject& character) override;
 
 private:
+    // The swipe hint waits for the first marble at the line, not the enemy's throw.
+    void ShowSwipeHint(bool shown);
+    // Moves the result viewpoint so the enemy's marble and the player's farthest sit in the
+    // upper half of the picture, above the HUD's panels.
+    void FrameTheResult();
     void DoEnemyMarbleShoot();
     void ThrowEnemyMarble();
     void MoveCamereNStartProcess();

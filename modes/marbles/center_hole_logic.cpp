@@ -9,6 +9,7 @@ using Pellion::Game::Common::EventCenter;
 
 void CenterHoleLogic::OnTriggerStay(ko::Collider& other) {
     if (other.gameObject().tag != kMarbleTag) return;
+    lastStay_ = steps_;
     marbleKeepInHoleTime += ko::Time::fixedDeltaTime;
     // A float sum of fifty steps falls a hair short of 2.0; half a step of slack keeps 2 s as 2 s.
     if (marbleKeepInHoleTime + ko::Time::fixedDeltaTime * 0.5f >= kWinSeconds)

@@ -12,5 +12,13 @@ public:
 
     float marbleKeepInHoleTime = 0;
 
+    // A marble lay in the hole in the last fixed step.
+    bool Holding() const { return steps_ - lastStay_ <= 1; }
+
+    void FixedUpdate() override { ++steps_; }
     void OnTriggerStay(ko::Collider& other) override;
+
+private:
+    long long steps_ = 0;
+    long long lastStay_ = -2;
 };

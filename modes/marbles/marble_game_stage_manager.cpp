@@ -48,3 +48,7 @@ void MarbleGameStageManager::ShootMarble(float power, float angle2D) {
         Invoke("LoadNewMarble", kReloadSeconds, [this] { LoadNewMarble(); });
     }
 }
+
+bool MarbleGameStageManager::NothingMoreToCome() const {
+    return FieldAtRest() && !(centerHole && centerHole->Holding());
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The marble toss: six marbles, one at a time, flicked across the yard toward the hole. A
 // marble that lies in the hole for 2 s in all wins (the hole keeps the count); when the sixth
-// has gone and no win has come 5 s later, the match is lost. The simulator's time-out
+// has gone and no win has come 5 s later, or sooner once every marble lies still outside
+// the hole, the match is lost. The simulator's time-out
 // changes nothing here: the player shoots on until one of the two decides.
 #include "modes/marbles/center_hole_logic.h"
 #include "modes/marbles/marble_game_player_logic.h"
@@ -26,4 +27,5 @@ protected:
     void OnDestroy() override;
     void OnGameStart() override;
     MarbleShooterLogic& AttachPlayerLogic(ko::GameObject& character) override;
+    bool NothingMoreToCome() const override;
 };

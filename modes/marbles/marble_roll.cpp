@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr float kGroundSlack = 0.03f;  // how far below the marble the ground still counts as touching
-constexpr int kStillStepsToRest = 10;  // 0.2 s slower than the rest speed
+constexpr float kGroundSlack = 0.03f;    // how far below the marble the ground still counts as touching
+constexpr int kStillStepsToRest = 10;    // 0.2 s slower than the rest speed
+constexpr float kLevelNormalY = 0.985f;  // ground tilted less than about 10 degrees is level
 
 }  // namespace
 
@@ -42,6 +43,12 @@ void MarbleRoll::FixedUpdate() {
         break;
     }
     if (!grounded_) {
+        stillSteps_ = 0;
+        return;
+    }
+    // On a slope (the cup's lip) the marble is left to gravity: sand's resistance would
+    // hold it there, half over the hole.
+    if (hit.normal.y < kLevelNormalY) {
         stillSteps_ = 0;
         return;
     }

@@ -1,8 +1,9 @@
 #pragma once
-// What makes a marble on sand feel like one: while it touches the ground, a rolling
+// What makes a marble on sand feel like one: while it touches level ground, a rolling
 // resistance slows it down (the contact friction keeps its spin matched to its speed), and
 // a marble crawling slower than a few millimetres a second comes to rest instead of creeping
-// on for ever. A click plays when it lands hard or strikes something.
+// on for ever; on a slope it simply rolls down. A click plays when it lands hard or strikes
+// something.
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/rigidbody.h"

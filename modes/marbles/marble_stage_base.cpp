@@ -4,9 +4,11 @@
 #include "core/localization/language_setting.h"
 #include "match/chat_message_args.h"
 #include "match/fake_player_manager.h"
+#include "modes/marbles/marble_roll.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/engine/format.h"
+#include "platform/engine/time.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/tweens.h"
 #include "services/haptics/vibrate_controller.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr float kLoadSeconds = 0.3f;
 constexpr float kLoadedScale = 0.1f;
+constexpr float kSettleLook = 0.5f;  // a marble just shot is never taken for a still one
 
 }  // namespace
 
@@ -119,8 +122,22 @@ void MarbleStageBase::StartDelayWinChk() {
     delayWinChk_ = StartCoroutine(DelayWinChkWhenLastMarble());
 }
 
+bool MarbleStageBase::FieldAtRest(float speed) const {
+    for (const auto& marble : shotMarbles_) {
+        if (!marble) continue;
+        if (auto* roll = marble->GetComponent<MarbleRoll>(); roll && roll->AtRest()) continue;
+        auto* body = marble->GetComponent<ko::Rigidbody>();
+        if (body && body->velocity().magnitude() >= speed) return false;
+    }
+    return true;
+}
+
 ko::Routine MarbleStageBase::DelayWinChkWhenLastMarble() {
-    co_await ko::WaitForSeconds{kLastMarbleWait};
+    // The last marble's verdict: 5 s at most, sooner once the field has settled with nothing
+    // in the hole (a still field can no longer win).
+    const double until = ko::Time::timeAsDouble() + kLastMarbleWait;
+    co_await ko::WaitForSeconds{kSettleLook};
+    while (ko::Time::timeAsDouble() < until && !NothingMoreToCome()) co_await ko::NextFrame{};
     delayWinChkRunning_ = false;
     EventCenter::Broadcast(EGameEvent::StageComplete, false);
 }

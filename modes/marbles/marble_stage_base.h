@@ -36,6 +36,8 @@ public:
     // What is on the field, for the bot and the tests: every marble shot so far, in order.
     const std::vector<ko::Ref<ko::GameObject>>& shotMarbles() const { return shotMarbles_; }
     bool decided() const { return decided_; }
+    // Every marble shot so far lies still (at rest on the sand, or slower than `speed`).
+    bool FieldAtRest(float speed = 0.05f) const;
     // Whether a shot now would leave: a marble is loaded and the match is open.
     bool ReadyToShoot() const { return curMarble && !decided_; }
 
@@ -59,6 +61,9 @@ protected:
     void StartDelayWinChk();
     // The local player's record: won or out, in the ranking and the chat.
     void RecordResult(bool isWin);
+    // After the last shot: whether nothing more can come of the field, so the loss need not
+    // wait out its 5 s. The marble toss says so once all lies still and the hole holds none.
+    virtual bool NothingMoreToCome() const { return false; }
     ko::Routine DelayWinChkWhenLastMarble();
 
 private:

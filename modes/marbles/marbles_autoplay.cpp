@@ -39,11 +39,7 @@ float MarblesAutoplay::Gauss() {
 }
 
 bool MarblesAutoplay::FieldIsStill(const MarbleStageBase& stage) const {
-    if (stage.shotMarbles().empty()) return true;
-    const auto& last = stage.shotMarbles().back();
-    if (!last) return true;
-    auto* body = last->GetComponent<ko::Rigidbody>();
-    return !body || body->velocity().magnitude() < kStillSpeed;
+    return stage.FieldAtRest(kStillSpeed);
 }
 
 void MarblesAutoplay::Learn(const MarbleStageBase& stage) {

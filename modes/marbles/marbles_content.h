@@ -8,7 +8,11 @@ namespace marbles_content {
 
 inline const ko::Vector3 kHoleCentre{3.5f, 0, 0};
 inline constexpr float kHoleRadius = 0.3f;
-inline constexpr float kHoleDepth = 0.2f;
+inline constexpr float kHoleDepth = 0.26f;
+// The cup's lip: the sand dips toward the mouth from this radius, steeply enough that a
+// marble stopping on it rolls in instead of sitting half over the hole.
+inline constexpr float kLipRadius = 0.5f;
+inline constexpr float kLipDrop = 0.06f;
 
 }  // namespace marbles_content
 

@@ -1,6 +1,6 @@
-// The marble toss's yard: a sand floor with a round hole cut into it, a cup below the hole,
-// painted rings round it so it reads from the shooting line, and low wooden borders the
-// marbles bounce off.
+// The marble toss's yard: a sand floor with a round hole cut into it, a cup below the hole
+// with a lip that dips toward its mouth, painted rings round it so it reads from the
+// shooting line, and low wooden borders the marbles bounce off.
 #include <cmath>
 
 #include "modes/marbles/center_hole_logic.h"
@@ -40,46 +40,54 @@ ko::Vector3 OnSquare(float a, float s) {
 }
 
 struct HoleFloor {
-    ko::MeshPtr render;
+    ko::MeshPtr render, lip;
     std::shared_ptr<ko::CollisionMesh> collision;
 };
 
-// The yard's top: four slabs round a square, and in the square a ring from the hole's edge
-// out to the square's sides.
+ko::Vector3 OnCircle(float a, float r, float y) {
+    return {std::cos(a) * r, y, std::sin(a) * r};
+}
+
+// The yard's top: four slabs round a square; in the square the lip dipping from kLipRadius
+// down to the mouth, and flat sand from the lip out to the square's sides.
 HoleFloor BuildFloorMesh() {
-    ko::MeshBuilder b;
+    ko::MeshBuilder b, lip;
     auto collision = std::make_shared<ko::CollisionMesh>();
     const ko::Vector3 h = kHoleCentre;
     FloorQuad(b, {kMinX, 0, -kHalfZ}, {h.x - kSquare, 0, kHalfZ});
     FloorQuad(b, {h.x + kSquare, 0, -kHalfZ}, {kMaxX, 0, kHalfZ});
     FloorQuad(b, {h.x - kSquare, 0, -kHalfZ}, {h.x + kSquare, 0, -kSquare});
     FloorQuad(b, {h.x - kSquare, 0, kSquare}, {h.x + kSquare, 0, kHalfZ});
+    // The physics of both rings: two triangles per segment, facing up, relative to the hole.
+    auto collide = [&](ko::Vector3 a, ko::Vector3 c, ko::Vector3 d, ko::Vector3 e) {
+        uint32_t base = static_cast<uint32_t>(collision->vertices.size());
+        for (ko::Vector3 p : {a, c, d, e}) collision->vertices.push_back(p);
+        for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) collision->triangles.push_back(base + k);
+    };
     for (int i = 0; i < kSegments; ++i) {
         float a0 = 2.0f * ko::kPi * static_cast<float>(i) / kSegments;
         float a1 = 2.0f * ko::kPi * static_cast<float>(i + 1) / kSegments;
-        ko::Vector3 i0 = h + ko::Vector3{std::cos(a0) * kHoleRadius, 0, std::sin(a0) * kHoleRadius};
-        ko::Vector3 i1 = h + ko::Vector3{std::cos(a1) * kHoleRadius, 0, std::sin(a1) * kHoleRadius};
-        ko::Vector3 o0 = h + OnSquare(a0, kSquare), o1 = h + OnSquare(a1, kSquare);
-        b.AddQuad(i0, i1, o1, o0, Uv(i0), Uv(i1), Uv(o1), Uv(o0));
-        // The cut-out ring for the physics: two triangles per segment, facing up.
-        uint32_t base = static_cast<uint32_t>(collision->vertices.size());
-        for (ko::Vector3 p : {i0, i1, o1, o0}) collision->vertices.push_back(p - h);
-        for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) collision->triangles.push_back(base + k);
+        ko::Vector3 m0 = OnCircle(a0, kHoleRadius, -kLipDrop), m1 = OnCircle(a1, kHoleRadius, -kLipDrop);
+        ko::Vector3 l0 = OnCircle(a0, kLipRadius, 0), l1 = OnCircle(a1, kLipRadius, 0);
+        ko::Vector3 o0 = OnSquare(a0, kSquare), o1 = OnSquare(a1, kSquare);
+        lip.AddQuad(h + m0, h + m1, h + l1, h + l0, Uv(h + m0), Uv(h + m1), Uv(h + l1), Uv(h + l0));
+        b.AddQuad(h + l0, h + l1, h + o1, h + o0, Uv(h + l0), Uv(h + l1), Uv(h + o1), Uv(h + o0));
+        collide(m0, m1, l1, l0);
+        collide(l0, l1, o1, o0);
     }
-    return {b.Build("YardFloor"), collision};
+    return {b.Build("YardFloor"), lip.Build("HoleLip"), collision};
 }
 
-// The cup below the hole: its wall seen from inside and its floor.
+// The cup below the mouth: its wall seen from inside and its floor.
 ko::MeshPtr CupMesh() {
     ko::MeshBuilder b;
     for (int i = 0; i < kSegments; ++i) {
         float a0 = 2.0f * ko::kPi * static_cast<float>(i) / kSegments;
         float a1 = 2.0f * ko::kPi * static_cast<float>(i + 1) / kSegments;
-        ko::Vector3 t0{std::cos(a0) * kHoleRadius, 0, std::sin(a0) * kHoleRadius};
-        ko::Vector3 t1{std::cos(a1) * kHoleRadius, 0, std::sin(a1) * kHoleRadius};
-        ko::Vector3 down{0, -kHoleDepth, 0};
+        ko::Vector3 t0 = OnCircle(a0, kHoleRadius, -kLipDrop), t1 = OnCircle(a1, kHoleRadius, -kLipDrop);
+        ko::Vector3 down{0, -(kHoleDepth - kLipDrop), 0};
         b.AddQuad(t0, t0 + down, t1 + down, t1);
-        b.AddTriangle(down, t0 + down, t1 + down);
+        b.AddTriangle({0, -kHoleDepth, 0}, t0 + down, t1 + down);
     }
     return b.Build("HoleCup");
 }
@@ -91,6 +99,9 @@ ko::GameObject& BuildYard() {
     HoleFloor floor = BuildFloorMesh();
     ko::GameObject& top = ko::GameObject::Create("Floor", &yard.transform());
     ko::AddMeshRenderer(top, floor.render, SandMaterial());
+    // The lip in a darker sand, so the dip round the mouth reads as part of the cup.
+    ko::GameObject& lip = ko::GameObject::Create("HoleLip", &top.transform());
+    ko::AddMeshRenderer(lip, floor.lip, SharedMaterial("Material/Mode5MarbleGame/Lip", kSandDark));
     // The slabs' physics: boxes whose tops are the floor, round the square of the hole.
     const ko::Vector3 h = kHoleCentre;
     auto slab = [&](const char* name, float x0, float x1, float z0, float z1) {
@@ -119,18 +130,22 @@ ko::GameObject& BuildYard() {
     ko::GameObject& bottom = ko::GameObject::Create("CupBottom", &cup.transform());
     bottom.transform().SetLocalPosition({0, -kHoleDepth - 0.1f, 0});
     bottom.AddComponent<ko::BoxCollider>(ko::Vector3{kSquare * 2, 0.2f, kSquare * 2}).friction = 0.9f;
-    for (int i = 0; i < 8; ++i) {  // the wall: eight staves round the cup
+    // The wall: eight staves round the cup, from its floor up to the mouth (no higher, or
+    // they would stand proud of the lip and hold marbles out).
+    const float wall = kHoleDepth - kLipDrop;
+    for (int i = 0; i < 8; ++i) {
         float a = 2.0f * ko::kPi * static_cast<float>(i) / 8.0f;
         ko::GameObject& stave = ko::GameObject::Create("CupWall", &cup.transform());
         stave.transform().SetLocalPosition(
-            {std::cos(a) * (kHoleRadius + 0.05f), -kHoleDepth / 2, std::sin(a) * (kHoleRadius + 0.05f)});
+            {std::cos(a) * (kHoleRadius + 0.05f), -kLipDrop - wall / 2, std::sin(a) * (kHoleRadius + 0.05f)});
         stave.transform().SetLocalEulerAngles({0, -a * ko::kRad2Deg, 0});
-        stave.AddComponent<ko::BoxCollider>(ko::Vector3{0.1f, kHoleDepth, kHoleRadius * 0.85f});
+        stave.AddComponent<ko::BoxCollider>(ko::Vector3{0.1f, wall, kHoleRadius * 0.85f});
     }
+    // The trigger fills the cup from its floor to the mouth: whatever lies in the cup counts.
     ko::GameObject& trigger = ko::GameObject::Create("HoleTrigger", &cup.transform());
-    trigger.transform().SetLocalPosition({0, -kHoleDepth * 0.55f, 0});
-    auto& volume = trigger.AddComponent<ko::BoxCollider>(
-        ko::Vector3{kHoleRadius * 1.6f, kHoleDepth * 0.9f, kHoleRadius * 1.6f});
+    trigger.transform().SetLocalPosition({0, -kLipDrop - wall / 2, 0});
+    auto& volume =
+        trigger.AddComponent<ko::BoxCollider>(ko::Vector3{kHoleRadius * 1.5f, wall, kHoleRadius * 1.5f});
     volume.isTrigger = true;
     trigger.AddComponent<CenterHoleLogic>();
     trigger.AddComponent<HoleFlourish>();
@@ -143,7 +158,7 @@ ko::GameObject& BuildYard() {
                             SharedMaterial(std::string("Material/Mode5MarbleGame/") + name, color))
             .castShadows = false;
     };
-    paint("RimPaint", kHoleRadius, kHoleRadius + 0.06f, kPurple);
+    paint("RimPaint", kLipRadius, kLipRadius + 0.06f, kPurple);
     paint("InnerRing", 0.62f, 0.7f, ko::Color::Hex(0xFFFFFF, 0.9f));
     paint("OuterRing", 1.05f, 1.14f, kPurple);
 

@@ -112,13 +112,19 @@ void TextOrDieQuizPanel::ShowVerdict(bool right, const std::string& text) {
         // The stamp covers the question; the status line under it keeps the word small.
         if (questionText) questionText->gameObject().SetActive(false);
         if (statusText) statusText->text.clear();
-        verdictText->text = text;
+        // One line inside the question's box in every language; the stamp grows into that
+        // box rather than shrinking from beyond it, so it never spills over the timer.
+        if (verdictSize_ <= 0) verdictSize_ = verdictText->fontSize;
+        if (auto* rect = verdictText->GetComponent<ko::RectTransform>())
+            text_fit::SetShrunk(*verdictText, text, verdictSize_, rect->size().x);
+        else
+            verdictText->text = text;
         verdictText->color = right ? rightColor : wrongColor;
         verdictText->gameObject().SetActive(true);
         ko::Transform& t = verdictText->transform();
         ko::tween::KillTweensOf(t);
-        t.SetLocalScale({1.8f, 1.8f, 1});
-        ko::tween::Scale(t, ko::Vector3::one(), 0.25f).SetEase(ko::Ease::OutQuad);
+        t.SetLocalScale({0.55f, 0.55f, 1});
+        ko::tween::Scale(t, ko::Vector3::one(), 0.22f).SetEase(ko::Ease::OutQuad);
     }
     ko::AudioSystem::PlayClip(
         ko::Resources::Load<ko::AudioClip>(std::string(right ? ko::sounds::kBeepGo : ko::sounds::kLose)));

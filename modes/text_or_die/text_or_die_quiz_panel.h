@@ -54,6 +54,6 @@ private:
     ko::Tween popTween_, pulseTween_;
     float shakeLeft_ = 0;
     float cardX_ = 0;
-    int questionSize_ = 0, answerSize_ = 0;  // design font sizes
+    int questionSize_ = 0, answerSize_ = 0, verdictSize_ = 0;  // design font sizes
     ko::Color statusColor_ = ko::Color::Hex(0x9FE8F5);
 };

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "core/event_center.h"
+#include "core/localization/language_setting.h"
 #include "core/mode_table.h"
 #include "modes/card_game/card_game_autoplay.h"
 #include "modes/card_game/card_game_stage_manager.h"
+#include "modes/card_game/card_verdict.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
@@ -74,6 +76,12 @@ protected:
             return;
         }
     }
+    // The word over the duel, empty while none shows.
+    std::string Verdict() {
+        auto* verdict = ko::GameObject::FindObjectOfType<CardVerdict>();
+        if (!verdict || !verdict->node || !verdict->node->activeInHierarchy()) return {};
+        return verdict->text->text;
+    }
     std::string FakeCardState() {
         auto* logic = Stage().fakePlayerBagTrans->GetComponent<CardGameBagLogic>();
         return logic->animator->currentStateName();
@@ -134,6 +142,7 @@ TEST_F(CardGameTest, TwoCentreHitsFlipTheCardAndTheLandingSaysSo) {
     EXPECT_NEAR(Stage().playerBagTrans->transform().position().y, CardGameBagLogic::kLandedY, 1e-4f);
     engine.StepFrames(1);
     EXPECT_EQ(FakeCardState(), "Shock_Succeed");
+    EXPECT_EQ(Verdict(), LanguageSetting::GetString(CardVerdict::KeyFor(true)));
     StepUntil([&] { return !results.empty(); }, 3);
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_NEAR(resultTimes[0] - strengthPressedAt, CardGameStageManager::kAfterThrow, 0.05);
@@ -149,8 +158,10 @@ TEST_F(CardGameTest, TheThirdMissLosesWithoutAnotherSpinAndEveryThrowStartsFromT
         EXPECT_FALSE(shocks.back());
         engine.StepFrames(1);
         EXPECT_EQ(FakeCardState(), "Shock_Fail");
+        EXPECT_EQ(Verdict(), LanguageSetting::GetString(CardVerdict::KeyFor(false)));
         if (i < 2) {
             StepUntil([&] { return Stage().inRotationStage(); }, 3);
+            EXPECT_EQ(Verdict(), "") << "gone before the next throw";
             EXPECT_NEAR(Stage().playerBagTrans->transform().position().y,
                         Stage().playerBagRespawnPoint->position().y, 1e-4f);
             EXPECT_EQ(Stage().fakePlayerBagTrans->transform().position(),

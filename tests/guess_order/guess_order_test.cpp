@@ -87,7 +87,7 @@ TEST_F(GuessOrderTest, TheClockRunsOnlyWhileAnsweringAndCarriesOverToRoundTwo) {
     EXPECT_EQ(Stage().doorAnimator2->currentStateName(), GuessOrderStageManager::kDoorState);
 }
 
-TEST_F(GuessOrderTest, TheSameLampTwiceInARowRestartsItAtTheBoundary) {
+TEST_F(GuessOrderTest, TheSameLampTwiceInARowShowsTwoFlashesWithADarkGap) {
     LoadAndStart();
     PlayUpToAnswering();
     AnswerRight();
@@ -98,15 +98,18 @@ TEST_F(GuessOrderTest, TheSameLampTwiceInARowRestartsItAtTheBoundary) {
     int before = lamp->flashes();
     TapStart();
     StepUntil([&] { return lamp->flashes() == before + 1; });
-    // From the first flash's start to the second one's end the lamp never shows dark.
+    // Lit, then dark long enough to see (several frames), then lit again: two flashes, at
+    // the round's pace of one every 0.7 s.
     double firstOn = ko::Time::timeAsDouble();
-    while (ko::Time::timeAsDouble() < firstOn + 1.35) {
-        engine.StepFrames(1);
-        ASSERT_TRUE(Stage().lightObj2->activeSelf()) << ko::Time::timeAsDouble() - firstOn;
-    }
-    EXPECT_EQ(lamp->flashes(), before + 2) << "switched off and on again: a second flash";
     StepUntil([&] { return !Stage().lightObj2->activeSelf(); });
-    EXPECT_NEAR(ko::Time::timeAsDouble() - firstOn, 1.4, 0.05);
+    double darkAt = ko::Time::timeAsDouble();
+    StepUntil([&] { return Stage().lightObj2->activeSelf(); });
+    double secondOn = ko::Time::timeAsDouble();
+    EXPECT_GE(secondOn - darkAt, 0.15) << "the gap between the two flashes";
+    EXPECT_NEAR(secondOn - firstOn, 0.7, 0.05);
+    EXPECT_EQ(lamp->flashes(), before + 2);
+    StepUntil([&] { return !Stage().lightObj2->activeSelf(); });
+    EXPECT_GE(ko::Time::timeAsDouble() - secondOn, 0.4) << "the second flash is as long as the first";
 }
 
 TEST_F(GuessOrderTest, AWrongFirstTapLosesAtOnce) {

@@ -188,6 +188,7 @@ TEST_F(HudTest, CardSlidersSwingAndATapStopsThemWithTheirScore) {
         EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage);
         engine.StepFrames(2);
         TapWorld();
+        EXPECT_TRUE(hud->cardTips->text.empty()) << "no call to tap while the card is thrown";
         engine.StepSeconds(0.6f);
     }
     EXPECT_EQ(probe->strengthScores.size(), 4u);
@@ -217,8 +218,22 @@ TEST_F(HudTest, GuessOrderSlotsFillPerRoundAndTheCounterShowsRoundsDone) {
     EXPECT_EQ(hud->guessRoundText->text, "1/2");
     for (auto& slot : hud->colorImages) EXPECT_EQ(SpriteName(slot), "UITexture/Guess_Default");
     for (auto& node : hud->colorNodes) EXPECT_TRUE(Shown(node));
-    for (int i = 0; i < 7; ++i) EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, i % 3);
+    for (int i = 0; i < 4; ++i) EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, i % 3);
+    EXPECT_EQ(hud->guessRoundText->text, "1/2");
+    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 1);
+    EXPECT_EQ(hud->guessRoundText->text, "2/2") << "the last round done counts at once";
+    for (int i = 0; i < 2; ++i) EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, i % 3);
     EXPECT_EQ(hud->colorImageIndex, 5);  // no slot past the last
+}
+
+TEST_F(HudTest, GuessOrderCounterCountsARoundDoneBeforeTheNextStarts) {
+    Scene(GameMode::GuessOrder);
+    StartMatch();
+    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
+    for (int k : {2, 0}) EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, k);
+    EXPECT_EQ(hud->guessRoundText->text, "0/2");
+    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 1);
+    EXPECT_EQ(hud->guessRoundText->text, "1/2") << "waiting for round 2, one round is done";
 }
 
 TEST_F(HudTest, SecretMeterShowsTheStageProgress) {

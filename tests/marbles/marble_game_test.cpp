@@ -1,5 +1,5 @@
-// The marble toss's rules in its scene: shots, reloads, the last marble's wait, and the bot
-// from the start to the result.
+// The marble toss's rules in its scene: shots, reloads, the last marble's wait, the cup that
+// catches what stops over it, and the bot from the start to the result.
 #include "modes/marbles/marble_game_stage_manager.h"
 #include "modes/marbles/marbles_autoplay.h"
 #include "platform/physics/rigidbody.h"
@@ -44,7 +44,7 @@ TEST_F(MarbleGameTest, ASwipeDuringTheReloadDoesNothingAndCostsNoMarble) {
     EXPECT_NEAR(at.z, 0, 0.05f);
 }
 
-TEST_F(MarbleGameTest, NoReloadAfterTheSixthAndTheLossFiveSecondsLater) {
+TEST_F(MarbleGameTest, NoReloadAfterTheSixthAndTheLossOnceAllLiesStill) {
     for (int i = 0; i < MarbleGameStageManager::MaxMarbleCount; ++i) {
         StepUntil([&] { return Stage().ReadyToShoot(); }, 2);
         SoftSwipe();
@@ -55,8 +55,64 @@ TEST_F(MarbleGameTest, NoReloadAfterTheSixthAndTheLossFiveSecondsLater) {
     EXPECT_EQ(Stage().marbleCountInSlot, 0);
     StepUntil([&] { return !probe->results.empty(); }, 6);
     EXPECT_EQ(probe->results, std::vector<bool>{false});
-    EXPECT_NEAR(probe->resultTimes[0] - sixth, 5.0, 0.1);
+    // Soft shots stop short of the hole within a couple of seconds: no need to wait out 5 s.
+    EXPECT_TRUE(Stage().FieldAtRest());
+    EXPECT_LT(probe->resultTimes[0] - sixth, 4.0);
     StepUntil([] { return GameUIController::Instance->endGame; }, 2);
+}
+
+TEST_F(MarbleGameTest, TheLastMarbleStillRollingKeepsTheLossWaitingUpToFiveSeconds) {
+    for (int i = 0; i < MarbleGameStageManager::MaxMarbleCount - 1; ++i) {
+        StepUntil([&] { return Stage().ReadyToShoot(); }, 2);
+        SoftSwipe();
+    }
+    StepUntil([&] { return Stage().ReadyToShoot(); }, 2);
+    SoftSwipe();
+    double sixth = ko::Time::timeAsDouble();
+    // The last marble is kept crawling along the far border, never at rest.
+    ko::GameObject& last = *Stage().shotMarbles().back();
+    auto* body = last.GetComponent<ko::Rigidbody>();
+    while (probe->results.empty() && ko::Time::timeAsDouble() < sixth + 6) {
+        body->SetVelocity({0, 0, 0.4f * (static_cast<int>(ko::Time::timeAsDouble()) % 2 ? 1.0f : -1.0f)});
+        engine.StepFrames(1);
+    }
+    ASSERT_EQ(probe->results, std::vector<bool>{false});
+    EXPECT_NEAR(probe->resultTimes[0] - sixth, 5.0, 0.1);
+}
+
+// A marble that comes to a stop on the cup's dipping lip, or with its middle over the mouth,
+// drops in and counts; one on the flat sand beyond the lip stays where it is.
+TEST_F(MarbleGameTest, TheCupCatchesWhatLooksInsideIt) {
+    ko::Vector3 hole = Stage().centerHole->transform().position();
+    hole.y = 0;  // the sand's level (the trigger sits down in the cup)
+    struct Case {
+        float fromCentre;
+        bool caught;
+    };
+    for (Case c : {Case{0.64f, false}, Case{0.42f, true}, Case{0.25f, true}}) {
+        SCOPED_TRACE(c.fromCentre);
+        StepUntil([&] { return Stage().ReadyToShoot() || !probe->results.empty(); }, 2);
+        if (!probe->results.empty()) break;
+        float before = Stage().centerHole->marbleKeepInHoleTime;
+        Stage().ShootMarble(0.1f, 0);
+        engine.StepFrames(1);  // the shot's push is spent; then the marble is set down
+        ko::GameObject& marble = *Stage().shotMarbles().back();
+        marble.transform().SetPosition(hole + ko::Vector3{0, 0.13f, c.fromCentre});
+        auto* body = marble.GetComponent<ko::Rigidbody>();
+        body->SetVelocity(ko::Vector3::zero());
+        body->SetAngularVelocity(ko::Vector3::zero());
+        StepSeconds(1.0f);
+        ko::Vector3 at = marble.transform().position();
+        if (c.caught) {
+            EXPECT_LT(at.y, -0.05f) << "down in the cup";
+            EXPECT_GT(Stage().centerHole->marbleKeepInHoleTime, before + 0.3f);
+        } else {
+            EXPECT_NEAR(at.z - hole.z, c.fromCentre, 0.02f) << "at rest where it stopped";
+            EXPECT_EQ(Stage().centerHole->marbleKeepInHoleTime, before);
+        }
+    }
+    StepUntil([&] { return !probe->results.empty(); }, 3);
+    EXPECT_EQ(probe->results.front(), true);
 }
 
 TEST_F(MarbleGameTest, TheKeysTurnTheAimAndSpaceShoots) {

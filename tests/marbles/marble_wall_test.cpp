@@ -16,11 +16,13 @@ protected:
         engine.StepFrames(1);
         ASSERT_TRUE(Stage().enemyLogic && Stage().enemyLogic->animator);
         enemyStateAtStart = Stage().enemyLogic->animator->currentStateName();
+        hintDuringTheThrow = GameUIController::Instance->figerTips->activeSelf();
         StepUntil([] {
             return MarbleWallStageManager::instance && MarbleWallStageManager::instance->ReadyToShoot();
         });
     }
     std::string enemyStateAtStart;
+    bool hintDuringTheThrow = true;
     MarbleWallStageManager& Stage() { return *MarbleWallStageManager::instance; }
     ko::Material* LineMaterial() {
         return Stage().bestLine->GetComponent<ko::MeshRenderer>()->material.get();
@@ -35,6 +37,9 @@ TEST_F(MarbleWallTest, TheEnemyThrowsFirstAndItsMarbleLiesDownTheLaneUnderItsLin
     EXPECT_TRUE(Stage().bestLine->activeSelf());
     EXPECT_NEAR(Stage().bestLine->transform().position().x, enemy.x, 0.3f);
     EXPECT_EQ(LineMaterial(), Stage().bestLineMats[0].get());
+    // "Swipe to shoot" waits for the first marble at the line.
+    EXPECT_FALSE(hintDuringTheThrow);
+    EXPECT_TRUE(GameUIController::Instance->figerTips->activeSelf());
 }
 
 TEST_F(MarbleWallTest, ASwipeDuringTheCheckCostsNothingAndAShortMarbleReloads) {
