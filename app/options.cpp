@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/localization/localize.h"
+#include "core/localize.h"
 
 #ifndef KNOCKOUT_VERSION
 #define KNOCKOUT_VERSION "dev"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/game_mode.h"
-#include "core/localization/localize.h"
+#include "core/localize.h"
 
 class UserDataController {
 public:

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/localization/localize.h"
+#include "core/localize.h"
 #include "core/mode_table.h"
 #include "core/user_data_controller.h"
 #include "platform/engine/log.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One button of the language picker: shows a mark while its language is the chosen one and
 // switches the game to it when pressed.
-#include "core/localization/localize.h"
+#include "core/localize.h"
 #include "platform/engine/object.h"
 
 namespace ko {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/game_mode.h"
-#include "core/localization/localize.h"
+#include "core/localize.h"
 #include "platform/ui/button.h"
 
 namespace home_driver {

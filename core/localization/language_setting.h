@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/localization/localize.h"
+#include "core/localize.h"
 
 class LabelLocal;
 

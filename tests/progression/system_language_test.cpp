@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localization/localize.h"
+#include "core/localize.h"
 #include "tests/store/test_support.h"
 
 namespace {

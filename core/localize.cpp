@@ -1,4 +1,4 @@
-#include "core/localization/localize.h"
+#include "core/localize.h"
 
 #include <array>
 #include <cstddef>

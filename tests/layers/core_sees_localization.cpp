@@ -1,0 +1,2 @@
+// A probe of tests/layers/CMakeLists.txt: compiled with one library's include path, it must fail.
+#include "core/localization/language_setting.h"
