@@ -6,16 +6,11 @@
 #include <utility>
 
 #include "core/event_center.h"
-#include "core/localization/label_local.h"
 #include "core/localization/language_setting.h"
 #include "core/mode_table.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween_system.h"
-#include "platform/ui/button.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_sprites.h"
-#include "platform/ui/ui_system.h"
 #include "progression/main_ui_controller.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -24,7 +19,6 @@ using Pellion::Game::Common::EventCenter;
 namespace {
 
 constexpr int kShowcaseSortingOrder = 10;
-constexpr int kHiddenSortingOrder = -1;
 constexpr float kFlipSeconds = 0.2f;
 
 void SetActive(const ko::Ref<ko::GameObject>& node, bool active) {
@@ -35,82 +29,6 @@ void SetText(const ko::Ref<ko::Text>& text, std::string value) {
     if (text) text->text = std::move(value);
 }
 
-// --- the built-in object ---------------------------------------------------------------
-
-const ko::Color kLevelButtonColor{0.16f, 0.72f, 0.42f, 1.0f};
-
-struct Box {
-    ko::Vector2 anchorMin, anchorMax, pivot, position, size;
-};
-
-ko::GameObject& Widget(const char* name, ko::Transform& parent, const Box& box) {
-    ko::GameObject& obj = ko::GameObject::Create(name, &parent);
-    auto& rect = obj.AddComponent<ko::RectTransform>();
-    rect.anchorMin = box.anchorMin;
-    rect.anchorMax = box.anchorMax;
-    rect.pivot = box.pivot;
-    rect.anchoredPosition = box.position;
-    rect.sizeDelta = box.size;
-    return obj;
-}
-
-Box Centered(ko::Vector2 position, ko::Vector2 size) {
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
-}
-
-ko::Image& Panel(ko::GameObject& obj, const ko::SpritePtr& sprite, ko::Color color) {
-    auto& image = obj.AddComponent<ko::Image>();
-    image.sprite = sprite;
-    image.type = ko::ImageType::Sliced;
-    image.color = color;
-    return image;
-}
-
-ko::Text& Label(ko::GameObject& obj, int fontSize, ko::TextAnchor alignment, bool bold = false) {
-    auto& text = obj.AddComponent<ko::Text>();
-    text.fontSize = fontSize;
-    text.alignment = alignment;
-    text.bold = bold;
-    text.outline = true;
-    return text;
-}
-
-ko::Text& LocalLabel(ko::GameObject& obj, const char* key, int fontSize, ko::TextAnchor alignment) {
-    ko::Text& text = Label(obj, fontSize, alignment, true);
-    auto& local = obj.AddComponent<LabelLocal>();
-    local.key = key;
-    local.label = &text;
-    return text;
-}
-
-ko::Button& LevelButton(const char* name, ko::Transform& parent, const ko::SpritePtr& sprite,
-                        const char* key) {
-    ko::GameObject& obj = Widget(name, parent, Centered({0, -640}, {640, 150}));
-    Panel(obj, sprite, kLevelButtonColor);
-    auto& button = obj.AddComponent<ko::Button>();
-    ko::GameObject& caption = Widget("Label", obj.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
-    LocalLabel(caption, key, 60, ko::TextAnchor::MiddleCenter).raycastTarget = false;
-    return button;
-}
-
-// The showcase offers the reveal first and the start of the level once the logos turned.
-class ShowcaseButtons : public ko::Component {
-public:
-    ko::Ref<ko::GameObject> reveal;
-    ko::Ref<ko::GameObject> start;
-    ko::Ref<ko::GameObject> faceDown;  // the cards shown until the reveal
-    void OnEnable() override {
-        SetActive(reveal, true);
-        SetActive(start, false);
-        SetActive(faceDown, true);
-    }
-    void Revealed() {
-        SetActive(reveal, false);
-        SetActive(start, true);
-        SetActive(faceDown, false);
-    }
-};
-
 }  // namespace
 
 // --- season flow ---------------------------------------------------------------------------
@@ -120,7 +38,8 @@ void SeasonModeDirector::EnterSeasonMode() {
     if (ko::Resources::Template(kTemplatePath)) {
         ko::Resources::Instantiate(kTemplatePath);
     } else {
-        CreateDefaultObject(nullptr);
+        // Without its screens (content registers them) the season still plays.
+        ko::GameObject::Create("SeasonModeDirector").AddComponent<SeasonModeDirector>();
     }
 }
 
@@ -273,118 +192,4 @@ void SeasonModeDirector::ShowNewSeasonModes() {
                 ko::tween::Scale(logo->transform(), {1, scale.y, scale.z}, kFlipSeconds);
             });
     }
-}
-
-// --- the built-in object ---------------------------------------------------------------
-
-ko::GameObject& SeasonModeDirector::CreateDefaultObject(ko::Transform* parent) {
-    ko::GameObject& root = ko::GameObject::Create("SeasonModeDirector", parent);
-    root.SetActive(false);  // the director wakes once its screens are in place
-    const ko::SpritePtr& rounded = ko::Engine::Current().GetSystem<ko::UiSystem>().roundedRectSprite();
-    const ko::SpritePtr& circle = ko::Engine::Current().GetSystem<ko::UiSystem>().circleSprite();
-
-    ko::GameObject& canvasObj = ko::GameObject::Create("ModeCanvas", &root.transform());
-    auto& canvas = canvasObj.AddComponent<ko::Canvas>();
-    canvas.sortingOrder = kHiddenSortingOrder;
-    ko::Transform& screen = canvasObj.transform();
-
-    // The season bar sits top left, where the rank rows would be outside season mode.
-    const Box barBox{{0, 1}, {0, 1}, {0, 1}, {48, -48}, {480, 200}};
-    ko::GameObject& mask = Widget("BgMask", screen, barBox);
-    Panel(mask, rounded, ko::kPanelColor);
-
-    ko::GameObject& bar = Widget("SeasonBar", screen, barBox);
-    ko::Text& barTitle =
-        Label(Widget("Title", bar.transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -12}, {-40, 60}}), 44,
-              ko::TextAnchor::MiddleLeft, true);
-    std::vector<ko::Ref<ko::Image>> markers;
-    for (int i = 0; i < 6; ++i) {
-        ko::GameObject& marker = Widget("Level", bar.transform(),
-                                        {{0, 1}, {0, 1}, {0.5f, 0.5f}, {46.0f + 78.0f * i, -104}, {46, 46}});
-        auto& image = marker.AddComponent<ko::Image>();
-        image.sprite = circle;
-        markers.emplace_back(&image);
-    }
-    LocalLabel(Widget("AliveLabel", bar.transform(), {{0, 0}, {0, 0}, {0, 0}, {20, 14}, {220, 48}}),
-               "Season_AliveLabel", 38, ko::TextAnchor::MiddleRight);
-    ko::Text& alive = Label(Widget("Alive", bar.transform(), {{0, 0}, {0, 0}, {0, 0}, {240, 14}, {220, 48}}),
-                            38, ko::TextAnchor::MiddleLeft, true);
-
-    ko::GameObject& showcase = Widget("NewSeasonShowcase", screen, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
-    Panel(showcase, nullptr, {0.04f, 0.05f, 0.08f, 1.0f});  // nothing of the match or home behind shows
-    LocalLabel(Widget("Heading", showcase.transform(), Centered({0, 600}, {960, 90})), "Season_NewSeason", 56,
-               ko::TextAnchor::MiddleCenter);
-    ko::Text& showcaseTitle = Label(Widget("Title", showcase.transform(), Centered({0, 470}, {960, 150})),
-                                    110, ko::TextAnchor::MiddleCenter, true);
-    // Six cards, two rows of three: the level's number, its game's picture and name. Until
-    // the reveal, six face-down cards with the question picture stand in their place.
-    ko::SpritePtr question = ko::Resources::Load<ko::Sprite>("Texture/Mode/Mode_Random");
-    auto cards = [&](const char* group, bool faceDown, std::vector<ko::Ref<ko::Image>>* logoImages,
-                     std::vector<ko::Ref<ko::Text>>* names) -> ko::GameObject& {
-        ko::GameObject& node = Widget(group, showcase.transform(), Centered({0, 20}, {960, 800}));
-        for (int i = 0; i < 6; ++i) {
-            float x = static_cast<float>(i % 3 - 1) * 310;
-            float y = 190.0f - static_cast<float>(i / 3) * 390;
-            ko::GameObject& card = Widget("ModeCard", node.transform(), Centered({x, y}, {290, 370}));
-            Panel(card, rounded, {1, 1, 1, 0.12f});
-            ko::GameObject& logo = Widget("ModeLogo", card.transform(), Centered({0, 40}, {250, 250}));
-            ko::Image& picture = Panel(logo, rounded, ko::Color::white());
-            picture.type = ko::ImageType::Simple;
-            if (faceDown && question) picture.sprite = question;
-            if (logoImages) logoImages->emplace_back(&picture);
-            ko::GameObject& badge =
-                Widget("Level", card.transform(), {{0, 1}, {0, 1}, {0.5f, 0.5f}, {26, -26}, {64, 64}});
-            Panel(badge, circle, {1.0f, 0.82f, 0.25f, 1});
-            ko::Text& number =
-                Label(Widget("Number", badge.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}), 40,
-                      ko::TextAnchor::MiddleCenter, true);
-            number.outline = false;
-            number.color = {0.11f, 0.11f, 0.14f, 1};
-            number.text = std::to_string(i + 1);
-            ko::Text& name =
-                Label(Widget("Name", card.transform(), {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-20, 96}}), 32,
-                      ko::TextAnchor::MiddleCenter, true);
-            name.wrap = true;
-            if (faceDown) name.text = "?";
-            if (names) names->emplace_back(&name);
-        }
-        return node;
-    };
-    ko::GameObject& faceDown = cards("FaceDownCards", true, nullptr, nullptr);
-    std::vector<ko::Ref<ko::Image>> logoImages;
-    std::vector<ko::Ref<ko::Text>> names;
-    ko::GameObject& logos = cards("ModeLogos", false, &logoImages, &names);
-    ko::Button& reveal = LevelButton("RevealButton", showcase.transform(), rounded, "Season_Reveal");
-    ko::Button& start = LevelButton("StartButton", showcase.transform(), rounded, "Season_Start");
-    auto& buttons = showcase.AddComponent<ShowcaseButtons>();
-    buttons.reveal = &reveal.gameObject();
-    buttons.start = &start.gameObject();
-    buttons.faceDown = &faceDown;
-
-    auto& director = root.AddComponent<SeasonModeDirector>();
-    director.modeCanvas = &canvas;
-    director.newSeasonShowcaseUINode = &showcase;
-    director.seasonInfoHudUINode = &bar;
-    director.lvImgs = std::move(markers);
-    director.seasonTxtInGame = &barTitle;
-    director.seasonTxtInShowcase = &showcaseTitle;
-    director.aliveTxt = &alive;
-    director.ModeLogoImgs = std::move(logoImages);
-    director.modeNameTxts = std::move(names);
-    director.modeLogosNode = &logos;
-    director.bgMask = &mask;
-
-    ko::Ref<SeasonModeDirector> self(&director);
-    ko::Ref<ShowcaseButtons> binding(&buttons);
-    reveal.onClick.Connect([self, binding] {
-        if (!self || !binding) return;
-        self->ShowNewSeasonModes();
-        binding->Revealed();
-    });
-    start.onClick.Connect([self] {
-        if (self) self->EnterCurrentLevel();
-    });
-
-    root.SetActive(true);
-    return root;
 }

@@ -16,6 +16,8 @@ class SeasonModeDirector : public ko::Component {
 public:
     static inline SeasonModeDirector* Instance = nullptr;
     static constexpr const char* kTemplatePath = "Prefab/Mode/ModeSeason/SeasonModeDirector";
+    // The drawing order of the season's canvas while the showcase is hidden.
+    static constexpr int kHiddenSortingOrder = -1;
 
     SeasonInfo seasonInfo;
 
@@ -33,8 +35,8 @@ public:
     ko::Ref<ko::GameObject> bgMask;  // shown while the showcase is hidden
 
     static bool IsSeasonMode() { return Instance != nullptr; }
-    // Creates the director from its object template (the built-in one when content registers
-    // none); nothing when one exists.
+    // Creates the director from its object template (one without screens when content
+    // registers none); nothing when one exists.
     static void EnterSeasonMode();
     void ExitSeasonMode();
     // Starts the current level's scene. A level whose mode has no scene ends season mode
@@ -49,8 +51,6 @@ public:
     static std::string SceneNameOf(GameMode mode);
     // The game the player meets at `level` of the loaded season.
     GameMode PlayedModeAt(int level) const;
-    // The built-in director with its canvas, showcase and season bar.
-    static ko::GameObject& CreateDefaultObject(ko::Transform* parent);
 
     void Awake() override;
     void OnDestroy() override;

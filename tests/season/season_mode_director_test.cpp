@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "content/shell/season_screens.h"
 #include "core/event_center.h"
 #include "core/localization/language_setting.h"
 #include "core/user_data_controller.h"
@@ -24,7 +25,7 @@ const char* const kLevelScenes[] = {"Mode1_CandyChllenge", "Mode2_CrossRoad",  "
                                     "Mode10_BossFight"};
 
 // A headless engine on a portrait screen, the English texts, a fresh store, small level
-// scenes that note when they load, and the mode pictures.
+// scenes that note when they load, the mode pictures and the director's screens.
 class SeasonTest : public ::testing::Test {
 protected:
     SeasonTest() {
@@ -44,6 +45,8 @@ protected:
         }
         Picture("Texture/Mode/Mode_Random");
         for (int mode = 1; mode <= 10; ++mode) Picture("Texture/Mode/Mode_" + std::to_string(mode));
+        ko::Resources::RegisterTemplate(SeasonModeDirector::kTemplatePath,
+                                        shell_content::BuildSeasonDirector);
     }
     ~SeasonTest() override {
         engine.reset();  // the director removes its listeners as it goes
