@@ -1,6 +1,6 @@
 #include "modes/marble_wall/marble_tags.h"
 
-#include "modes/marbles/marble_roll.h"
+#include "modes/marble_kit/marble_roll.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tweens.h"
 

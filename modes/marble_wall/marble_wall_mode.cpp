@@ -1,8 +1,8 @@
 // The marble wall's entry in the table of modes: its scene and templates, its bot.
 #include "core/mode_table.h"
+#include "modes/marble_kit/marbles_autoplay.h"
 #include "modes/marble_wall/marble_wall_content.h"
 #include "modes/marble_wall/marble_wall_stage_manager.h"
-#include "modes/marbles/marbles_autoplay.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // and the simulated participant's, which the mode never creates.
 #include <string>
 
-#include "modes/marbles/marble_shooter_logic.h"
+#include "modes/marble_kit/marble_shooter_logic.h"
 #include "modes/stage_framework/cc_fake_player_logic.h"
 
 class MarbleWallPlayerLogic : public MarbleShooterLogic {

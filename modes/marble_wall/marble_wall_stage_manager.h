@@ -6,8 +6,8 @@
 // 5 s later, the match is lost; a win in between cancels that.
 #include <vector>
 
+#include "modes/marble_kit/marble_stage_base.h"
 #include "modes/marble_wall/marble_wall_player_logic.h"
-#include "modes/marbles/marble_stage_base.h"
 #include "platform/render/material.h"
 
 class MarbleWallStageManager : public MarbleStageBase {

@@ -1,7 +1,7 @@
 #include "modes/marbles/hole_flourish.h"
 
+#include "modes/marble_kit/marble_props.h"
 #include "modes/marbles/center_hole_logic.h"
-#include "modes/marbles/marble_props.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/engine/resources.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "core/localization/language_setting.h"
-#include "modes/marbles/marble_props.h"
+#include "modes/marble_kit/marble_props.h"
 #include "platform/engine/format.h"
 #include "platform/tween/tweens.h"
 

@@ -2,8 +2,8 @@
 // The hole's count on screen: how long marbles have lain in the hole of the 2 s that win,
 // as a line and a bar that fills. It comes up with the first marble at the line, pops each
 // time a marble drops in and turns gold when the hole has held it long enough.
+#include "modes/marble_kit/marble_stage_base.h"
 #include "modes/marbles/center_hole_logic.h"
-#include "modes/marbles/marble_stage_base.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"

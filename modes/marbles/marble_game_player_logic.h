@@ -3,7 +3,7 @@
 // the marble toss's stage) and the simulated participant's, which the mode never creates.
 #include <string>
 
-#include "modes/marbles/marble_shooter_logic.h"
+#include "modes/marble_kit/marble_shooter_logic.h"
 #include "modes/stage_framework/cc_fake_player_logic.h"
 
 class MarbleGamePlayerLogic : public MarbleShooterLogic {

@@ -4,9 +4,9 @@
 // has gone and no win has come 5 s later, or sooner once every marble lies still outside
 // the hole, the match is lost. The simulator's time-out
 // changes nothing here: the player shoots on until one of the two decides.
+#include "modes/marble_kit/marble_stage_base.h"
 #include "modes/marbles/center_hole_logic.h"
 #include "modes/marbles/marble_game_player_logic.h"
-#include "modes/marbles/marble_stage_base.h"
 
 class MarbleGameStageManager : public MarbleStageBase {
 public:

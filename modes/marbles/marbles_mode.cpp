@@ -1,7 +1,7 @@
 // The marble toss's entry in the table of modes: its scene and templates, its bot.
 #include "core/mode_table.h"
+#include "modes/marble_kit/marbles_autoplay.h"
 #include "modes/marbles/marble_game_stage_manager.h"
-#include "modes/marbles/marbles_autoplay.h"
 #include "modes/marbles/marbles_content.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // shooting line, and low wooden borders the marbles bounce off.
 #include <cmath>
 
+#include "modes/marble_kit/marble_props.h"
 #include "modes/marbles/center_hole_logic.h"
 #include "modes/marbles/hole_flourish.h"
-#include "modes/marbles/marble_props.h"
 #include "modes/marbles/marbles_content.h"
 #include "modes/marbles/marbles_yard.h"
 #include "platform/physics/collider.h"

@@ -1,7 +1,7 @@
 // The marble toss's rules in its scene: shots, reloads, the last marble's wait, the cup that
 // catches what stops over it, and the bot from the start to the result.
+#include "modes/marble_kit/marbles_autoplay.h"
 #include "modes/marbles/marble_game_stage_manager.h"
-#include "modes/marbles/marbles_autoplay.h"
 #include "platform/physics/rigidbody.h"
 #include "tests/marbles/marbles_fixture.h"
 

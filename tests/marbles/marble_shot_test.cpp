@@ -1,7 +1,7 @@
 // The swipe-to-shot mapping both marble modes share.
 #include <gtest/gtest.h>
 
-#include "modes/marbles/marble_shot.h"
+#include "modes/marble_kit/marble_shot.h"
 
 namespace {
 

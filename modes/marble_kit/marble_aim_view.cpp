@@ -1,6 +1,6 @@
-#include "modes/marbles/marble_aim_view.h"
+#include "modes/marble_kit/marble_aim_view.h"
 
-#include "modes/marbles/marble_shot.h"
+#include "modes/marble_kit/marble_shot.h"
 #include "platform/engine/time.h"
 #include "platform/input/input_system.h"
 

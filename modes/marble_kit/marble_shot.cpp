@@ -1,4 +1,4 @@
-#include "modes/marbles/marble_shot.h"
+#include "modes/marble_kit/marble_shot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "modes/marbles/marble_props.h"
+#include "modes/marble_kit/marble_props.h"
 
 #include <cmath>
 
-#include "modes/marbles/marble_roll.h"
-#include "modes/marbles/marble_stage_base.h"
+#include "modes/marble_kit/marble_roll.h"
+#include "modes/marble_kit/marble_stage_base.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/anim/humanoid_motions.h"
 #include "platform/anim/humanoid_rig.h"

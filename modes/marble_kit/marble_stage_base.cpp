@@ -1,10 +1,10 @@
-#include "modes/marbles/marble_stage_base.h"
+#include "modes/marble_kit/marble_stage_base.h"
 
 #include "core/event_center.h"
 #include "core/localization/language_setting.h"
 #include "match/chat_message_args.h"
 #include "match/fake_player_manager.h"
-#include "modes/marbles/marble_roll.h"
+#include "modes/marble_kit/marble_roll.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/engine/format.h"

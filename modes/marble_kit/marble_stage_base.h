@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/camera_motion_controller.h"
-#include "modes/marbles/marble_shooter_logic.h"
+#include "modes/marble_kit/marble_shooter_logic.h"
 #include "modes/stage_framework/cc_stage_manager.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/routine.h"

@@ -4,7 +4,7 @@
 // the power. It follows the same swipe-to-shot mapping the shot itself uses.
 //
 // On a keyboard the arrow keys (or WASD) turn and stretch the same arrow and Space shoots it.
-#include "modes/marbles/marble_stage_base.h"
+#include "modes/marble_kit/marble_stage_base.h"
 #include "platform/engine/engine.h"
 #include "platform/render/line_renderer.h"
 

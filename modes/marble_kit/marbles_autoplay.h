@@ -10,7 +10,7 @@
 // marble, beside it rather than on it.
 #include <optional>
 
-#include "modes/marbles/marble_stage_base.h"
+#include "modes/marble_kit/marble_stage_base.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/random.h"
 

@@ -1,4 +1,4 @@
-#include "modes/marbles/marble_roll.h"
+#include "modes/marble_kit/marble_roll.h"
 
 #include "platform/audio/generated_sounds.h"
 #include "platform/engine/resources.h"

@@ -1,10 +1,10 @@
-#include "modes/marbles/marbles_autoplay.h"
+#include "modes/marble_kit/marbles_autoplay.h"
 
 #include <cmath>
 
 #include "match/fake_player_manager.h"
-#include "modes/marbles/marble_roll.h"
-#include "modes/marbles/marble_shot.h"
+#include "modes/marble_kit/marble_roll.h"
+#include "modes/marble_kit/marble_shot.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/rigidbody.h"
 

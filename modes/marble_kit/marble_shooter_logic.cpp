@@ -1,6 +1,6 @@
-#include "modes/marbles/marble_shooter_logic.h"
+#include "modes/marble_kit/marble_shooter_logic.h"
 
-#include "modes/marbles/marble_shot.h"
+#include "modes/marble_kit/marble_shot.h"
 #include "platform/input/input_system.h"
 
 void MarbleShooterLogic::HideModel() {
