@@ -7,6 +7,7 @@
 #include "content/sandbox/sandbox_hud.h"
 #include "content/sandbox/sandbox_wanderer.h"
 #include "content/sandbox/tracer_flash.h"
+#include "content/scene_look.h"
 #include "platform/anim/humanoid_motions.h"
 #include "platform/anim/humanoid_rig.h"
 #include "platform/audio/audio_source.h"
@@ -18,7 +19,6 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
-#include "platform/render/render_settings.h"
 
 namespace sandbox {
 
@@ -67,12 +67,8 @@ AudioClipPtr ShatterSound() {
 }
 
 void BuildLook() {
-    RenderSettings& look = RenderSettings::Current();
-    look.skyTop = Color::Hex(0x5AA2F0);
-    look.skyHorizon = Color::Hex(0xDCEBFF);
-    look.fogColor = look.skyHorizon;
-    look.fogStart = 45;
-    look.fogEnd = 150;
+    ApplySceneLook(
+        {.skyTop = Color::Hex(0x5AA2F0), .skyHorizon = Color::Hex(0xDCEBFF), .fogStart = 45, .fogEnd = 150});
 
     GameObject& cameraObj = GameObject::Create("Main Camera");
     cameraObj.tag = "MainCamera";

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "content/scene_look.h"
 #include "content/shell/home_parts.h"
 #include "platform/anim/humanoid_motions.h"
 #include "platform/anim/humanoid_rig.h"
@@ -10,7 +11,6 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
-#include "platform/render/render_settings.h"
 
 namespace shell_content::home {
 
@@ -40,15 +40,13 @@ ko::GameObject& Solid(const char* name, ko::MeshPtr mesh, ko::Color color, ko::V
 }
 
 void Sky() {
-    ko::RenderSettings& look = ko::RenderSettings::Current();
-    look.skyTop = ko::Color::Hex(0x4DA8FF);
-    look.skyHorizon = ko::Color::Hex(0xCDEBFF);
-    look.skyGround = ko::Color::Hex(0xA9D8C8);
-    look.fogColor = look.skyHorizon;
-    look.fogStart = 25;
-    look.fogEnd = 90;
-    look.ambientSky = ko::Color::Hex(0x9AA8C4);
-    look.ambientGround = ko::Color::Hex(0x6E6A66);
+    ApplySceneLook({.skyTop = ko::Color::Hex(0x4DA8FF),
+                    .skyHorizon = ko::Color::Hex(0xCDEBFF),
+                    .skyGround = ko::Color::Hex(0xA9D8C8),
+                    .fogStart = 25,
+                    .fogEnd = 90,
+                    .ambientSky = ko::Color::Hex(0x9AA8C4),
+                    .ambientGround = ko::Color::Hex(0x6E6A66)});
 }
 
 void CameraAndLight() {

@@ -1,24 +1,21 @@
 #include "modes/boss_fight/boss_fight_content.h"
 
 #include "content/hud/hud_content.h"
+#include "content/scene_look.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
 #include "modes/boss_fight/boss_fight_parts.h"
 #include "platform/engine/scene.h"
-#include "platform/render/render_settings.h"
 #include "ui/player_hud.h"
 
 namespace {
 
 void BuildScene() {
     using namespace boss_fight_content;
-    ko::RenderSettings& look = ko::RenderSettings::Current();
-    look = ko::RenderSettings{};
-    look.skyTop = ko::Color::Hex(0xFF9F6B);
-    look.skyHorizon = ko::Color::Hex(0xFFF0C8);
-    look.fogColor = look.skyHorizon;
-    look.fogStart = 35;
-    look.fogEnd = 110;
+    ApplySceneLook({.skyTop = ko::Color::Hex(0xFF9F6B),
+                    .skyHorizon = ko::Color::Hex(0xFFF0C8),
+                    .fogStart = 35,
+                    .fogEnd = 110});
 
     auto& simulator = ko::GameObject::Create("FakePlayerManager").AddComponent<FakePlayerManager>();
     simulator.mode = GameMode::BossFight;

@@ -2,6 +2,7 @@
 #include "modes/candy/candy_content.h"
 
 #include "content/hud/hud_content.h"
+#include "content/scene_look.h"
 #include "core/camera_motion_controller.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
@@ -15,30 +16,24 @@
 #include "modes/candy/table_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
-#include "platform/render/light.h"
-#include "platform/render/render_settings.h"
 
 namespace candy_content {
 
 namespace {
 
 void SetTheLook() {
-    ko::RenderSettings& look = ko::RenderSettings::Current();
-    look = ko::RenderSettings{};
-    look.skyTop = ko::Color::Hex(0x2A1D33);
-    look.skyHorizon = ko::Color::Hex(0x5A3B52);
-    look.skyGround = ko::Color::Hex(0x2A1D33);
-    look.fogColor = look.skyHorizon;
-    look.fogStart = 6;
-    look.fogEnd = 16;
-    look.ambientSky = ko::Color(0.62f, 0.58f, 0.6f);
-    look.ambientGround = ko::Color(0.35f, 0.3f, 0.3f);
-
-    ko::GameObject& sun = ko::GameObject::Create("Lamp");
-    sun.transform().SetEulerAngles({62, 25, 0});  // a warm lamp above the player's left shoulder
-    auto& light = sun.AddComponent<ko::Light>();
-    light.color = ko::Color(1.0f, 0.93f, 0.82f);
-    light.intensity = 0.8f;
+    ApplySceneLook({.skyTop = ko::Color::Hex(0x2A1D33),
+                    .skyHorizon = ko::Color::Hex(0x5A3B52),
+                    .skyGround = ko::Color::Hex(0x2A1D33),
+                    .fogStart = 6,
+                    .fogEnd = 16,
+                    .ambientSky = ko::Color(0.62f, 0.58f, 0.6f),
+                    .ambientGround = ko::Color(0.35f, 0.3f, 0.3f),
+                    // a warm lamp above the player's left shoulder
+                    .sun = SceneSun{.name = "Lamp",
+                                    .eulerAngles = {62, 25, 0},
+                                    .color = ko::Color(1.0f, 0.93f, 0.82f),
+                                    .intensity = 0.8f}});
 }
 
 ko::GameObject& BuildCamera(ko::GameObject& target, const Room& room) {

@@ -7,6 +7,7 @@
 
 #include "content/hud/hud_content.h"
 #include "content/hud/hud_widgets.h"
+#include "content/scene_look.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
 #include "modes/card_game/card_game_stage_manager.h"
@@ -19,11 +20,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
-#include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_burst.h"
 #include "platform/render/primitives.h"
-#include "platform/render/render_settings.h"
 #include "platform/ui/canvas.h"
 #include "ui/player_hud.h"
 
@@ -92,16 +91,11 @@ void CardModel(ko::Transform& model, ko::Color color, const std::string& name) {
 }
 
 void SetTheLook() {
-    ko::RenderSettings& look = ko::RenderSettings::Current();
-    look = ko::RenderSettings{};
-    look.skyTop = ko::Color::Hex(0x3B5B7A);
-    look.skyHorizon = ko::Color::Hex(0xF6D7B0);
-    look.fogColor = look.skyHorizon;
-    look.fogStart = 14;
-    look.fogEnd = 40;
-    ko::GameObject& sun = ko::GameObject::Create("Lamp");
-    sun.transform().SetEulerAngles({58, 30, 0});
-    sun.AddComponent<ko::Light>().intensity = 0.95f;
+    ApplySceneLook({.skyTop = ko::Color::Hex(0x3B5B7A),
+                    .skyHorizon = ko::Color::Hex(0xF6D7B0),
+                    .fogStart = 14,
+                    .fogEnd = 40,
+                    .sun = SceneSun{.name = "Lamp", .eulerAngles = {58, 30, 0}, .intensity = 0.95f}});
 }
 
 void BuildRoom() {

@@ -2,6 +2,7 @@
 #include "modes/glass_bridge/glass_bridge_content.h"
 
 #include "content/hud/hud_content.h"
+#include "content/scene_look.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
 #include "modes/glass_bridge/bridge_item.h"
@@ -12,8 +13,6 @@
 #include "modes/glass_bridge/name_bar_layout.h"
 #include "modes/glass_bridge/scene_template_claim.h"
 #include "platform/render/camera.h"
-#include "platform/render/light.h"
-#include "platform/render/render_settings.h"
 #include "platform/ui/rect_transform.h"
 
 namespace glass_bridge_content {
@@ -21,20 +20,15 @@ namespace glass_bridge_content {
 namespace {
 
 void SetTheLook() {
-    ko::RenderSettings& look = ko::RenderSettings::Current();
-    look = ko::RenderSettings{};
-    look.skyTop = kSkyTop;
-    look.skyHorizon = kSkyHorizon;
-    look.skyGround = ko::Color::Hex(0x0A1A33);
-    look.fogColor = kSkyHorizon;
-    look.fogStart = 28;
-    look.fogEnd = 120;
-    look.ambientSky = ko::Color(0.45f, 0.52f, 0.72f);
-    look.ambientGround = ko::Color(0.2f, 0.24f, 0.34f);
-
-    ko::GameObject& moon = ko::GameObject::Create("Moon");
-    moon.transform().SetEulerAngles({50, 25, 0});  // from behind the crowd's left shoulders
-    moon.AddComponent<ko::Light>();
+    ApplySceneLook({.skyTop = kSkyTop,
+                    .skyHorizon = kSkyHorizon,
+                    .skyGround = ko::Color::Hex(0x0A1A33),
+                    .fogStart = 28,
+                    .fogEnd = 120,
+                    .ambientSky = ko::Color(0.45f, 0.52f, 0.72f),
+                    .ambientGround = ko::Color(0.2f, 0.24f, 0.34f),
+                    // from behind the crowd's left shoulders
+                    .sun = SceneSun{.name = "Moon", .eulerAngles = {50, 25, 0}}});
 }
 
 // The chat feed keeps to a short strip over the banner, so the jump buttons sit above it

@@ -3,6 +3,7 @@
 
 #include "content/hud/hud_content.h"
 #include "content/hud/hud_parts.h"
+#include "content/scene_look.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
 #include "modes/guess_order/guess_order_parts.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/scene.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
-#include "platform/render/render_settings.h"
 #include "ui/player_hud.h"
 
 namespace guess_order_content {
@@ -26,16 +26,14 @@ ko::Transform& Viewpoint(const std::string& name, ko::Vector3 at, ko::Vector3 lo
 }
 
 void SetTheLook() {
-    ko::RenderSettings& look = ko::RenderSettings::Current();
-    look = ko::RenderSettings{};
-    look.ambientSky = ko::Color::Hex(0x4A4470);
-    look.ambientGround = ko::Color::Hex(0x221E38);
-    look.skyTop = ko::Color::Hex(0x0E0C1C);
-    look.skyHorizon = ko::Color::Hex(0x1E1A33);
-    look.skyGround = ko::Color::Hex(0x141226);
-    look.fogColor = ko::Color::Hex(0x141226);
-    look.fogStart = 18;
-    look.fogEnd = 60;
+    ApplySceneLook({.skyTop = ko::Color::Hex(0x0E0C1C),
+                    .skyHorizon = ko::Color::Hex(0x1E1A33),
+                    .skyGround = ko::Color::Hex(0x141226),
+                    .fogColor = ko::Color::Hex(0x141226),
+                    .fogStart = 18,
+                    .fogEnd = 60,
+                    .ambientSky = ko::Color::Hex(0x4A4470),
+                    .ambientGround = ko::Color::Hex(0x221E38)});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/scene_look.h"
 #include "modes/marble_kit/marble_roll.h"
 #include "modes/marble_kit/marble_stage_base.h"
 #include "platform/anim/animator_controller.h"
@@ -11,11 +12,9 @@
 #include "platform/engine/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_burst.h"
 #include "platform/render/primitives.h"
-#include "platform/render/render_settings.h"
 #include "platform/render/texture.h"
 
 namespace marble_props {
@@ -202,16 +201,11 @@ ko::Transform& ViewpointLooking(const std::string& name, ko::Vector3 at, ko::Vec
 }
 
 void SetTheLook() {
-    ko::RenderSettings& look = ko::RenderSettings::Current();
-    look = ko::RenderSettings{};
-    look.skyTop = ko::Color::Hex(0x6FB7F2);
-    look.skyHorizon = ko::Color::Hex(0xFFEBD2);
-    look.fogColor = look.skyHorizon;
-    look.fogStart = 25;
-    look.fogEnd = 90;
-    ko::GameObject& sun = ko::GameObject::Create("Sun");
-    sun.transform().SetEulerAngles({50, 60, 0});
-    sun.AddComponent<ko::Light>().intensity = 0.9f;
+    ApplySceneLook({.skyTop = ko::Color::Hex(0x6FB7F2),
+                    .skyHorizon = ko::Color::Hex(0xFFEBD2),
+                    .fogStart = 25,
+                    .fogEnd = 90,
+                    .sun = SceneSun{.eulerAngles = {50, 60, 0}, .intensity = 0.9f}});
 }
 
 void PlantSurroundings(float minX, float maxX, float halfZ, float groundY) {

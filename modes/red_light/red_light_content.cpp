@@ -5,31 +5,25 @@
 #include "core/mode_table.h"
 
 #include "content/hud/hud_content.h"
+#include "content/scene_look.h"
 #include "match/fake_player_manager.h"
 #include "modes/red_light/cross_road_camera.h"
 #include "modes/red_light/cross_road_stage_manager.h"
 #include "modes/red_light/red_light_parts.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/render/camera.h"
-#include "platform/render/light.h"
-#include "platform/render/render_settings.h"
 
 namespace red_light_content {
 
 namespace {
 
 void SetTheLook() {
-    ko::RenderSettings& look = ko::RenderSettings::Current();
-    look = ko::RenderSettings{};
-    look.skyTop = ko::Color::Hex(0x5FA8F5);
-    look.skyHorizon = ko::Color::Hex(0xDDF1FF);
-    look.fogColor = look.skyHorizon;
-    look.fogStart = 45;
-    look.fogEnd = 150;
-
-    ko::GameObject& sun = ko::GameObject::Create("Sun");
-    sun.transform().SetEulerAngles({52, 60, 0});  // from behind the runners' left shoulders
-    sun.AddComponent<ko::Light>();
+    ApplySceneLook({.skyTop = ko::Color::Hex(0x5FA8F5),
+                    .skyHorizon = ko::Color::Hex(0xDDF1FF),
+                    .fogStart = 45,
+                    .fogEnd = 150,
+                    // from behind the runners' left shoulders
+                    .sun = SceneSun{.eulerAngles = {52, 60, 0}}});
 }
 
 void BuildCamera(ko::GameObject& doll) {

@@ -3,6 +3,7 @@
 
 #include "content/hud/hud_content.h"
 #include "content/hud/hud_widgets.h"
+#include "content/scene_look.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
 #include "modes/secret_message/secret_message_bubble.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/scene.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
-#include "platform/render/render_settings.h"
 #include "ui/player_hud.h"
 
 namespace secret_message_content {
@@ -54,15 +54,12 @@ void BuildBubble(SeccretMessageStageManager& stage, ko::GameObject& screen) {
 namespace {
 
 void SetTheLook() {
-    ko::RenderSettings& look = ko::RenderSettings::Current();
-    look = ko::RenderSettings{};
-    look.ambientSky = ko::Color::Hex(0xB8A58C);
-    look.ambientGround = ko::Color::Hex(0x6B5440);
-    look.skyTop = ko::Color::Hex(0xF7D9A8);
-    look.skyHorizon = ko::Color::Hex(0xFCEBD0);
-    look.fogColor = ko::Color::Hex(0xFCEBD0);
-    look.fogStart = 25;
-    look.fogEnd = 80;
+    ApplySceneLook({.skyTop = ko::Color::Hex(0xF7D9A8),
+                    .skyHorizon = ko::Color::Hex(0xFCEBD0),
+                    .fogStart = 25,
+                    .fogEnd = 80,
+                    .ambientSky = ko::Color::Hex(0xB8A58C),
+                    .ambientGround = ko::Color::Hex(0x6B5440)});
 }
 
 void BuildScene() {

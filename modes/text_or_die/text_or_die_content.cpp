@@ -4,22 +4,20 @@
 #include "core/mode_table.h"
 
 #include "content/hud/hud_content.h"
+#include "content/scene_look.h"
 #include "match/fake_player_manager.h"
 #include "modes/text_or_die/text_or_die_parts.h"
 #include "platform/engine/scene.h"
-#include "platform/render/render_settings.h"
 #include "ui/player_hud.h"
 
 namespace {
 
 void BuildScene() {
     using namespace text_or_die_content;
-    ko::RenderSettings& look = ko::RenderSettings::Current();
-    look.skyTop = ko::Color::Hex(0x5AA9F0);
-    look.skyHorizon = ko::Color::Hex(0xFFE3F0);
-    look.fogColor = ko::Color::Hex(0xFFE3F0);
-    look.fogStart = 30;
-    look.fogEnd = 110;
+    ApplySceneLook({.skyTop = ko::Color::Hex(0x5AA9F0),
+                    .skyHorizon = ko::Color::Hex(0xFFE3F0),
+                    .fogStart = 30,
+                    .fogEnd = 110});
 
     Pool pool = BuildPool();
 

@@ -1,12 +1,12 @@
 #include "modes/tug_war/tug_war_content.h"
 
 #include "content/hud/hud_content.h"
+#include "content/scene_look.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
 #include "modes/tug_war/tug_war_parts.h"
 #include "modes/tug_war/tug_war_rule_cue.h"
 #include "platform/engine/scene.h"
-#include "platform/render/render_settings.h"
 #include "ui/game_ui_controller.h"
 #include "ui/player_hud.h"
 
@@ -17,13 +17,10 @@ constexpr float kNameBarDistance = 21.5f;
 
 void BuildScene() {
     using namespace tug_war_content;
-    ko::RenderSettings& look = ko::RenderSettings::Current();
-    look = ko::RenderSettings{};
-    look.skyTop = ko::Color::Hex(0x4E9BEA);
-    look.skyHorizon = ko::Color::Hex(0xDFF4FF);
-    look.fogColor = look.skyHorizon;
-    look.fogStart = 40;
-    look.fogEnd = 120;
+    ApplySceneLook({.skyTop = ko::Color::Hex(0x4E9BEA),
+                    .skyHorizon = ko::Color::Hex(0xDFF4FF),
+                    .fogStart = 40,
+                    .fogEnd = 120});
 
     BuildArena();
     auto& simulator = ko::GameObject::Create("FakePlayerManager").AddComponent<FakePlayerManager>();
