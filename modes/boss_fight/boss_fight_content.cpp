@@ -2,11 +2,9 @@
 
 #include "content/hud/hud_content.h"
 #include "content/scene_look.h"
-#include "core/mode_table.h"
-#include "match/fake_player_manager.h"
 #include "modes/boss_fight/boss_fight_parts.h"
+#include "modes/scene_kit/match_scene.h"
 #include "platform/engine/scene.h"
-#include "ui/player_hud.h"
 
 namespace {
 
@@ -17,8 +15,7 @@ void BuildScene() {
                     .fogStart = 35,
                     .fogEnd = 110});
 
-    auto& simulator = ko::GameObject::Create("FakePlayerManager").AddComponent<FakePlayerManager>();
-    simulator.mode = GameMode::BossFight;
+    scene_kit::AddMatchSimulator(GameMode::BossFight);
     BuildHud(GameMode::BossFight);
 
     ko::GameObject& stageObj = ko::GameObject::Create("BossFightStageManager");
@@ -35,7 +32,6 @@ void BuildScene() {
 }  // namespace
 
 void RegisterBossFightContent() {
-    if (!ko::Resources::Template(PlayerHud::kTemplatePath)) RegisterHudContent();
     boss_fight_content::RegisterTemplates();
-    ko::SceneManager::Register(ModeTable::SceneName(GameMode::BossFight), BuildScene);
+    scene_kit::RegisterMatchScene(GameMode::BossFight, BuildScene);
 }

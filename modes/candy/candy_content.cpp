@@ -4,8 +4,6 @@
 #include "content/hud/hud_content.h"
 #include "content/scene_look.h"
 #include "core/camera_motion_controller.h"
-#include "core/mode_table.h"
-#include "match/fake_player_manager.h"
 #include "modes/candy/candy_parts.h"
 #include "modes/candy/candy_stage_logic.h"
 #include "modes/candy/candy_stage_manager.h"
@@ -14,6 +12,7 @@
 #include "modes/candy/key_needle.h"
 #include "modes/candy/open_table.h"
 #include "modes/candy/table_manager.h"
+#include "modes/scene_kit/match_scene.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 
@@ -63,8 +62,7 @@ void BuildCandy() {
     Canvas canvas = BuildCanvas();
     (void)canvas;
 
-    ko::GameObject& sim = ko::GameObject::Create("FakePlayerManager");
-    sim.AddComponent<FakePlayerManager>().mode = GameMode::CandyChallenge;
+    scene_kit::AddMatchSimulator(GameMode::CandyChallenge);
 
     ko::GameObject& lines = *stage.lines;
     auto& draw = lines.AddComponent<DrawLineManager>();
@@ -121,5 +119,5 @@ void BuildCandy() {
 
 void RegisterCandyContent() {
     candy_content::RegisterTemplates();
-    ko::SceneManager::Register(ModeTable::SceneName(GameMode::CandyChallenge), candy_content::BuildCandy);
+    scene_kit::RegisterMatchScene(GameMode::CandyChallenge, candy_content::BuildCandy);
 }

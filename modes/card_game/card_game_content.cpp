@@ -8,12 +8,11 @@
 #include "content/hud/hud_content.h"
 #include "content/hud/hud_widgets.h"
 #include "content/scene_look.h"
-#include "core/mode_table.h"
-#include "match/fake_player_manager.h"
 #include "modes/card_game/card_game_stage_manager.h"
 #include "modes/card_game/card_motions.h"
 #include "modes/card_game/card_shadow.h"
 #include "modes/card_game/card_verdict.h"
+#include "modes/scene_kit/match_scene.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/humanoid_motions.h"
 #include "platform/anim/humanoid_rig.h"
@@ -24,7 +23,6 @@
 #include "platform/render/particle_burst.h"
 #include "platform/render/primitives.h"
 #include "platform/ui/canvas.h"
-#include "ui/player_hud.h"
 
 namespace {
 
@@ -291,8 +289,7 @@ void BuildCardGame() {
     auto& motion = eye.AddComponent<CameraMotionController>();
 
     BuildHud(GameMode::CardGame);
-    ko::GameObject& sim = ko::GameObject::Create("FakePlayerManager");
-    sim.AddComponent<FakePlayerManager>().mode = GameMode::CardGame;
+    scene_kit::AddMatchSimulator(GameMode::CardGame);
 
     ko::Transform& fakeBagPoint =
         Point("FakePlayerBagRespawnPoint", {0, kFloorTop + kCardThick / 2, 0}, {0, 0, 1});
@@ -336,7 +333,6 @@ void BuildCardGame() {
 }  // namespace
 
 void RegisterCardGameContent() {
-    if (!ko::Resources::Template(PlayerHud::kTemplatePath)) RegisterHudContent();
     auto controller = DuellistController();
     ko::Resources::RegisterTemplate(
         CardGameStageManager::kPlayerTemplate, [controller](ko::Transform* parent) -> ko::GameObject& {
@@ -351,5 +347,5 @@ void RegisterCardGameContent() {
             logic.bagTrans = &held;
             return c;
         });
-    ko::SceneManager::Register(ModeTable::SceneName(GameMode::CardGame), BuildCardGame);
+    scene_kit::RegisterMatchScene(GameMode::CardGame, BuildCardGame);
 }

@@ -3,8 +3,6 @@
 
 #include "content/hud/hud_content.h"
 #include "content/scene_look.h"
-#include "core/mode_table.h"
-#include "match/fake_player_manager.h"
 #include "modes/glass_bridge/bridge_item.h"
 #include "modes/glass_bridge/cross_bridge_camera.h"
 #include "modes/glass_bridge/cross_bridge_stage_logic.h"
@@ -12,6 +10,7 @@
 #include "modes/glass_bridge/glass_bridge_parts.h"
 #include "modes/glass_bridge/name_bar_layout.h"
 #include "modes/glass_bridge/scene_template_claim.h"
+#include "modes/scene_kit/match_scene.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
 
@@ -68,8 +67,7 @@ void BuildCrossBridge(const ControllerPtr& jumper) {
     ko::GameObject::Create("NameBars").AddComponent<NameBarLayout>().platformFrontZ = kPlatformFrontZ;
     FitChatUnderButtons(hud);
     BuildJumpButtons(GameMode::CrossBridge);
-    ko::GameObject& sim = ko::GameObject::Create("FakePlayerManager");
-    sim.AddComponent<FakePlayerManager>().mode = GameMode::CrossBridge;
+    scene_kit::AddMatchSimulator(GameMode::CrossBridge);
     BuildStage(endLine);
 }
 
@@ -87,6 +85,5 @@ void RegisterGlassBridgeContent() {
     ko::Resources::RegisterTemplate(
         CrossBridgeStageManager::kJumperTemplate,
         [jumper](ko::Transform* parent) -> ko::GameObject& { return JumperCharacter(parent, jumper); });
-    ko::SceneManager::Register(ModeTable::SceneName(GameMode::CrossBridge),
-                               [jumper] { BuildCrossBridge(jumper); });
+    scene_kit::RegisterMatchScene(GameMode::CrossBridge, [jumper] { BuildCrossBridge(jumper); });
 }

@@ -4,15 +4,13 @@
 #include "content/hud/hud_content.h"
 #include "content/hud/hud_parts.h"
 #include "content/scene_look.h"
-#include "core/mode_table.h"
-#include "match/fake_player_manager.h"
 #include "modes/guess_order/guess_order_parts.h"
 #include "modes/guess_order/guess_order_prompt.h"
 #include "modes/guess_order/guess_order_time_update.h"
+#include "modes/scene_kit/match_scene.h"
 #include "platform/engine/scene.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
-#include "ui/player_hud.h"
 
 namespace guess_order_content {
 
@@ -94,8 +92,7 @@ void BuildScene() {
     Room room = BuildRoom();
     std::array<ko::GameObject*, 3> lights = BuildLamps();
 
-    auto& simulator = ko::GameObject::Create("FakePlayerManager").AddComponent<FakePlayerManager>();
-    simulator.mode = GameMode::GuessOrder;
+    scene_kit::AddMatchSimulator(GameMode::GuessOrder);
     GameUIController& hud = BuildHud(GameMode::GuessOrder);
     if (hud.gameTimeNode) {
         ko::Transform& clock = hud.gameTimeNode->transform();
@@ -129,6 +126,5 @@ void BuildScene() {
 
 void RegisterGuessOrderContent() {
     // The HUD's pictures and name bars may have been registered by another scene already.
-    if (!ko::Resources::Template(PlayerHud::kTemplatePath)) RegisterHudContent();
-    ko::SceneManager::Register(ModeTable::SceneName(GameMode::GuessOrder), guess_order_content::BuildScene);
+    scene_kit::RegisterMatchScene(GameMode::GuessOrder, guess_order_content::BuildScene);
 }

@@ -3,12 +3,11 @@
 
 #include "content/hud/hud_content.h"
 #include "content/hud/hud_parts.h"
-#include "core/mode_table.h"
-#include "match/fake_player_manager.h"
 #include "modes/marble_kit/marble_aim_view.h"
 #include "modes/marble_kit/marble_props.h"
 #include "modes/marble_wall/marble_tags.h"
 #include "modes/marble_wall/marble_wall_stage_manager.h"
+#include "modes/scene_kit/match_scene.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/anim/humanoid_motions.h"
 #include "platform/anim/humanoid_rig.h"
@@ -18,7 +17,6 @@
 #include "platform/render/primitives.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/player_hud.h"
 
 namespace {
 
@@ -123,8 +121,7 @@ void BuildMarbleWall() {
     for (size_t i = 0; i < 3 && i < hud.marbleCount.size(); ++i)
         if (auto* rect = hud.marbleCount[i] ? hud.marbleCount[i]->GetComponent<ko::RectTransform>() : nullptr)
             rect->anchoredPosition.x = -110.0f + 110.0f * static_cast<float>(i);
-    ko::GameObject& sim = ko::GameObject::Create("FakePlayerManager");
-    sim.AddComponent<FakePlayerManager>().mode = GameMode::MarbleWall;
+    scene_kit::AddMatchSimulator(GameMode::MarbleWall);
 
     // The enemy before the stage: its crouch at the start comes first, the stage's throw then
     // replaces it.
@@ -165,7 +162,6 @@ void BuildMarbleWall() {
 }  // namespace
 
 void RegisterMarbleWallContent() {
-    if (!ko::Resources::Template(PlayerHud::kTemplatePath)) RegisterHudContent();
     marble_props::RegisterMarbleTemplates();
-    ko::SceneManager::Register(ModeTable::SceneName(GameMode::MarbleWall), BuildMarbleWall);
+    scene_kit::RegisterMatchScene(GameMode::MarbleWall, BuildMarbleWall);
 }

@@ -7,16 +7,14 @@
 #include "content/hud/hud_content.h"
 #include "content/hud/hud_parts.h"
 #include "content/hud/hud_sprites.h"
-#include "core/mode_table.h"
-#include "match/fake_player_manager.h"
 #include "modes/marble_kit/marble_aim_view.h"
 #include "modes/marble_kit/marble_props.h"
 #include "modes/marbles/hole_time_view.h"
 #include "modes/marbles/marble_game_stage_manager.h"
 #include "modes/marbles/marbles_yard.h"
+#include "modes/scene_kit/match_scene.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
-#include "ui/player_hud.h"
 
 namespace {
 
@@ -55,8 +53,7 @@ void BuildMarbleGame() {
 
     // The HUD first: on the start broadcast it shows its panel before the stage moves on.
     BuildHud(GameMode::MarbleGame);
-    ko::GameObject& sim = ko::GameObject::Create("FakePlayerManager");
-    sim.AddComponent<FakePlayerManager>().mode = GameMode::MarbleGame;
+    scene_kit::AddMatchSimulator(GameMode::MarbleGame);
 
     ko::GameObject& obj = ko::GameObject::Create("MarbleGameStageManager");
     obj.SetActive(false);  // wakes with its settings in place
@@ -88,7 +85,6 @@ void BuildMarbleGame() {
 }  // namespace
 
 void RegisterMarblesContent() {
-    if (!ko::Resources::Template(PlayerHud::kTemplatePath)) RegisterHudContent();
     marble_props::RegisterMarbleTemplates();
-    ko::SceneManager::Register(ModeTable::SceneName(GameMode::MarbleGame), BuildMarbleGame);
+    scene_kit::RegisterMatchScene(GameMode::MarbleGame, BuildMarbleGame);
 }

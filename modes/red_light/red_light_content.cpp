@@ -2,14 +2,13 @@
 // follow camera, the HUD, the match simulator and the stage controller, wired as a level
 // designer would place them.
 #include "modes/red_light/red_light_content.h"
-#include "core/mode_table.h"
 
 #include "content/hud/hud_content.h"
 #include "content/scene_look.h"
-#include "match/fake_player_manager.h"
 #include "modes/red_light/cross_road_camera.h"
 #include "modes/red_light/cross_road_stage_manager.h"
 #include "modes/red_light/red_light_parts.h"
+#include "modes/scene_kit/match_scene.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/render/camera.h"
 
@@ -69,8 +68,7 @@ void BuildCrossRoad() {
     // Names of the runners near the camera only: thirty at the start line would pile up.
     BuildHud(GameMode::CrossRoad).SetHudDistance(kNameBarDistance);
 
-    ko::GameObject& sim = ko::GameObject::Create("FakePlayerManager");
-    sim.AddComponent<FakePlayerManager>().mode = GameMode::CrossRoad;
+    scene_kit::AddMatchSimulator(GameMode::CrossRoad);
     BuildStage(field, guns);
 }
 
@@ -88,5 +86,5 @@ void RegisterRedLightContent() {
         CrossRoadStageManager::kPuppetTemplate,
         [runner](ko::Transform* parent) -> ko::GameObject& { return PuppetCharacter(parent, runner); });
     ko::Resources::RegisterTemplate(kBulletLineTemplate, BulletLine);
-    ko::SceneManager::Register(ModeTable::SceneName(GameMode::CrossRoad), BuildCrossRoad);
+    scene_kit::RegisterMatchScene(GameMode::CrossRoad, BuildCrossRoad);
 }

@@ -4,14 +4,12 @@
 #include "content/hud/hud_content.h"
 #include "content/hud/hud_widgets.h"
 #include "content/scene_look.h"
-#include "core/mode_table.h"
-#include "match/fake_player_manager.h"
+#include "modes/scene_kit/match_scene.h"
 #include "modes/secret_message/secret_message_bubble.h"
 #include "modes/secret_message/secret_message_parts.h"
 #include "platform/engine/scene.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
-#include "ui/player_hud.h"
 
 namespace secret_message_content {
 
@@ -67,8 +65,7 @@ void BuildScene() {
     BuildHall();
     BuildCamera();
 
-    auto& simulator = ko::GameObject::Create("FakePlayerManager").AddComponent<FakePlayerManager>();
-    simulator.mode = GameMode::SeccretMessage;
+    scene_kit::AddMatchSimulator(GameMode::SeccretMessage);
     GameUIController& hud = BuildHud(GameMode::SeccretMessage);
 
     ko::GameObject& stageObj = ko::GameObject::Create("SeccretMessageStageManager");
@@ -89,7 +86,5 @@ void BuildScene() {
 }  // namespace secret_message_content
 
 void RegisterSecretMessageContent() {
-    if (!ko::Resources::Template(PlayerHud::kTemplatePath)) RegisterHudContent();
-    ko::SceneManager::Register(ModeTable::SceneName(GameMode::SeccretMessage),
-                               secret_message_content::BuildScene);
+    scene_kit::RegisterMatchScene(GameMode::SeccretMessage, secret_message_content::BuildScene);
 }

@@ -1,14 +1,12 @@
 // The quiz scene: the pool, the camera, the match simulator, the HUD, the quiz
 // card and the stage controller that ties them together.
 #include "modes/text_or_die/text_or_die_content.h"
-#include "core/mode_table.h"
 
 #include "content/hud/hud_content.h"
 #include "content/scene_look.h"
-#include "match/fake_player_manager.h"
+#include "modes/scene_kit/match_scene.h"
 #include "modes/text_or_die/text_or_die_parts.h"
 #include "platform/engine/scene.h"
-#include "ui/player_hud.h"
 
 namespace {
 
@@ -21,8 +19,7 @@ void BuildScene() {
 
     Pool pool = BuildPool();
 
-    auto& simulator = ko::GameObject::Create("FakePlayerManager").AddComponent<FakePlayerManager>();
-    simulator.mode = GameMode::TextOrDie;
+    scene_kit::AddMatchSimulator(GameMode::TextOrDie);
 
     // The HUD before the stage: on the start broadcast its tip is written first, then the
     // stage puts the quiz's own tip in.
@@ -46,7 +43,6 @@ void BuildScene() {
 
 void RegisterTextOrDieContent() {
     // The HUD's pictures and name bars may have been registered by another scene already.
-    if (!ko::Resources::Template(PlayerHud::kTemplatePath)) RegisterHudContent();
     text_or_die_content::RegisterContestantTemplates();
-    ko::SceneManager::Register(ModeTable::SceneName(GameMode::TextOrDie), BuildScene);
+    scene_kit::RegisterMatchScene(GameMode::TextOrDie, BuildScene);
 }

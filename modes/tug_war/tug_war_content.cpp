@@ -2,13 +2,11 @@
 
 #include "content/hud/hud_content.h"
 #include "content/scene_look.h"
-#include "core/mode_table.h"
-#include "match/fake_player_manager.h"
+#include "modes/scene_kit/match_scene.h"
 #include "modes/tug_war/tug_war_parts.h"
 #include "modes/tug_war/tug_war_rule_cue.h"
 #include "platform/engine/scene.h"
 #include "ui/game_ui_controller.h"
-#include "ui/player_hud.h"
 
 namespace {
 
@@ -23,8 +21,7 @@ void BuildScene() {
                     .fogEnd = 120});
 
     BuildArena();
-    auto& simulator = ko::GameObject::Create("FakePlayerManager").AddComponent<FakePlayerManager>();
-    simulator.mode = GameMode::TugWar;
+    scene_kit::AddMatchSimulator(GameMode::TugWar);
     GameUIController& hud = BuildHud(GameMode::TugWar);
     hud.SetHudDistance(kNameBarDistance);
     AddRuleCue(hud);
@@ -41,7 +38,6 @@ void BuildScene() {
 }  // namespace
 
 void RegisterTugWarContent() {
-    if (!ko::Resources::Template(PlayerHud::kTemplatePath)) RegisterHudContent();
     tug_war_content::RegisterCharacterTemplates();
-    ko::SceneManager::Register(ModeTable::SceneName(GameMode::TugWar), BuildScene);
+    scene_kit::RegisterMatchScene(GameMode::TugWar, BuildScene);
 }
