@@ -108,7 +108,17 @@ std::vector<GameMode> ModeTable::ModesOnPage(int page) {
 bool ModeTable::Provide(GameMode mode, ModeParts parts) {
     for (ModeRow& row : Rows()) {
         if (row.mode != mode) continue;
+        if (!parts.markPlayArea) parts.markPlayArea = std::move(row.parts.markPlayArea);
         row.parts = std::move(parts);
+        return true;
+    }
+    return false;
+}
+
+bool ModeTable::ProvidePlayArea(GameMode mode, std::function<void()> mark) {
+    for (ModeRow& row : Rows()) {
+        if (row.mode != mode) continue;
+        row.parts.markPlayArea = std::move(mark);
         return true;
     }
     return false;

@@ -68,6 +68,9 @@ struct ModeSimulationRule {
 struct ModeParts {
     std::function<void()> registerContent;  // registers its scenes and templates with the engine
     std::function<void()> attachBot;        // adds the built-in bot to its freshly loaded scene
+    // Marks what the player must see in its scene (ui/hud_keep_clear.h); safe to call again,
+    // it marks what has appeared since.
+    std::function<void()> markPlayArea;
 };
 
 struct ModeRow {
@@ -102,6 +105,8 @@ public:
     // A mode's folder hands over its parts; returns true so a namespace-scope constant can
     // do it at start-up. Unknown modes are ignored (and false).
     static bool Provide(GameMode mode, ModeParts parts);
+    // A mode's play-area marks, kept apart from its other parts (either may come first).
+    static bool ProvidePlayArea(GameMode mode, std::function<void()> mark);
     // A whole new row (or one that replaces the row of the same mode).
     static bool Add(ModeRow row);
 };

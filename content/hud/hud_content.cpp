@@ -17,6 +17,7 @@
 #include "ui/chat_message_ui_item.h"
 #include "ui/chat_ui_controller.h"
 #include "ui/confetti_rain.h"
+#include "ui/hud_keep_clear.h"
 #include "ui/player_hud.h"
 
 namespace hud_content {
@@ -238,7 +239,8 @@ void BuildChat(GameUIController& hud, ko::GameObject& screen) {
 // --- the centre: lobby, countdown, tip -------------------------------------------------------
 
 void BuildCentre(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
-    ko::GameObject& wait = RimPanel("WaitPlayerNode", screen, Centered({0, 420}, {780, 250}), colors.accent);
+    // Under the own row, which stays up while the lobby fills.
+    ko::GameObject& wait = RimPanel("WaitPlayerNode", screen, Centered({0, 330}, {780, 250}), colors.accent);
     // The title ends where the dots begin, whatever its length in the language.
     ko::GameObject& title = Widget("Title", wait, At({0.5f, 1}, {-20, -30}, {620, 80}));
     LocalLabel(title, "Hud_WaitingTitle", 56, ko::TextAnchor::MiddleRight);
@@ -369,6 +371,22 @@ GameUIController& BuildHud(GameMode mode) {
     for (const char* name : {"RankNode", "Playing", "Survived", "Eliminated", "MyRank"})
         hud.tugWarHideNode.emplace_back(
             screen.transform().Find(name) ? &screen.transform().Find(name)->gameObject() : nullptr);
+
+    // The tip, the clock and the lobby panel give way to what the mode marks as its play area;
+    // each keeps out of the top bar and the rank rows above it and the chat feed below.
+    auto& placer = root.AddComponent<KeepClearPlacer>();
+    auto rectOf = [](const ko::Ref<ko::GameObject>& node) {
+        return ko::Ref<ko::RectTransform>(node ? node->GetComponent<ko::RectTransform>() : nullptr);
+    };
+    placer.lanes.push_back({{rectOf(hud.modeTipsNode)}, 560, 505});
+    placer.lanes.push_back({{rectOf(hud.gameTimeNode)}, 1000, 40});
+    placer.lanes.push_back({{rectOf(hud.waitPlayerNode)}, 560, 505});
+    // The mode panels stay over the banner and under the tip's place.
+    for (const auto& panel : {hud.barObj, hud.marbleNode, hud.figerTips, hud.cardUINode, hud.guessOrderNode,
+                              hud.seccretMsgNode, hud.lightNode})
+        placer.lanes.push_back({{rectOf(panel)}, 170, 700});
+    // The chat feed has nowhere else to go: it fades while it covers the play.
+    placer.lanes.push_back({{rectOf(hud.chatNode)}, 0, 0, KeepClearPlacer::kCoveringAlpha});
 
     hud.audioSource = &root.AddComponent<ko::AudioSource>();
     hud.winSound = Jingle();
