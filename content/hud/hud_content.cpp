@@ -2,6 +2,7 @@
 // rows, the chat feed, the centre texts, the dialogs and the result screens.
 #include "content/hud/hud_content.h"
 
+#include "core/localization/language_setting.h"
 #include "core/mode_table.h"
 
 #include "content/hud/hud_parts.h"
@@ -188,6 +189,12 @@ void BuildTopBar(GameUIController& hud, ko::GameObject& screen, const ModeColors
     Counter(screen, "Playing", -170, kIconPlaying, kBlue, hud.inGameNum);
     Counter(screen, "Survived", -254, kIconSurvived, kGreen, hud.winNum);
     Counter(screen, "Eliminated", -338, kIconEliminated, kRed, hud.failNum);
+    // In the season the counters sit beside the season's own count: this says whose they are.
+    ko::GameObject& caption = Widget("ThisMatch", screen, At({1, 1}, {-kMargin, -338}, {210, 72}));
+    Panel(caption, kPanel, 36);
+    LocalLabel(Widget("Text", caption, Fill(10)), "Hud_ThisMatch", 32);
+    caption.SetActive(false);
+    hud.countersCaption = &caption;
 }
 
 // --- top left: the five leaders and the own row ----------------------------------------------
@@ -211,7 +218,7 @@ void BuildRankList(GameUIController& hud, ko::GameObject& screen, const ModeColo
     ko::GameObject& mine =
         RimPanel("MyRank", screen, At({0, 1}, {kMargin, -kMargin - 370}, {360, 84}), colors.accent);
     RankUIItem& own = RankRow(mine, "Row", At({0, 0.5f}, {12, 0}, {336, 62}), kGreen);
-    own.nameText->text = "You";  // the literal word in every language, as the HUD names the row
+    own.nameText->text = LanguageSetting::GetString("PlayerName_You");  // in the player's language
     own.rankIndex->text = "-";
     own.fillText->text = "0%";
     hud.myRankInfo = &own;
