@@ -215,7 +215,7 @@ void KeepClearPlacer::Place() {
             if (rect) group.push_back({rect, rect->anchoredPosition, rect->anchoredPosition});
         designs_.push_back(std::move(group));
     }
-    std::vector<ko::Rect> areas;
+    std::vector<ko::Rect> areas, movedOver;
     bool measured = false;
     for (size_t i = 0; i < lanes.size(); ++i) {
         std::vector<Design>& group = designs_[i];
@@ -236,8 +236,10 @@ void KeepClearPlacer::Place() {
         if (!measured) areas = HudKeepClear::ScreenAreas(scale);
         measured = true;
         if (lanes[i].coveringAlpha < 1) {
-            bool covering = std::any_of(areas.begin(), areas.end(),
-                                        [&](const ko::Rect& a) { return keep_clear::Overlap(*box, a); });
+            // It also makes way for a piece that moved over it (the tip under the candy).
+            auto over = [&](const ko::Rect& a) { return keep_clear::Overlap(*box, a); };
+            bool covering = std::any_of(areas.begin(), areas.end(), over) ||
+                            std::any_of(movedOver.begin(), movedOver.end(), over);
             Fade(group, lanes[i].coveringAlpha, covering);
             continue;
         }
@@ -249,5 +251,7 @@ void KeepClearPlacer::Place() {
             d.placedAt = d.position + ko::Vector2{0, shift / scale};
             d.rect->anchoredPosition = d.placedAt;
         }
+        if (shift != 0 && lead.gameObject().activeInHierarchy())
+            movedOver.push_back({box->x, box->y + shift, box->width, box->height});
     }
 }

@@ -380,12 +380,13 @@ GameUIController& BuildHud(GameMode mode) {
             screen.transform().Find(name) ? &screen.transform().Find(name)->gameObject() : nullptr);
 
     // The tip, the clock and the lobby panel give way to what the mode marks as its play area;
-    // each keeps out of the top bar and the rank rows above it and the chat feed below.
+    // each keeps out of the top bar and the rank rows above it, and most of the chat feed below.
     auto& placer = root.AddComponent<KeepClearPlacer>();
     auto rectOf = [](const ko::Ref<ko::GameObject>& node) {
         return ko::Ref<ko::RectTransform>(node ? node->GetComponent<ko::RectTransform>() : nullptr);
     };
-    placer.lanes.push_back({{rectOf(hud.modeTipsNode)}, 560, 505});
+    // The tip may pass over the chat feed (for its three seconds) rather than over the play.
+    placer.lanes.push_back({{rectOf(hud.modeTipsNode)}, 180, 505});
     placer.lanes.push_back({{rectOf(hud.gameTimeNode)}, 1000, 40});
     placer.lanes.push_back({{rectOf(hud.waitPlayerNode)}, 560, 505});
     // The mode panels stay over the banner and under the tip's place.

@@ -10,11 +10,13 @@ const bool kMarked = ModeTable::ProvidePlayArea(GameMode::CandyChallenge, [] {
     // and the tables then fill the view).
     ko::GameObject* tables = ko::GameObject::Find("CandyTables");
     ko::GameObject* candy = ko::GameObject::Find("CandyBase");
-    if (!candy) {
+    ko::GameObject* shape = ko::GameObject::Find("CandyCenter");  // what is left once it broke free
+    if (!candy && !shape) {
         KeepClearMeshes(tables);
         return;
     }
     KeepClearMeshes(candy);
+    KeepClearMeshes(shape);
     if (HudKeepClear* choosing = tables ? tables->GetComponent<HudKeepClear>() : nullptr)
         ko::GameObject::Destroy(*choosing);
 });
