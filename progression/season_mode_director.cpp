@@ -249,7 +249,9 @@ void SeasonModeDirector::RefreshSeasonBar() {
     SetText(aliveTxt, ko::Format(": {0}", seasonInfo.alivePlayerCount));
     // The last level is the final: the bar says so under its markers.
     if (finalTxt) {
-        finalTxt->gameObject().SetActive(seasonInfo.lvInSeason == seasonInfo.MaxLvInSeason);
+        ko::Transform* pill = finalTxt->transform().parent();
+        (pill ? pill->gameObject() : finalTxt->gameObject())
+            .SetActive(seasonInfo.lvInSeason == seasonInfo.MaxLvInSeason);
         finalTxt->text = LanguageSetting::GetString("Season_Final");
     }
     for (size_t i = 0; i < lvImgs.size(); ++i) {
@@ -327,8 +329,9 @@ ko::GameObject& SeasonModeDirector::CreateDefaultObject(ko::Transform* parent) {
         markers.emplace_back(&image);
     }
     // The season's own count, named apart from the match's counters beside it.
-    LocalLabel(Widget("AliveLabel", bar.transform(), {{0, 0}, {0, 0}, {0, 0}, {20, 14}, {300, 48}}),
-               "Season_AliveBar", 38, ko::TextAnchor::MiddleRight);
+    ko::GameObject& aliveLabel = Widget("AliveLabel", bar.transform(), {{0, 0}, {0, 0}, {0, 0}, {20, 14}, {300, 48}});
+    LocalLabel(aliveLabel, "Season_AliveBar", 38, ko::TextAnchor::MiddleRight).wrap = false;
+    aliveLabel.GetComponent<LabelLocal>()->sortLabel = true;  // one line in every language
     ko::Text& alive = Label(Widget("Alive", bar.transform(), {{0, 0}, {0, 0}, {0, 0}, {320, 14}, {150, 48}}),
                             38, ko::TextAnchor::MiddleLeft, true);
     ko::GameObject& finalPill = Widget("Final", bar.transform(), {{0, 0}, {1, 0}, {0.5f, 1}, {0, -8}, {0, 64}});

@@ -178,7 +178,7 @@ void KeepClearPlacer::AddSeasonBar() {
     if (director->bgMask) lane.rects.emplace_back(director->bgMask->GetComponent<ko::RectTransform>());
     lane.bottomMargin = 200;
     lane.topMargin = 48;
-    lanes.push_back(std::move(lane));
+    lanes.insert(lanes.begin(), std::move(lane));  // placed first: the others make way for it
 }
 
 void KeepClearPlacer::MarkPlayArea() {
@@ -215,7 +215,7 @@ void KeepClearPlacer::Place() {
             if (rect) group.push_back({rect, rect->anchoredPosition, rect->anchoredPosition});
         designs_.push_back(std::move(group));
     }
-    std::vector<ko::Rect> areas, movedOver;
+    std::vector<ko::Rect> areas, placedPieces, movedOver;
     bool measured = false;
     for (size_t i = 0; i < lanes.size(); ++i) {
         std::vector<Design>& group = designs_[i];
@@ -244,14 +244,19 @@ void KeepClearPlacer::Place() {
             continue;
         }
         float height = ScreenSize().y;
-        float shift = keep_clear::Shift(*box, areas, lanes[i].bottomMargin * scale,
+        // Off the play, and off the pieces placed before it.
+        std::vector<ko::Rect> avoid = areas;
+        avoid.insert(avoid.end(), placedPieces.begin(), placedPieces.end());
+        float shift = keep_clear::Shift(*box, avoid, lanes[i].bottomMargin * scale,
                                         height - lanes[i].topMargin * scale);
         for (Design& d : group) {
             if (!d.rect) continue;
             d.placedAt = d.position + ko::Vector2{0, shift / scale};
             d.rect->anchoredPosition = d.placedAt;
         }
-        if (shift != 0 && lead.gameObject().activeInHierarchy())
-            movedOver.push_back({box->x, box->y + shift, box->width, box->height});
+        if (!lead.gameObject().activeInHierarchy()) continue;
+        ko::Rect now{box->x, box->y + shift, box->width, box->height};
+        placedPieces.push_back(now);
+        if (shift != 0) movedOver.push_back(now);
     }
 }

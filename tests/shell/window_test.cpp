@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/localization/language_setting.h"
+#include "core/user_data_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/png_file.h"
 #include "platform/render/render_system.h"
@@ -203,6 +204,39 @@ TEST_F(HomeWindowTest, TheNewSeasonShowcaseTurnsItsCardsToTheSeasonsGames) {
         ko::Color px = shot->GetPixel(static_cast<int>(c.x), static_cast<int>(c.y + 60 * kPixelsPerUnit));
         EXPECT_LT(px.r + px.g + px.b, 2.6f) << "card " << i + 1 << " is blank";
     }
+}
+
+TEST_F(HomeWindowTest, ASeasonWonEndsOnItsOwnMomentBeforeTheNextSeasonsShowcase) {
+    if (test_support::RanUnderVirtualDisplay(kChildFlag)) return;
+    ko::SceneManager::Register("Mode10_BossFight", [] {});
+    ASSERT_TRUE(Open());
+    UserDataController::SetSeasonId(1);
+    UserDataController::SetLvInSeason(6);
+    UserDataController::SetAlivePlayerCount(2);
+    SeasonModeDirector::EnterSeasonMode();  // resumes at the final, the boss fight
+    engine->StepFrames(2);
+    ASSERT_NE(SeasonModeDirector::Instance, nullptr);
+    SeasonModeDirector& d = *SeasonModeDirector::Instance;
+    ASSERT_TRUE(d.finalTxt && d.finalTxt->gameObject().activeInHierarchy()) << "the bar names the final";
+    ASSERT_NE(Shot("season_final_bar"), nullptr);
+
+    d.EnterNextLevel();  // the final won
+    engine->StepSeconds(0.6f);
+    ko::TexturePtr moment = Shot("season_complete");
+    ASSERT_NE(moment, nullptr);
+    ASSERT_TRUE(d.seasonComplete->IsShown());
+    Rgb medal = At(*moment, {540, 960 + 430 + 120});
+    EXPECT_GT(medal.r, medal.b + 100) << "a gold medal";
+    EXPECT_NE(ko::ui::FindTextContaining("Season complete!"), nullptr);
+    EXPECT_EQ(d.seasonComplete->seasonText->text, "Season 1");
+
+    ko::Button* next = ko::ui::FindButtonByLabel("On to the next season");
+    ASSERT_NE(next, nullptr);
+    ko::ui::QueueTap(ko::ui::ScreenCenter(*next));
+    engine->StepFrames(3);
+    ASSERT_NE(Shot("showcase_next_season"), nullptr);
+    EXPECT_FALSE(d.seasonComplete->IsShown());
+    EXPECT_EQ(d.seasonTxtInShowcase->text, "Season 2");
 }
 
 }  // namespace
