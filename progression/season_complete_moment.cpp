@@ -52,7 +52,8 @@ ko::Text& Words(ko::GameObject& obj, int fontSize, ko::Color color, const char* 
 }  // namespace
 
 void SeasonCompleteMoment::Show(int finishedSeason) {
-    if (seasonText) seasonText->text = ko::Format(LanguageSetting::GetString("Common_Season"), finishedSeason);
+    if (seasonText)
+        seasonText->text = ko::Format(LanguageSetting::GetString("Common_Season"), finishedSeason);
     gameObject().SetActive(true);
     gameObject().transform().SetAsLastSibling();  // over the showcase
     if (title) {
@@ -89,7 +90,8 @@ SeasonCompleteMoment& SeasonCompleteMoment::Build(ko::Transform& canvas) {
         float x = (static_cast<float>(i) - 2.5f) * 120.0f;
         ko::GameObject& level = Box("Level", p, {x, 130}, {84, 84});
         Fill(level, circle, kDone);
-        Words(Box("Number", level.transform(), {}, {84, 84}), 44, ko::Color::white()).text = std::to_string(i + 1);
+        Words(Box("Number", level.transform(), {}, {84, 84}), 44, ko::Color::white()).text =
+            std::to_string(i + 1);
     }
     auto& moment = panel.AddComponent<SeasonCompleteMoment>();
     ko::GameObject& title = Box("Title", p, {0, -40}, {1000, 170});

@@ -329,15 +329,18 @@ ko::GameObject& SeasonModeDirector::CreateDefaultObject(ko::Transform* parent) {
         markers.emplace_back(&image);
     }
     // The season's own count, named apart from the match's counters beside it.
-    ko::GameObject& aliveLabel = Widget("AliveLabel", bar.transform(), {{0, 0}, {0, 0}, {0, 0}, {20, 14}, {300, 48}});
+    ko::GameObject& aliveLabel =
+        Widget("AliveLabel", bar.transform(), {{0, 0}, {0, 0}, {0, 0}, {20, 14}, {300, 48}});
     LocalLabel(aliveLabel, "Season_AliveBar", 38, ko::TextAnchor::MiddleRight).wrap = false;
     aliveLabel.GetComponent<LabelLocal>()->sortLabel = true;  // one line in every language
     ko::Text& alive = Label(Widget("Alive", bar.transform(), {{0, 0}, {0, 0}, {0, 0}, {320, 14}, {150, 48}}),
                             38, ko::TextAnchor::MiddleLeft, true);
-    ko::GameObject& finalPill = Widget("Final", bar.transform(), {{0, 0}, {1, 0}, {0.5f, 1}, {0, -8}, {0, 64}});
+    ko::GameObject& finalPill =
+        Widget("Final", bar.transform(), {{0, 0}, {1, 0}, {0.5f, 1}, {0, -8}, {0, 64}});
     Panel(finalPill, rounded, {0.95f, 0.34f, 0.29f, 0.95f});
-    ko::Text& finalText = Label(Widget("Text", finalPill.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, 0}}),
-                                36, ko::TextAnchor::MiddleCenter, true);
+    ko::Text& finalText =
+        Label(Widget("Text", finalPill.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, 0}}), 36,
+              ko::TextAnchor::MiddleCenter, true);
     finalPill.SetActive(false);
 
     ko::GameObject& showcase = Widget("NewSeasonShowcase", screen, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
@@ -391,8 +394,8 @@ ko::GameObject& SeasonModeDirector::CreateDefaultObject(ko::Transform* parent) {
         Widget("ShowcaseHomeButton", showcase.transform(), {{0, 1}, {0, 1}, {0, 1}, {48, -48}, {240, 110}});
     Panel(homeObj, rounded, ko::kPanelColor);
     ko::Button& home = homeObj.AddComponent<ko::Button>();
-    LocalLabel(Widget("Label", homeObj.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-24, 0}}), "Result_Home", 50,
-               ko::TextAnchor::MiddleCenter)
+    LocalLabel(Widget("Label", homeObj.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-24, 0}}),
+               "Result_Home", 50, ko::TextAnchor::MiddleCenter)
         .raycastTarget = false;
     SeasonCompleteMoment& complete = SeasonCompleteMoment::Build(screen);
     auto& buttons = showcase.AddComponent<ShowcaseButtons>();

@@ -31,7 +31,7 @@ public:
     std::vector<ko::Ref<ko::Image>> ModeLogoImgs;  // one logo per level in the showcase
     std::vector<ko::Ref<ko::Text>> modeNameTxts;   // the game's name under each logo, once turned
     ko::Ref<ko::GameObject> modeLogosNode;
-    ko::Ref<ko::GameObject> bgMask;  // shown while the showcase is hidden
+    ko::Ref<ko::GameObject> bgMask;                // shown while the showcase is hidden
     ko::Ref<SeasonCompleteMoment> seasonComplete;  // over the showcase after a season's last win
     ko::Ref<ko::Text> finalTxt;                    // "a duel of two" in the bar at the last level
 

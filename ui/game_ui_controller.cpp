@@ -419,13 +419,15 @@ void GameUIController::UpdateMyInfo() {
     FakePlayerManager& sim = *FakePlayerManager::Instance;
     const PlayerInfo* mine = sim.MyPlayerInfo();
     if (!CurrentHud().stageProgress) {
-        if (mine) myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"), mine->progress, sim.MyRank());
+        if (mine)
+            myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"), mine->progress,
+                                       sim.MyRank());
     } else {
         if (!HudModeReads::candyAllProgress) return;
         if (!endGame)
             sim.UpdateMinePlayerInfo(HudModeReads::candyAllProgress(), PlayerProgressState::InChallenge);
-        myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"), HudModeReads::candyAllProgress(),
-                                   sim.MyRank());
+        myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"),
+                                   HudModeReads::candyAllProgress(), sim.MyRank());
     }
     if (!mine) return;
     myRankInfo->ShowState(mine->state);

@@ -164,8 +164,14 @@ void BuildPages(MainUIController& home, ko::GameObject& screen) {
     names.designSize = kNameSize;
     auto& descs = modeRect.AddComponent<SameLabelSize>();
     descs.designSize = kDescSize;
-    for (int page = 2; page <= MainUIController::MAX_PAGE; ++page)
-        ModePage(home, modeRect, page, ModeTable::ModesOnPage(page), names.labels, descs.labels);
+    // A page of wide rows has room for larger descriptions: those share a size of their own.
+    auto& wideDescs = modeRect.AddComponent<SameLabelSize>();
+    wideDescs.designSize = kDescSize;
+    for (int page = 2; page <= MainUIController::MAX_PAGE; ++page) {
+        std::vector<GameMode> modes = ModeTable::ModesOnPage(page);
+        ModePage(home, modeRect, page, modes, names.labels,
+                 modes.size() <= 2 ? wideDescs.labels : descs.labels);
+    }
 }
 
 void BuildPager(MainUIController& home, ko::GameObject& screen) {

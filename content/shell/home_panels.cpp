@@ -152,8 +152,8 @@ void BuildSettings(MainUIController& home, ko::GameObject& screen) {
     // Language: opens the picker over the settings.
     ko::GameObject& language = Row(home_driver::kLanguage, card, -50, "Home_Language");
     Chevron(Widget("Icon", language, At({1, 0.5f}, {-70, 0}, {60, 60})), true, 48, ko::Color::white());
-    ko::Text& current = hud_content::Label(Widget("Current", language, At({1, 0.5f}, {-120, 0}, {300, 90})), 44,
-                                           ko::TextAnchor::MiddleRight, ko::Color::Hex(0xFFD23F));
+    ko::Text& current = hud_content::Label(Widget("Current", language, At({1, 0.5f}, {-150, 0}, {300, 90})),
+                                           44, ko::TextAnchor::MiddleRight, ko::Color::Hex(0xFFD23F));
     language.AddComponent<LanguageNameLabel>().label = &current;
     home.settingBtn = language.GetComponent<ko::Button>();
 

@@ -101,6 +101,35 @@ TEST_F(HomeWindowTest, TheHomeShowsItsCastAboveTheCardsAndABigStartButton) {
     Press(home_driver::kCloseSettings);
     Press(home_driver::kPageRight);
     ASSERT_NE(Shot("home_modes_japanese"), nullptr);
+    // Russian and Korean: the settings' words inside their controls, the pages' names readable.
+    for (Localize language : {Localize::Russian, Localize::Korean}) {
+        const std::string name = language == Localize::Russian ? "russian" : "korean";
+        Press(home_driver::kSettings);
+        Press(home_driver::kLanguage);
+        Press(home_driver::LanguageButton(language));
+        Press(home_driver::kCloseLanguage);
+        ASSERT_NE(Shot("settings_" + name), nullptr);
+        Press(home_driver::kVibrate);
+        engine->StepSeconds(0.3f);
+        ASSERT_NE(Shot("settings_vibration_off_" + name), nullptr);
+        ko::GameObject* state = ko::GameObject::Find("State");
+        ASSERT_NE(state, nullptr);
+        ko::Rect word = state->GetComponent<ko::RectTransform>()->screenRect();
+        ko::Rect pill =
+            state->transform().parent()->gameObject().GetComponent<ko::RectTransform>()->screenRect();
+        EXPECT_LE(state->GetComponent<ko::Text>()->GetPreferredWidth() * kPixelsPerUnit, word.width)
+            << state->GetComponent<ko::Text>()->text;
+        EXPECT_GE(word.x, pill.x);
+        EXPECT_LE(word.x + word.width, pill.x + pill.width) << "the state word stays on the switch";
+        Press(home_driver::kVibrate);
+        Press(home_driver::kCloseSettings);
+        ASSERT_NE(Shot("home_modes_" + name), nullptr);
+        Press(home_driver::kPageLeft);
+        ASSERT_NE(Shot("home_modes_last_" + name), nullptr);
+        Press(home_driver::kPageRight);
+    }
+    Press(home_driver::kPageLeft);
+    Press(home_driver::kPageLeft);
     Press(home_driver::kPageLeft);
     Press(home_driver::kStart);
     engine->StepFrames(20);
