@@ -129,9 +129,9 @@ ko::Image& SliderTrack(ko::GameObject& parent, const std::string& name, const st
 void Cards(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
     ko::GameObject& panel =
         RimPanel("CardUINode", screen, LowerBand(kModePanelY + 20, {920, 420}), colors.accent);
-    hud.cardTips = &Label(Widget("Tips", panel, At({0.5f, 1}, {0, -18}, {860, 66})), 46);
+    hud.cardTips = &Label(Widget("Tips", panel, At({0.5f, 1}, {0, -18}, {820, 66})), 46);
     // The throws left: a caption and one card per throw.
-    LocalLabel(Widget("Left", panel, At({0.5f, 1}, {-90, -96}, {300, 56})), "Hud_Card_Left", 34,
+    LocalLabel(Widget("Left", panel, At({0.5f, 1}, {-125, -96}, {370, 56})), "Hud_Card_Left", 36,
                ko::TextAnchor::MiddleRight);
     for (int i = 0; i < 3; ++i) {
         ko::GameObject& card =
@@ -168,7 +168,7 @@ void SecretMessage(GameUIController& hud, ko::GameObject& screen, const ModeColo
     ko::GameObject& panel =
         RimPanel("SeccretMsgNode", screen, LowerBand(kModePanelY, {800, 190}), colors.accent);
     Picture(Widget("Icon", panel, At({0, 0.5f}, {28, 0}, {120, 120})), kIconWhisper, colors.accent);
-    LocalLabel(Widget("Title", panel, At({0, 1}, {170, -22}, {440, 56})), "Hud_Secret_Hold", 40,
+    LocalLabel(Widget("Title", panel, At({0, 1}, {170, -22}, {460, 56})), "Hud_Secret_Hold", 40,
                ko::TextAnchor::MiddleLeft);
     hud.seccretImage = &FillBar(panel, At({0, 0}, {170, 36}, {450, 44}), kBarWhite, colors.accent);
     hud.seccretImage->SetFillAmount(0);
