@@ -23,7 +23,11 @@ ko::GameObject& Hint(ko::GameObject& parent, const std::string& name, const char
     ko::GameObject& hint = Widget(name, parent, LowerBand(y, {760, 130}));
     Panel(hint, kPanel.WithAlpha(0.7f), 40);
     Picture(Widget("Icon", hint, At({0, 0.5f}, {24, 0}, {100, 100})), icon);
-    LocalLabel(Widget("Text", hint, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {60, 0}, {-170, 0}}), key, 44);
+    // A long hint takes two lines (Russian, Italian) rather than a tiny size on one.
+    ko::Text& text =
+        LocalLabel(Widget("Text", hint, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {60, 0}, {-170, -10}}), key, 38);
+    text.wrap = true;
+    text.GetComponent<LabelLocal>()->sortLabel = false;
     ko::tween::Scale(hint.transform(), {1.05f, 1.05f, 1}, 0.6f)
         .SetEase(ko::Ease::OutQuad)
         .SetLoops(-1, ko::LoopType::Yoyo);
