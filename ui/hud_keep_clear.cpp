@@ -82,18 +82,22 @@ std::optional<ko::Rect> HudKeepClear::ScreenRect(float canvasScale) const {
         addBox(&frame, center, size * 0.5f);
     }
     // The camera's pixels are the window's; the HUD's may be another size (a headless run).
+    // Its matrices once for all corners: each of the camera's own calls works them out anew.
     ko::Vector2 screen = ScreenSize();
-    ko::Vector2 toHud{
-        camera->pixelWidth() > 0 ? screen.x / static_cast<float>(camera->pixelWidth()) : 1.0f,
-        camera->pixelHeight() > 0 ? screen.y / static_cast<float>(camera->pixelHeight()) : 1.0f};
+    ko::Rect pixels = camera->pixelRect();
+    ko::Vector2 toHud{pixels.width > 0 ? screen.x / pixels.width : 1.0f,
+                      pixels.height > 0 ? screen.y / pixels.height : 1.0f};
+    ko::Matrix4x4 toView = camera->worldToCameraMatrix();
+    ko::Matrix4x4 projection = camera->projectionMatrix();
     float x0 = std::numeric_limits<float>::max(), y0 = x0;
     float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
     bool seen = false;
     for (const ko::Vector3& world : corners) {
-        ko::Vector3 p = camera->WorldToScreenPoint(world);
-        p.x *= toHud.x;
-        p.y *= toHud.y;
-        if (p.z <= 0) continue;  // behind the camera
+        ko::Vector3 view = toView.MultiplyPoint3x4(world);
+        if (view.z <= camera->nearClipPlane * 0.5f) continue;  // behind the camera
+        ko::Vector4 clip = projection.Multiply({view.x, view.y, view.z, 1.0f});
+        ko::Vector3 p{(pixels.x + (clip.x / clip.w + 1.0f) * 0.5f * pixels.width) * toHud.x,
+                      (pixels.y + (clip.y / clip.w + 1.0f) * 0.5f * pixels.height) * toHud.y, view.z};
         seen = true;
         x0 = std::min(x0, p.x);
         y0 = std::min(y0, p.y);
@@ -105,9 +109,16 @@ std::optional<ko::Rect> HudKeepClear::ScreenRect(float canvasScale) const {
 }
 
 std::vector<ko::Rect> HudKeepClear::ScreenAreas(float canvasScale) {
+    std::vector<ko::Ref<HudKeepClear>> marks;
+    for (HudKeepClear* mark : ko::GameObject::FindObjectsOfType<HudKeepClear>()) marks.emplace_back(mark);
+    return ScreenAreas(marks, canvasScale);
+}
+
+std::vector<ko::Rect> HudKeepClear::ScreenAreas(const std::vector<ko::Ref<HudKeepClear>>& marks,
+                                                float canvasScale) {
     std::vector<ko::Rect> areas;
-    for (const HudKeepClear* mark : ko::GameObject::FindObjectsOfType<HudKeepClear>()) {
-        if (!mark->enabled() || !mark->gameObject().activeInHierarchy()) continue;
+    for (const auto& mark : marks) {
+        if (!mark || !mark->enabled() || !mark->gameObject().activeInHierarchy()) continue;
         if (auto rect = mark->ScreenRect(canvasScale)) areas.push_back(*rect);
     }
     return areas;
@@ -187,6 +198,9 @@ void KeepClearPlacer::MarkPlayArea() {
     framesToMark_ = kFramesBetweenMarks;
     const ModeRow* row = ModeTable::Find(FakePlayerManager::Instance->mode);
     if (row && row->parts.markPlayArea) row->parts.markPlayArea();
+    // Looked up with the marking, not every frame: a search of every component is dear.
+    marks_.clear();
+    for (HudKeepClear* mark : ko::GameObject::FindObjectsOfType<HudKeepClear>()) marks_.emplace_back(mark);
 }
 
 void KeepClearPlacer::Fade(std::vector<Design>& group, float coveringAlpha, bool covering) {
@@ -221,6 +235,8 @@ void KeepClearPlacer::Place() {
         std::vector<Design>& group = designs_[i];
         if (group.empty() || !group.front().rect) continue;
         ko::RectTransform& lead = *group.front().rect;
+        // A hidden piece stays where it was last placed until it shows.
+        if (!lead.gameObject().activeInHierarchy()) continue;
         // A piece moved by someone else since (the season's clock) has a new design place.
         for (Design& d : group)
             if (d.rect && d.rect->anchoredPosition != d.placedAt)
@@ -228,12 +244,11 @@ void KeepClearPlacer::Place() {
         const ko::Canvas* canvas = CanvasOf(lead.gameObject());
         if (!canvas) continue;
         float scale = canvas->scaleFactor();
-        ko::Vector2 placed = lead.anchoredPosition;
-        lead.anchoredPosition = group.front().position;
+        // Measured where it was designed: its frame now, less the shift it has.
         std::optional<ko::Rect> box = RestScreenRect(lead);
-        lead.anchoredPosition = placed;
+        if (box) box->y -= (lead.anchoredPosition.y - group.front().position.y) * scale;
         if (!box) continue;
-        if (!measured) areas = HudKeepClear::ScreenAreas(scale);
+        if (!measured) areas = HudKeepClear::ScreenAreas(marks_, scale);
         measured = true;
         if (lanes[i].coveringAlpha < 1) {
             // It also makes way for a piece that moved over it (the tip under the candy).
@@ -252,9 +267,9 @@ void KeepClearPlacer::Place() {
         for (Design& d : group) {
             if (!d.rect) continue;
             d.placedAt = d.position + ko::Vector2{0, shift / scale};
-            d.rect->anchoredPosition = d.placedAt;
+            // Only a real move: a widget touched every frame is laid out again every frame.
+            if (d.rect->anchoredPosition != d.placedAt) d.rect->anchoredPosition = d.placedAt;
         }
-        if (!lead.gameObject().activeInHierarchy()) continue;
         ko::Rect now{box->x, box->y + shift, box->width, box->height};
         placedPieces.push_back(now);
         if (shift != 0) movedOver.push_back(now);

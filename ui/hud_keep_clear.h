@@ -27,8 +27,10 @@ public:
     // Where the area lies on the screen now, in pixels from the bottom left; nullopt while it
     // is out of view. `canvasScale` is screen pixels per canvas unit.
     std::optional<ko::Rect> ScreenRect(float canvasScale) const;
-    // Every live area in view.
+    // Every live area in view; or those of `marks`.
     static std::vector<ko::Rect> ScreenAreas(float canvasScale);
+    static std::vector<ko::Rect> ScreenAreas(const std::vector<ko::Ref<HudKeepClear>>& marks,
+                                             float canvasScale);
 };
 
 namespace keep_clear {
@@ -82,6 +84,7 @@ private:
     std::vector<std::vector<Design>> designs_;
     bool seasonBarAdded_ = false;
     int framesToMark_ = 0;
+    std::vector<ko::Ref<HudKeepClear>> marks_;
 };
 
 // Marks `obj` with a box of `size` around `center` in its own frame, once: a second call on
