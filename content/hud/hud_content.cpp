@@ -247,7 +247,7 @@ void BuildChat(GameUIController& hud, ko::GameObject& screen) {
 
 void BuildCentre(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
     // Under the own row, which stays up while the lobby fills.
-    ko::GameObject& wait = RimPanel("WaitPlayerNode", screen, Centered({0, 330}, {780, 250}), colors.accent);
+    ko::GameObject& wait = RimPanel("WaitPlayerNode", screen, Centered({0, 300}, {780, 250}), colors.accent);
     // The title ends where the dots begin, whatever its length in the language.
     ko::GameObject& title = Widget("Title", wait, At({0.5f, 1}, {-20, -30}, {620, 80}));
     LocalLabel(title, "Hud_WaitingTitle", 56, ko::TextAnchor::MiddleRight);
