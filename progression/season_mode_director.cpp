@@ -197,6 +197,7 @@ void SeasonModeDirector::EnterNextLevel() {
     if (newSeason) {
         ShowSeasonBar(false);
         ShowNewSeasonShowcase();
+        if (seasonComplete) seasonComplete->Show(seasonInfo.season - 1);
     } else {
         // Roughly half the contestants fall each level; the final is always a duel.
         seasonInfo.alivePlayerCount =
@@ -219,9 +220,24 @@ void SeasonModeDirector::ShowNewSeasonShowcase() {
 
 void SeasonModeDirector::HideNewSeasonShowcase() {
     if (modeCanvas) modeCanvas->sortingOrder = kHiddenSortingOrder;
+    if (seasonComplete) seasonComplete->Hide();
     SetActive(modeLogosNode, false);
     SetActive(newSeasonShowcaseUINode, false);
     SetActive(bgMask, true);
+}
+
+bool SeasonModeDirector::ShowcaseShown() const {
+    return newSeasonShowcaseUINode && newSeasonShowcaseUINode->activeInHierarchy();
+}
+
+void SeasonModeDirector::LeaveShowcaseHome() {
+    MainUIController* home = MainUIController::Instance;
+    ExitSeasonMode();
+    if (home) {
+        home->OnCancelBtn();  // the home is beneath: put its matchmaking card away
+    } else {
+        ko::SceneManager::LoadScene("Main");  // over a finished match
+    }
 }
 
 void SeasonModeDirector::ShowSeasonBar(bool show) {
@@ -231,6 +247,13 @@ void SeasonModeDirector::ShowSeasonBar(bool show) {
 void SeasonModeDirector::RefreshSeasonBar() {
     SetText(seasonTxtInGame, ko::Format(LanguageSetting::GetString("Common_Season"), seasonInfo.season));
     SetText(aliveTxt, ko::Format(": {0}", seasonInfo.alivePlayerCount));
+    // The last level is the final: the bar says so under its markers.
+    if (finalTxt) {
+        ko::Transform* pill = finalTxt->transform().parent();
+        (pill ? pill->gameObject() : finalTxt->gameObject())
+            .SetActive(seasonInfo.lvInSeason == seasonInfo.MaxLvInSeason);
+        finalTxt->text = LanguageSetting::GetString("Season_Final");
+    }
     for (size_t i = 0; i < lvImgs.size(); ++i) {
         if (!lvImgs[i]) continue;
         int level = static_cast<int>(i) + 1;
@@ -305,10 +328,20 @@ ko::GameObject& SeasonModeDirector::CreateDefaultObject(ko::Transform* parent) {
         image.sprite = circle;
         markers.emplace_back(&image);
     }
-    LocalLabel(Widget("AliveLabel", bar.transform(), {{0, 0}, {0, 0}, {0, 0}, {20, 14}, {220, 48}}),
-               "Season_AliveLabel", 38, ko::TextAnchor::MiddleRight);
-    ko::Text& alive = Label(Widget("Alive", bar.transform(), {{0, 0}, {0, 0}, {0, 0}, {240, 14}, {220, 48}}),
+    // The season's own count, named apart from the match's counters beside it.
+    ko::GameObject& aliveLabel =
+        Widget("AliveLabel", bar.transform(), {{0, 0}, {0, 0}, {0, 0}, {20, 14}, {300, 48}});
+    LocalLabel(aliveLabel, "Season_AliveBar", 38, ko::TextAnchor::MiddleRight).wrap = false;
+    aliveLabel.GetComponent<LabelLocal>()->sortLabel = true;  // one line in every language
+    ko::Text& alive = Label(Widget("Alive", bar.transform(), {{0, 0}, {0, 0}, {0, 0}, {320, 14}, {150, 48}}),
                             38, ko::TextAnchor::MiddleLeft, true);
+    ko::GameObject& finalPill =
+        Widget("Final", bar.transform(), {{0, 0}, {1, 0}, {0.5f, 1}, {0, -8}, {0, 64}});
+    Panel(finalPill, rounded, {0.95f, 0.34f, 0.29f, 0.95f});
+    ko::Text& finalText =
+        Label(Widget("Text", finalPill.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, 0}}), 36,
+              ko::TextAnchor::MiddleCenter, true);
+    finalPill.SetActive(false);
 
     ko::GameObject& showcase = Widget("NewSeasonShowcase", screen, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
     Panel(showcase, nullptr, {0.04f, 0.05f, 0.08f, 1.0f});  // nothing of the match or home behind shows
@@ -356,6 +389,15 @@ ko::GameObject& SeasonModeDirector::CreateDefaultObject(ko::Transform* parent) {
     ko::GameObject& logos = cards("ModeLogos", false, &logoImages, &names);
     ko::Button& reveal = LevelButton("RevealButton", showcase.transform(), rounded, "Season_Reveal");
     ko::Button& start = LevelButton("StartButton", showcase.transform(), rounded, "Season_Start");
+    // The way back: a home button in the top-left corner (the back key does the same).
+    ko::GameObject& homeObj =
+        Widget("ShowcaseHomeButton", showcase.transform(), {{0, 1}, {0, 1}, {0, 1}, {48, -48}, {240, 110}});
+    Panel(homeObj, rounded, ko::kPanelColor);
+    ko::Button& home = homeObj.AddComponent<ko::Button>();
+    LocalLabel(Widget("Label", homeObj.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-24, 0}}),
+               "Result_Home", 50, ko::TextAnchor::MiddleCenter)
+        .raycastTarget = false;
+    SeasonCompleteMoment& complete = SeasonCompleteMoment::Build(screen);
     auto& buttons = showcase.AddComponent<ShowcaseButtons>();
     buttons.reveal = &reveal.gameObject();
     buttons.start = &start.gameObject();
@@ -373,6 +415,8 @@ ko::GameObject& SeasonModeDirector::CreateDefaultObject(ko::Transform* parent) {
     director.modeNameTxts = std::move(names);
     director.modeLogosNode = &logos;
     director.bgMask = &mask;
+    director.seasonComplete = &complete;
+    director.finalTxt = &finalText;
 
     ko::Ref<SeasonModeDirector> self(&director);
     ko::Ref<ShowcaseButtons> binding(&buttons);
@@ -383,6 +427,9 @@ ko::GameObject& SeasonModeDirector::CreateDefaultObject(ko::Transform* parent) {
     });
     start.onClick.Connect([self] {
         if (self) self->EnterCurrentLevel();
+    });
+    home.onClick.Connect([self] {
+        if (self) self->LeaveShowcaseHome();
     });
 
     root.SetActive(true);

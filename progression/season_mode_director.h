@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progression/season_complete_moment.h"
 #include "progression/season_info.h"
 
 class SeasonModeDirector : public ko::Component {
@@ -30,7 +31,9 @@ public:
     std::vector<ko::Ref<ko::Image>> ModeLogoImgs;  // one logo per level in the showcase
     std::vector<ko::Ref<ko::Text>> modeNameTxts;   // the game's name under each logo, once turned
     ko::Ref<ko::GameObject> modeLogosNode;
-    ko::Ref<ko::GameObject> bgMask;  // shown while the showcase is hidden
+    ko::Ref<ko::GameObject> bgMask;                // shown while the showcase is hidden
+    ko::Ref<SeasonCompleteMoment> seasonComplete;  // over the showcase after a season's last win
+    ko::Ref<ko::Text> finalTxt;                    // "a duel of two" in the bar at the last level
 
     static bool IsSeasonMode() { return Instance != nullptr; }
     // Creates the director from its object template (the built-in one when content registers
@@ -44,6 +47,11 @@ public:
     void EnterNextLevel();
     // Flips the showcase's logos one after another to the season's modes.
     void ShowNewSeasonModes();
+    // The showcase (or the season-complete moment over it) is up.
+    bool ShowcaseShown() const;
+    // The showcase's home button and the back key on it: out of the season, to the home (the
+    // saved position stays).
+    void LeaveShowcaseHome();
 
     // The scene of a mode's level; empty for a mode without one.
     static std::string SceneNameOf(GameMode mode);

@@ -164,6 +164,7 @@ void GameUIController::ApplySeasonLook() {
     }
     for (size_t i : {size_t{3}, size_t{4}})
         if (i < tugWarHideNode.size()) SetShown(tugWarHideNode[i], false);
+    SetShown(countersCaption, true);
 }
 
 void GameUIController::Update() {
@@ -258,6 +259,7 @@ void GameUIController::StartGame() {
 void GameUIController::ApplyModeLayout(GameMode mode) {
     auto hideAll = [this] {
         for (auto& node : tugWarHideNode) SetShown(node, false);
+        SetShown(countersCaption, false);
     };
     const ModeRow* row = ModeTable::Find(mode);
     const ModeHud hud = row ? row->hud : ModeHud{};
@@ -417,12 +419,15 @@ void GameUIController::UpdateMyInfo() {
     FakePlayerManager& sim = *FakePlayerManager::Instance;
     const PlayerInfo* mine = sim.MyPlayerInfo();
     if (!CurrentHud().stageProgress) {
-        if (mine) myRankInfo->InitMyRankInfo("You", mine->progress, sim.MyRank());
+        if (mine)
+            myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"), mine->progress,
+                                       sim.MyRank());
     } else {
         if (!HudModeReads::candyAllProgress) return;
         if (!endGame)
             sim.UpdateMinePlayerInfo(HudModeReads::candyAllProgress(), PlayerProgressState::InChallenge);
-        myRankInfo->InitMyRankInfo("You", HudModeReads::candyAllProgress(), sim.MyRank());
+        myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"),
+                                   HudModeReads::candyAllProgress(), sim.MyRank());
     }
     if (!mine) return;
     myRankInfo->ShowState(mine->state);

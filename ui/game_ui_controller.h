@@ -57,6 +57,8 @@ public:
     ko::Ref<RankUIItem> myRankInfo;
     std::vector<ko::Ref<RankUIItem>> rankInfos;
     ko::Ref<ko::Text> winNum, inGameNum, failNum;
+    // "This match" under the counters, in season mode (beside the season's alive count).
+    ko::Ref<ko::GameObject> countersCaption;
     ko::Ref<ko::GameObject> joystickNode;
     // Hidden in modes 4 to 10; entries 3 and 4 also in season mode.
     std::vector<ko::Ref<ko::GameObject>> tugWarHideNode;
