@@ -3,6 +3,7 @@
 // viewpoints, loading a marble into the shooting spot, sending it off along the swipe, the
 // delayed loss after the last marble and the result view. The marble toss and the marble
 // wall derive from it and add their own rules for what wins.
+#include "match/match_outcome.h"
 #include <vector>
 
 #include "core/camera_motion_controller.h"
@@ -57,9 +58,9 @@ protected:
     void DoGameStartProcess();
     void MoveCamera(const ko::Ref<ko::Transform>& point, float seconds, std::function<void()> then = {});
     void StartDelayWinChk();
-    // The local player's record: won or out, in the ranking and the chat.
-    void RecordResult(bool isWin);
     ko::Routine DelayWinChkWhenLastMarble();
+    // Why the last marble's wait ends in a loss.
+    virtual OutcomeCause OutOfMarblesCause() const { return OutcomeCause::MissedHole; }
 
 private:
     ko::Ref<MarbleShooterLogic> shooter_;

@@ -4,6 +4,7 @@
 // progress from the distance left to the finish line; crossing the line wins. Moving while the
 // doll watches, or still being on the field at the time-out or when the HUD's clock declares
 // the loss, gets the runner shot.
+#include "match/match_outcome.h"
 #include <cstdint>
 
 #include "core/game_mode.h"
@@ -40,7 +41,10 @@ private:
     ko::Routine DoMonitor(float time);
     ko::Routine ProgressChk();
     void Win();
-    void Eliminate(const char* cause);
+    void Eliminate(OutcomeCause cause);
+    // The shot runner's fall, once, whoever decided the loss.
+    void Fall();
+    bool fallen_ = false;
     bool InChallenge() const;
 
     ko::RoutineId monitorRoutine_;

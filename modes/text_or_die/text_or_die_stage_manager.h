@@ -4,6 +4,7 @@
 // and the last one right survives the match; a wrong answer sinks the platform at once, and
 // so does running out of time. The simulated contestants answer each question with the
 // local player; the simulator decides those left over when the local player is out.
+#include "match/match_outcome.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -77,7 +78,7 @@ private:
     void OnAnswerTimeOut();
     // Every contestant still in play answers the question that is up.
     void FakesAnswer();
-    void Lose(const char* cause);
+    void Lose(OutcomeCause cause);
     ko::Transform* PlatformOf(const PlayerInfo& info) const;
     void MoveCamera(const ko::Ref<ko::Transform>& point, float seconds, std::function<void()> then = {});
 

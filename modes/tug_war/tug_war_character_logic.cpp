@@ -1,6 +1,7 @@
 #include "modes/tug_war/tug_war_character_logic.h"
 
 #include "core/event_center.h"
+#include "match/chat_line.h"
 #include "core/localization/language_setting.h"
 #include "match/chat_message_args.h"
 #include "modes/scene_kit/scene_sound.h"
@@ -28,10 +29,11 @@ void TugWarCharacterLogic::StartGame() {
 
 void TugWarCharacterLogic::AnnounceFall() const {
     if (!playerInfo) return;
+    if (VibrateController::instance) VibrateController::instance->Vibrate(HapticTypes::SoftImpact);
+    if (playerInfo->isMine) return;  // the match's outcome says it about the player
     EventCenter::Broadcast(
         EGameEvent::eGameEvent_ReceiveNewChatMsg,
-        ChatMessageArgs(ko::Format(LanguageSetting::GetString("Common_Fail"), playerInfo->nickName)));
-    if (VibrateController::instance) VibrateController::instance->Vibrate(HapticTypes::SoftImpact);
+        ChatMessageArgs(ChatLineAbout("Common_Fail", *playerInfo)));
 }
 
 void TugWarCharacterLogic::OnTriggerEnter(ko::Collider& other) {
