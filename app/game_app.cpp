@@ -222,9 +222,10 @@ public:
         std::stringstream pending;
         MatchFeed feed(pending);
         auto drain = [&] {
-            out_ << pending.rdbuf();
+            std::string lines = pending.str();
+            if (lines.empty()) return;
+            out_ << lines;
             pending.str({});
-            pending.clear();
         };
         auto stop = [&](const std::string& outcome) {
             out_ << "season: " << outcome << " at level " << level << "/" << levels << "\n";

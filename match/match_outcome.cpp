@@ -50,9 +50,39 @@ std::string_view CauseTextKey(OutcomeCause cause) {
     return {};
 }
 
-bool DecideMatch(bool win, OutcomeCause cause) {
+namespace {
+
+void SetRecord(bool win, PlayerInfo& me) {
+    if (win) me.UpdateProgress(1.0f);
+    me.state = win ? PlayerProgressState::Win : PlayerProgressState::Lose;
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ReceiveNewChatMsg,
+                           ChatMessageArgs(ChatLineAbout(win ? "Common_Survived" : "Common_Fail", me)));
+}
+
+void Broadcast(bool win) {
+    EventCenter::Broadcast(EGameEvent::StageComplete, win);
+    // The result screen's own event goes with it, once, for whoever waits on the screen.
+    EventCenter::Broadcast(EGameEvent::ShowResultUI, win);
+    // Phones end apps by killing them: what the decision changed (the match count, the
+    // streak, the season, a level) is committed now, not at a normal quit.
+    UserDataController::SaveAllData();
+}
+
+// A match without a simulator (a bare stage): the record is all there is.
+bool Announce(bool win, PlayerInfo& me) {
+    SetRecord(win, me);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
+    Broadcast(win);
+    return true;
+}
+
+}  // namespace
+
+bool DecideMatch(bool win, OutcomeCause cause, PlayerInfo* record) {
     FakePlayerManager* sim = FakePlayerManager::Instance;
-    if (!sim || sim->outcome) return false;
+    PlayerInfo* me = record ? record : sim ? sim->MyPlayerInfo() : nullptr;
+    if (!sim) return me && me->state == PlayerProgressState::InChallenge && Announce(win, *me);
+    if (sim->outcome) return false;
     MatchOutcome outcome;
     outcome.win = win;
     outcome.cause = win ? OutcomeCause::Finished : cause;
@@ -62,20 +92,11 @@ bool DecideMatch(bool win, OutcomeCause cause) {
     // Held from here on: whatever a listener below does, a second decision finds it.
     sim->outcome = outcome;
 
-    PlayerInfo* me = sim->MyPlayerInfo();
-    if (me) {
-        if (win) me->UpdateProgress(1.0f);
-        me->state = win ? PlayerProgressState::Win : PlayerProgressState::Lose;
-        EventCenter::Broadcast(EGameEvent::eGameEvent_ReceiveNewChatMsg,
-                               ChatMessageArgs(ChatLineAbout(win ? "Common_Survived" : "Common_Fail", *me)));
-    }
+    if (me) SetRecord(win, *me);
     sim->SortPlayerRank();
     sim->outcome->rank = sim->MyRank();
     if (me) EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
-    EventCenter::Broadcast(EGameEvent::StageComplete, win);
-    // Phones end apps by killing them: what the decision changed (the match count, the
-    // streak, the season, a level) is committed now, not at a normal quit.
-    UserDataController::SaveAllData();
+    Broadcast(win);
     return true;
 }
 

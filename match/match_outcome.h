@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+class PlayerInfo;
+
 enum class OutcomeCause : std::uint8_t {
     Finished = 0,       // reached the goal, won the round or the duel
     CaughtMoving = 1,   // moved on red light
@@ -38,10 +40,12 @@ struct MatchOutcome {
 std::string_view CauseTextKey(OutcomeCause cause);
 
 // Decides the local player's match: the first call of a match sets the local record (won:
-// progress 1), sorts the ranking, takes the rank, posts the chat line about the player and
-// broadcasts StageComplete with the result; every later call returns false and changes
-// nothing. Without the scene's match simulator nothing is decided.
-bool DecideMatch(bool win, OutcomeCause cause);
+// progress 1), sorts the ranking, takes the rank, posts the chat line about the player,
+// broadcasts StageComplete and then ShowResultUI with the result, and commits the saved data;
+// every later call returns false and changes nothing. `record` is the local player's record
+// where the caller holds it (else the simulator's). Without a simulator no outcome is kept
+// and the record's state alone says whether the match is still open.
+bool DecideMatch(bool win, OutcomeCause cause, PlayerInfo* record = nullptr);
 
 // The current match's outcome; null before the decision or without a simulator.
 const MatchOutcome* CurrentOutcome();

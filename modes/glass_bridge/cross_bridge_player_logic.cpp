@@ -26,6 +26,7 @@ void CrossBridgePlayerLogic::Awake() {
     if (animator) animator->Play("Idle1");
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode3CB_EnterPerfectHitArea, this,
                              &CrossBridgePlayerLogic::OnEnterPerfectHitArea);
+    EventCenter::AddListener(EGameEvent::StageComplete, this, &CrossBridgePlayerLogic::OnDecided);
     instance = this;
     if (walkerController) walkerController->gravity = 0;
 }
@@ -34,6 +35,7 @@ void CrossBridgePlayerLogic::OnDestroy() {
     StopAllCoroutines();
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode3CB_EnterPerfectHitArea, this,
                                 &CrossBridgePlayerLogic::OnEnterPerfectHitArea);
+    EventCenter::RemoveListener(EGameEvent::StageComplete, this, &CrossBridgePlayerLogic::OnDecided);
     if (instance == this) instance = nullptr;
 }
 
@@ -119,12 +121,23 @@ ko::Routine CrossBridgePlayerLogic::ProgressChk() {
 }
 
 void CrossBridgePlayerLogic::Survive() {
-    if (DecideMatch(true, OutcomeCause::Finished) && animator) animator->Play("Celebrate", 0);
+    if (DecideMatch(true, OutcomeCause::Finished, playerInfo) && animator) animator->Play("Celebrate", 0);
 }
 
 void CrossBridgePlayerLogic::Eliminate(OutcomeCause cause) {
-    if (MatchDecided()) return;
+    if (!playerInfo || playerInfo->state != PlayerProgressState::InChallenge) return;
     playerInfo->progress = 0;
-    DecideMatch(false, cause);
+    DecideMatch(false, cause, playerInfo);
+}
+
+// However the loss came (a fall, the HUD's clock), a jumper who is out has no progress left
+// and drops; its place was fixed at the decision.
+void CrossBridgePlayerLogic::OnDecided(bool isWin) {
+    if (isWin || !playerInfo || dead_) return;
+    dead_ = true;
+    if (playerInfo->progress != 0) {
+        playerInfo->progress = 0;
+        EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
+    }
     if (animator) animator->Play("Dead", 0);
 }

@@ -51,4 +51,6 @@ private:
     ko::Routine ProgressChk();
     void Survive();
     void Eliminate(OutcomeCause cause);
+    void OnDecided(bool isWin);
+    bool dead_ = false;
 };

@@ -73,7 +73,7 @@ ko::Routine PlayerLogic::ProgressChk() {
 }
 
 void PlayerLogic::Win() {
-    if (DecideMatch(true, OutcomeCause::Finished) && animator) animator->Play("Celebrate");
+    if (DecideMatch(true, OutcomeCause::Finished, playerInfo) && animator) animator->Play("Celebrate");
 }
 
 void PlayerLogic::OnTimeOver() {
@@ -88,7 +88,7 @@ void PlayerLogic::OnResultDeclared(bool isWin) {
 }
 
 void PlayerLogic::Eliminate(OutcomeCause cause) {
-    DecideMatch(false, cause);
+    DecideMatch(false, cause, playerInfo);
 }
 
 void PlayerLogic::Fall() {

@@ -61,6 +61,8 @@ void SeccretMessageStageManager::OnTimeOver() {
 
 void SeccretMessageStageManager::OnStageComplete(bool isWin) {
     gameStart = false;
+    // Whoever decided (the message, the guard, the HUD's clock), the guard stands still.
+    if (seccretMessageNpc) seccretMessageNpc->OnTimeOver();
     CCStageManager::OnStageComplete(isWin);
     // Delivered: the whispering stops (a finger still down can no longer end it).
     if (isWin && isChat) {

@@ -66,5 +66,5 @@ void TugWarPlayerLogic::Drop() {
     if (TugWarStageManager::instance) TugWarStageManager::instance->isGaming = false;
     if (!playerInfo) return;
     AnnounceFall();
-    DecideMatch(false, OutcomeCause::Fell);
+    DecideMatch(false, OutcomeCause::Fell, playerInfo);
 }
