@@ -8,30 +8,30 @@
 class PlayerInfo;
 
 enum class OutcomeCause : std::uint8_t {
-    Finished = 0,       // reached the goal, won the round or the duel
-    CaughtMoving = 1,   // moved on red light
-    Fell = 2,           // fell off the bridge
-    TimeUp = 3,         // the match's time ran out
-    WrongAnswer = 4,    // the quiz's answer was wrong
-    NoAnswer = 5,       // the quiz's answer did not come in time
-    PulledOver = 6,     // the other team pulled the rope over
-    CandyBroke = 7,     // the shape broke or the needle left the line
-    MissedHole = 8,     // no marble stayed in the hole
-    CardNotFlipped = 9, // the card duel was lost
-    WrongOrder = 10,    // guess the order: the wrong button
-    HeardByGuard = 11,  // secret message: the guard heard the player
-    StruckDown = 12,    // the boss struck the player down
-    Forfeit = 13,       // the player did not play (pressed nothing while it counted)
-    ShortOfRival = 14,  // marble wall: no marble got past the rival's
-    OutOfStrength = 15, // boss fight: the run's traps took all strength
+    Finished = 0,        // reached the goal, won the round or the duel
+    CaughtMoving = 1,    // moved on red light
+    Fell = 2,            // fell off the bridge
+    TimeUp = 3,          // the match's time ran out
+    WrongAnswer = 4,     // the quiz's answer was wrong
+    NoAnswer = 5,        // the quiz's answer did not come in time
+    PulledOver = 6,      // the other team pulled the rope over
+    CandyBroke = 7,      // the shape broke or the needle left the line
+    MissedHole = 8,      // no marble stayed in the hole
+    CardNotFlipped = 9,  // the card duel was lost
+    WrongOrder = 10,     // guess the order: the wrong button
+    HeardByGuard = 11,   // secret message: the guard heard the player
+    StruckDown = 12,     // the boss struck the player down
+    Forfeit = 13,        // the player did not play (pressed nothing while it counted)
+    ShortOfRival = 14,   // marble wall: no marble got past the rival's
+    OutOfStrength = 15,  // boss fight: the run's traps took all strength
 };
 
 struct MatchOutcome {
     bool win = false;
     OutcomeCause cause = OutcomeCause::Finished;
-    int rank = 0;         // 1-based place after the decision's sort; 0 without a lobby
-    int players = 0;      // the lobby's size
-    float gameTime = 0;   // seconds from the start of play to the decision
+    int rank = 0;        // 1-based place after the decision's sort; 0 without a lobby
+    int players = 0;     // the lobby's size
+    float gameTime = 0;  // seconds from the start of play to the decision
 
     bool IsWin() const { return win; }
 };
@@ -50,4 +50,6 @@ bool DecideMatch(bool win, OutcomeCause cause, PlayerInfo* record = nullptr);
 // The current match's outcome; null before the decision or without a simulator.
 const MatchOutcome* CurrentOutcome();
 // Whether the current match is decided (a mode's input and timers stop at it).
-inline bool MatchDecided() { return CurrentOutcome() != nullptr; }
+inline bool MatchDecided() {
+    return CurrentOutcome() != nullptr;
+}

@@ -69,8 +69,7 @@ void GameUIController::ShowResultUI(bool iswin) {
         if (VibrateController::instance) VibrateController::instance->ContinuousVibrate(1, 5);
         StartCoroutine(ConfettiRoutine());
         Invoke("ShowResultWin", kResultDelay, [this] { ShowResultWin(); });
-        if (winPanelRank)
-            winPanelRank->text = std::to_string(knownMode ? ShownRank() : 0);
+        if (winPanelRank) winPanelRank->text = std::to_string(knownMode ? ShownRank() : 0);
     } else {
         if (knownMode) UserDataController::ResetWinCountForAI(mode);
         // A time-out waits a moment longer, so "Time's up!" and the last shots are seen.

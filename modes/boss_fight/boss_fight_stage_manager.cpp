@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/event_center.h"
-#include "match/match_outcome.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "modes/boss_fight/boss_fight_hit_fx.h"
 #include "modes/scene_kit/scene_sound.h"
 #include "platform/audio/audio_system.h"

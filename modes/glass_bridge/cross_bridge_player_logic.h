@@ -4,8 +4,8 @@
 // during a jump do nothing. Ten times a second it checks its match: the finish zone is
 // survival, a fall below the bridge or the clock's zero anywhere before the zone is
 // elimination.
-#include "match/match_outcome.h"
 #include "core/game_mode.h"
+#include "match/match_outcome.h"
 #include "match/player_info.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/engine.h"

@@ -10,14 +10,14 @@ using Pellion::Game::Common::EventCenter;
 
 void CrossBridgeStageLogic::Awake() {
     instance = this;
-        EventCenter::AddListener(EGameEvent::StageStart, this, &CrossBridgeStageLogic::OnStageStart);
+    EventCenter::AddListener(EGameEvent::StageStart, this, &CrossBridgeStageLogic::OnStageStart);
     winRateFactor = ko::Random::Range(0, 3);
 }
 
 void CrossBridgeStageLogic::OnDestroy() {
     if (instance == this) instance = nullptr;
     StopAllCoroutines();
-        EventCenter::RemoveListener(EGameEvent::StageStart, this, &CrossBridgeStageLogic::OnStageStart);
+    EventCenter::RemoveListener(EGameEvent::StageStart, this, &CrossBridgeStageLogic::OnStageStart);
     BridgeList.clear();
 }
 
@@ -49,4 +49,3 @@ BridgeItem* CrossBridgeStageLogic::Panel(int index) const {
 void CrossBridgeStageLogic::PlayWinSound() {
     if (GameUIController::Instance) GameUIController::Instance->PlayWinSound();
 }
-

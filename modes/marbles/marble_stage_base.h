@@ -3,8 +3,8 @@
 // viewpoints, loading a marble into the shooting spot, sending it off along the swipe, the
 // delayed loss after the last marble and the result view. The marble toss and the marble
 // wall derive from it and add their own rules for what wins.
-#include "match/match_outcome.h"
 #include <vector>
+#include "match/match_outcome.h"
 
 #include "core/camera_motion_controller.h"
 #include "modes/marbles/marble_shooter_logic.h"

@@ -4,8 +4,8 @@
 // progress from the distance left to the finish line; crossing the line wins. Moving while the
 // doll watches, or still being on the field at the time-out or when the HUD's clock declares
 // the loss, gets the runner shot.
-#include "match/match_outcome.h"
 #include <cstdint>
+#include "match/match_outcome.h"
 
 #include "core/game_mode.h"
 #include "match/player_info.h"

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "core/event_center.h"
-#include "match/match_outcome.h"
 #include "core/localization/language_setting.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "platform/engine/format.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"

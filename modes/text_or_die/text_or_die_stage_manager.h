@@ -4,10 +4,10 @@
 // and the last one right survives the match; a wrong answer sinks the platform at once, and
 // so does running out of time. The simulated contestants answer each question with the
 // local player; the simulator decides those left over when the local player is out.
-#include "match/match_outcome.h"
 #include <functional>
 #include <string>
 #include <vector>
+#include "match/match_outcome.h"
 
 #include "core/camera_motion_controller.h"
 #include "modes/stage_framework/cc_stage_manager.h"

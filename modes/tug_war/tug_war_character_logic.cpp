@@ -1,8 +1,8 @@
 #include "modes/tug_war/tug_war_character_logic.h"
 
 #include "core/event_center.h"
-#include "match/chat_line.h"
 #include "core/localization/language_setting.h"
+#include "match/chat_line.h"
 #include "match/chat_message_args.h"
 #include "modes/scene_kit/scene_sound.h"
 #include "modes/tug_war/tug_war_splash.h"
@@ -31,9 +31,8 @@ void TugWarCharacterLogic::AnnounceFall() const {
     if (!playerInfo) return;
     if (VibrateController::instance) VibrateController::instance->Vibrate(HapticTypes::SoftImpact);
     if (playerInfo->isMine) return;  // the match's outcome says it about the player
-    EventCenter::Broadcast(
-        EGameEvent::eGameEvent_ReceiveNewChatMsg,
-        ChatMessageArgs(ChatLineAbout("Common_Fail", *playerInfo)));
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ReceiveNewChatMsg,
+                           ChatMessageArgs(ChatLineAbout("Common_Fail", *playerInfo)));
 }
 
 void TugWarCharacterLogic::OnTriggerEnter(ko::Collider& other) {

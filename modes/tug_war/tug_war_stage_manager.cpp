@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/event_center.h"
-#include "match/match_outcome.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "modes/scene_kit/name_bar.h"
 #include "modes/scene_kit/scene_sound.h"
 #include "modes/tug_war/tug_war_camera_rig.h"

@@ -5,6 +5,7 @@
 
 #include "core/event_center.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "modes/marbles/center_hole_logic.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
@@ -60,6 +61,17 @@ TEST_F(CenterHoleTest, OnlyMarblesCount) {
     Stay(shoe, 200);
     EXPECT_EQ(hole->marbleKeepInHoleTime, 0.0f);
     EXPECT_TRUE(results.empty());
+}
+
+// The HUD's clock lost the match first: a marble that then lies in the hole wins nothing.
+TEST_F(CenterHoleTest, AMarbleInTheHoleAfterTheClocksLossChangesNothing) {
+    ASSERT_TRUE(DecideMatch(false, OutcomeCause::TimeUp));
+    ko::Collider& marble = Ball("Marble");
+    Stay(marble, 120);
+    EXPECT_EQ(results, std::vector<bool>{false});
+    ASSERT_TRUE(MatchDecided());
+    EXPECT_FALSE(CurrentOutcome()->win);
+    EXPECT_EQ(CurrentOutcome()->cause, OutcomeCause::TimeUp);
 }
 
 }  // namespace

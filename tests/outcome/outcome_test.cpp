@@ -81,7 +81,8 @@ Played Play(GameMode mode, unsigned seed, bool bot, Localize lang) {
     if (bot) AttachModeBot(scene);
     engine.StepFrames(1);
     p.modeTime = FakePlayerManager::Instance ? FakePlayerManager::Instance->ModeTimeCount() : 0;
-    test_support::StepUntil(engine, [&] { return feed.result().has_value(); }, p.modeTime + 60);
+    test_support::StepUntil(
+        engine, [&] { return feed.result().has_value(); }, p.modeTime + 60);
     FakePlayerManager* sim = FakePlayerManager::Instance;
     if (!feed.result() || !sim) {
         p.feed = out.str();
@@ -201,7 +202,8 @@ TEST(OutcomeTest, AKillRightAfterTheResultKeepsTheMatchCountAndTheStreak) {
         RegisterContent();
         const std::string scene = ModeTable::SceneName(GameMode::CrossRoad);
         if (!ko::SceneManager::LoadScene(scene) || !AttachModeBot(scene)) _exit(3);
-        bool decided = test_support::StepUntil(engine, [] { return MatchDecided(); }, 120);
+        bool decided = test_support::StepUntil(
+            engine, [] { return MatchDecided(); }, 120);
         if (!decided || !CurrentOutcome()->win) _exit(4);
         engine.StepSeconds(0.5f);
         _exit(0);  // killed: no quit, no flush
