@@ -217,6 +217,7 @@ public:
         int level = 0;
         int levels = SeasonInfo{}.MaxLvInSeason;
         double idleSince = ko::Time::timeAsDouble();
+        int lastPlayed = -1;  // the scene id of the level played last
         // A level's lobby may open in the frame that loads it, before its heading is printed:
         // the feed's lines wait in a buffer until the heading is out.
         std::stringstream pending;
@@ -238,7 +239,9 @@ public:
                 out_ << "season: level " << level << " has no scene yet; stopping\n";
                 return stop("stopped");
             }
-            if (GameUIController::Instance) {
+            // (After a won season the last level's scene stays under the showcase: played.)
+            if (GameUIController::Instance && engine_.currentSceneId() != lastPlayed) {
+                lastPlayed = engine_.currentSceneId();
                 std::string scene = ko::SceneManager::ActiveSceneName();
                 level = director->seasonInfo.lvInSeason;
                 levels = director->seasonInfo.MaxLvInSeason;
@@ -253,7 +256,7 @@ public:
                 if (!result->win) return stop("eliminated");
                 auto& hud = *GameUIController::Instance;
                 ko::Button* next = hud.winBackMainBtn.get();
-                const int played = engine_.currentSceneId();
+                const int played = lastPlayed;
                 for (int i = 0; i < 600 && next && !next->Click(); ++i) loop_.Frame();  // shown after 1-3 s
                 if (level >= levels) {
                     // Next after the last level opens the next season's showcase.
