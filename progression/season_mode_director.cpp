@@ -183,29 +183,38 @@ void SeasonModeDirector::EnterCurrentLevel() {
     if (MainUIController::Instance) MainUIController::Instance->NetworkErrorEvent();
 }
 
-void SeasonModeDirector::EnterNextLevel() {
-    bool newSeason = seasonInfo.lvInSeason >= seasonInfo.MaxLvInSeason;
-    if (newSeason) {
+void SeasonModeDirector::OnStageComplete(bool isWin) {
+    if (isWin && !advanced_) Advance();
+}
+
+void SeasonModeDirector::Advance() {
+    advanced_ = true;
+    newSeasonPending_ = seasonInfo.lvInSeason >= seasonInfo.MaxLvInSeason;
+    if (newSeasonPending_) {
         seasonInfo.season += 1;
         seasonInfo.lvInSeason = 1;
         seasonInfo.alivePlayerCount = seasonInfo.DefaultAlivePlayerCount;
     } else {
         seasonInfo.lvInSeason += 1;
-    }
-    seasonInfo.curGameMode = seasonInfo.GetRandomMode(seasonInfo.lvInSeason);
-
-    if (newSeason) {
-        ShowSeasonBar(false);
-        ShowNewSeasonShowcase();
-        if (seasonComplete) seasonComplete->Show(seasonInfo.season - 1);
-    } else {
         // Roughly half the contestants fall each level; the final is always a duel.
         seasonInfo.alivePlayerCount =
             static_cast<int>(static_cast<float>(seasonInfo.alivePlayerCount) * ko::Random::Range(0.4f, 0.6f));
         if (seasonInfo.lvInSeason == seasonInfo.MaxLvInSeason) seasonInfo.alivePlayerCount = 2;
+    }
+    seasonInfo.curGameMode = seasonInfo.GetRandomMode(seasonInfo.lvInSeason);
+    seasonInfo.SaveData();
+}
+
+void SeasonModeDirector::EnterNextLevel() {
+    if (!advanced_) Advance();  // no decision heard (a level left another way)
+    advanced_ = false;
+    if (newSeasonPending_) {
+        ShowSeasonBar(false);
+        ShowNewSeasonShowcase();
+        if (seasonComplete) seasonComplete->Show(seasonInfo.season - 1);
+    } else {
         EnterCurrentLevel();
     }
-    seasonInfo.SaveData();
 }
 
 // --- screens -------------------------------------------------------------------------------

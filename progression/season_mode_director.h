@@ -69,9 +69,15 @@ private:
     void ShowSeasonBar(bool show);
     void RefreshSeasonBar();
 
-    // Heard so that the season can react to a match; nothing to do yet.
+    // Heard so that the season can react to a match.
     void OnEnterNewPlayerWithInfo(PlayerInfo* /*info*/) {}
     void OnStartGame() {}
     void OnTimeOver() {}
-    void OnStageComplete(bool /*isWin*/) {}
+    // A won level is the season's progress at once: the next position is saved with the
+    // decision, so an app killed on the result screen does not replay the level.
+    void OnStageComplete(bool isWin);
+    // Moves the season one level on (or to the next season) and saves it.
+    void Advance();
+    bool advanced_ = false;  // the won level's advance is saved; Next only shows it
+    bool newSeasonPending_ = false;
 };

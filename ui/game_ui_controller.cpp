@@ -9,6 +9,7 @@
 #include "core/localization/language_setting.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/input/input.h"
@@ -55,6 +56,7 @@ void GameUIController::Awake() {
     EventCenter::AddListener(EGameEvent::eGameEvent_StartCountdown, this, &GameUIController::StartCountdown);
     EventCenter::AddListener(EGameEvent::eGameEvent_RankInfoUpdate, this, &GameUIController::UpdateRankInfo);
     EventCenter::AddListener(EGameEvent::eGameEvent_UpdateMyInfo, this, &GameUIController::UpdateMyInfo);
+    EventCenter::AddListener(EGameEvent::StageComplete, this, &GameUIController::OnMatchDecided);
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
                              &GameUIController::Teacher_EnterWriting);
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
@@ -90,6 +92,7 @@ void GameUIController::OnDestroy() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RankInfoUpdate, this,
                                 &GameUIController::UpdateRankInfo);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_UpdateMyInfo, this, &GameUIController::UpdateMyInfo);
+    EventCenter::RemoveListener(EGameEvent::StageComplete, this, &GameUIController::OnMatchDecided);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
                                 &GameUIController::Teacher_EnterWriting);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
@@ -338,8 +341,9 @@ void GameUIController::UpdateGameTime() {
     // Some modes decide their own end.
     if (endGame || CurrentHud().endsItself) return;
     ShowTimeUp();
-    SetLoseCause("Result_Cause_TimeUp");
-    EventCenter::Broadcast(EGameEvent::ShowResultUI, false);
+    if (DecideMatch(false, OutcomeCause::TimeUp) || MatchDecided()) return;
+    // A scene without a match simulator has nobody to decide: the clock's loss is shown as is.
+    SetLoseCause(std::string(CauseTextKey(OutcomeCause::TimeUp)));
     ShowResultUI(false);
 }
 

@@ -137,6 +137,8 @@ public:
 
     // --- operations ---------------------------------------------------------------------
     void ShowResultUI(bool iswin);
+    // The match's outcome was decided (StageComplete): its screen, with its cause.
+    void OnMatchDecided(bool isWin);
     void PlayWinSound();
     void SetHudDistance(float hideDistance);
     void CloseWaitTips();
