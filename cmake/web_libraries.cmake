@@ -15,6 +15,10 @@ set(web_lib ${KNOCKOUT_WEB_PREFIX}/lib)
 add_compile_options(-pthread -fexceptions)
 add_link_options(-pthread -fexceptions)
 add_library(Threads::Threads INTERFACE IMPORTED)
+# The header-only libraries, which the desktop finds in /usr/include, and a <coroutine> for
+# this Emscripten's libc++ (app/web/compat).
+include_directories(SYSTEM ${web_include} ${CMAKE_SOURCE_DIR}/app/web/compat)
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # web_library(<target> <include dirs> <archives...>)
 function(web_library target includes)
@@ -51,3 +55,9 @@ set(DETOUR_LIB ${web_lib}/libDetour.a)
 set(DETOUR_CROWD_LIB ${web_lib}/libDetourCrowd.a)
 set(RECAST_INCLUDE ${web_include}/recastnavigation)
 set(STB_INCLUDE ${web_include}/stb)
+
+# The modes register themselves from static initialisers, so their libraries are linked
+# whole; CMake knows no whole-archive form for Emscripten's linker, which takes GNU ld's.
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>"
+    "LINKER:--no-whole-archive")
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)

@@ -34,6 +34,8 @@
 
 namespace fs = std::filesystem;
 
+extern "C" void ko_web_sdl_audio_deps();  // sdl_audio_deps.js
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -160,6 +162,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ko_web_synced() {
 }
 
 int main(int argc, char** argv) {
+    ko_web_sdl_audio_deps();
     std::vector<std::string> args(argv, argv + argc);
     ParseResult parsed = ParseOptions(args, std::cout, std::cerr);
     if (parsed.exitCode) return *parsed.exitCode;

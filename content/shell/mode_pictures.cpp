@@ -174,8 +174,8 @@ void Symbol(Painter& p, GameMode mode) {
         case GameMode::MarbleGame:  // three marbles with a shine
             for (auto [c, col] : {std::pair{Vector2{88, 96}, kBlue}, std::pair{Vector2{168, 96}, kRed},
                                   std::pair{Vector2{128, 168}, kGreen}}) {
-                p.Bold([c](Vector2 q) { return Disc(q, c, 38); }, col, 6);
-                p.Fill([c](Vector2 q) { return Disc(q, c + Vector2{-12, 12}, 10); }, kWhite.WithAlpha(0.8f));
+                p.Bold([c = c](Vector2 q) { return Disc(q, c, 38); }, col, 6);
+                p.Fill([c = c](Vector2 q) { return Disc(q, c + Vector2{-12, 12}, 10); }, kWhite.WithAlpha(0.8f));
             }
             break;
         case GameMode::CardGame:  // two cards, one flipping over the other
@@ -197,7 +197,7 @@ void Symbol(Painter& p, GameMode mode) {
         case GameMode::GuessOrder:  // three lamps, each its colour, and a number
             for (auto [x, col] :
                  {std::pair{64.0f, kRed}, std::pair{128.0f, kYellow}, std::pair{192.0f, kBlue}})
-                p.Bold([x](Vector2 q) { return Disc(q, {x, 150}, 28); }, col, 6);
+                p.Bold([x = x](Vector2 q) { return Disc(q, {x, 150}, 28); }, col, 6);
             for (int i = 0; i < 3; ++i) {
                 float x = 64.0f + 64.0f * static_cast<float>(i);
                 for (int bar = 0; bar <= i; ++bar) {

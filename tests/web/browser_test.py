@@ -121,8 +121,8 @@ class WebDriver:
 
 
 class Page:
-    def __init__(self, wd, base):
-        self.wd, self.base, self.lines = wd, base, []
+    def __init__(self, wd, base, echo=False):
+        self.wd, self.base, self.lines, self.echo = wd, base, [], echo
 
     def fresh_data(self):
         """No saved data: the page's IndexedDB database goes (from a page of the same origin)."""
@@ -151,6 +151,8 @@ class Page:
                 return None
             for line in self.wd.console():
                 self.lines.append(line)
+                if self.echo:
+                    print(f"  page: {line}", flush=True)
                 if re.search(r"Aborted|RuntimeError|Knockout stopped|cannot start", line):
                     raise RuntimeError(f"the page stopped: {line}")
             time.sleep(0.25)
@@ -161,6 +163,7 @@ def main():
     ap.add_argument("page", nargs="?", default=os.path.join(ROOT, "build", "web"))
     ap.add_argument("--modes", help="comma-separated mode numbers (default: every mode with a bot)")
     ap.add_argument("--shots", default=os.path.join(ROOT, "build", "web-test"))
+    ap.add_argument("--echo", action="store_true", help="print what the page prints")
     ap.add_argument("--match-seconds", type=float, default=240, help="wall time allowed for one match")
     a = ap.parse_args()
 
@@ -176,7 +179,7 @@ def main():
 
     server, base = serve(a.page)
     wd = WebDriver(driver, chromium, (540, 960))
-    page = Page(wd, base)
+    page = Page(wd, base, a.echo)
     passed, failed = [], []
 
     def check(name, ok, detail=""):
@@ -191,9 +194,9 @@ def main():
         page.wait_for(r"$^", 0)
         rows = [l.split() for l in page.lines if re.match(r"^\d+ \S+ (no-)?scene (no-)?bot$", l)]
         modes = [int(r[0]) for r in rows if r[2] == "scene" and r[3] == "bot"]
+        check("the page lists its modes", bool(modes), f"{len(modes)} with a scene and a bot")
         if a.modes:
             modes = [int(m) for m in a.modes.split(",")]
-        check("the page lists its modes", bool(modes), f"{len(modes)} with a scene and a bot")
 
         first_frames, bench = [], []
         for mode in modes:
