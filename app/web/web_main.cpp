@@ -118,6 +118,16 @@ void WatchMatch(Page& p) {
         if (ko::Button* next = GameUIController::Instance->winBackMainBtn.get()) next->Click();
 }
 
+// Between a season's levels the bot presses on as the headless season does: the new-season
+// showcase waits for its buttons.
+void PressOnInSeason(const Page& p) {
+    SeasonModeDirector* director = SeasonModeDirector::Instance;
+    if (!p.options.autoplay || !director || GameUIController::Instance) return;
+    if (director->newSeasonShowcaseUINode && director->newSeasonShowcaseUINode->activeInHierarchy())
+        for (ko::Button* b : director->newSeasonShowcaseUINode->GetComponentsInChildren<ko::Button>())
+            if (b->Click()) break;
+}
+
 void ReportSeasonLevel(Page& p) {
     if (!p.options.season) return;
     int level = UserDataController::GetLvInSeason();
@@ -142,6 +152,7 @@ void Frame(void*) {
     if (++p.frames == 1)
         std::cout << "web: first frame at " << std::lround(emscripten_get_now()) << " ms\n";
     WatchMatch(p);
+    PressOnInSeason(p);
     ReportSeasonLevel(p);
     if (p.frames % 30 == 0) SyncIfSaved(p);
 }

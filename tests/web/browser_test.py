@@ -139,6 +139,11 @@ class Page:
         self.lines = []
         self.wd.go(f"{self.base}/?{query}")
 
+    def reload(self):
+        self.wd.console()
+        self.lines = []
+        self.wd.cmd("POST", "/refresh", {})
+
     def wait_for(self, pattern, seconds, after=0):
         """The first line from index `after` on that matches; None after `seconds`."""
         deadline = time.monotonic() + seconds
@@ -195,8 +200,8 @@ def main():
         rows = [l.split() for l in page.lines if re.match(r"^\d+ \S+ (no-)?scene (no-)?bot$", l)]
         modes = [int(r[0]) for r in rows if r[2] == "scene" and r[3] == "bot"]
         check("the page lists its modes", bool(modes), f"{len(modes)} with a scene and a bot")
-        if a.modes:
-            modes = [int(m) for m in a.modes.split(",")]
+        if a.modes is not None:
+            modes = [int(m) for m in a.modes.split(",") if m]
 
         first_frames, bench = [], []
         for mode in modes:
@@ -232,7 +237,7 @@ def main():
         check("a season level is won and saved", bool(saved),
               "" if saved else "no level 2 and save (did the bot lose level 1?)")
         if saved:
-            page.open(f"season&autoplay&seed={SEED}")
+            page.reload()
             back = page.wait_for(SEASON.pattern, 120)
             check("the reload finds the saved level", bool(back) and back[1].group(1) == "2",
                   back[1].group(0) if back else "no season line")
