@@ -71,6 +71,12 @@ class WebDriver:
                 time.sleep(0.1)
         else:
             raise RuntimeError("chromedriver did not answer")
+        # A phone's screen: the page's viewport exactly this size (a window's would be less
+        # its frame), touch events, the phone's viewport rules.
+        self.cmd("POST", "/goog/cdp/execute", {"cmd": "Emulation.setDeviceMetricsOverride", "params": {
+            "width": size[0], "height": size[1], "deviceScaleFactor": 1, "mobile": True}})
+        self.cmd("POST", "/goog/cdp/execute", {"cmd": "Emulation.setTouchEmulationEnabled", "params": {
+            "enabled": True, "maxTouchPoints": 5}})
 
     def _call(self, method, path, body=None):
         data = json.dumps(body).encode() if body is not None else None
