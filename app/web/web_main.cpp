@@ -20,6 +20,7 @@
 #include "content/shell/shell_content.h"
 #include "core/game_util.h"
 #include "core/localization/language_setting.h"
+#include "core/localization/localize.h"
 #include "core/mode_table.h"
 #include "core/user_data_controller.h"
 #include "platform/engine/engine.h"
@@ -77,11 +78,14 @@ void SyncIfSaved(Page& p) {
     p.savedAt = at;
     p.syncing = true;
     EM_ASM({
-        FS.syncfs(false, function(err) {
-            if (err) console.warn('web: saving to IndexedDB failed: ' + err);
-            else console.log('web: saved to IndexedDB');
-            Module.ccall('ko_web_synced', null, [], []);
-        });
+        FS.syncfs(
+            false, function(err) {
+                if (err)
+                    console.warn('web: saving to IndexedDB failed: ' + err);
+                else
+                    console.log('web: saved to IndexedDB');
+                Module.ccall('ko_web_synced', null, [], []);
+            });
     });
 }
 
@@ -92,7 +96,7 @@ void PrintBench(const Page& p) {
         std::cout << "bench: " << what << " median " << std::lround(v[v.size() / 2]) << " p99 "
                   << std::lround(v[std::min(v.size() - 1, v.size() * 99 / 100)]) << "\n";
     };
-    line("web_frame_us", p.stepMicros);        // the game's own work in the frame
+    line("web_frame_us", p.stepMicros);         // the game's own work in the frame
     line("web_interval_us", p.intervalMicros);  // frame to frame, the browser's pace
 }
 
@@ -150,7 +154,8 @@ void Frame(void*) {
     if (p.options.bench && p.frames > 60)
         p.stepMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - now).count());
     if (++p.frames == 1)
-        std::cout << "web: first frame at " << std::lround(emscripten_get_now()) << " ms\n";
+        std::cout << "web: first frame at " << std::lround(emscripten_get_now()) << " ms, language "
+                  << LocalizeName(LanguageSetting::mLanguage) << "\n";
     WatchMatch(p);
     PressOnInSeason(p);
     ReportSeasonLevel(p);

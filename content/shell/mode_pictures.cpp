@@ -175,7 +175,11 @@ void Symbol(Painter& p, GameMode mode) {
             for (auto [c, col] : {std::pair{Vector2{88, 96}, kBlue}, std::pair{Vector2{168, 96}, kRed},
                                   std::pair{Vector2{128, 168}, kGreen}}) {
                 p.Bold([c = c](Vector2 q) { return Disc(q, c, 38); }, col, 6);
-                p.Fill([c = c](Vector2 q) { return Disc(q, c + Vector2{-12, 12}, 10); }, kWhite.WithAlpha(0.8f));
+                p.Fill(
+                    [c = c](Vector2 q) {
+                        return Disc(q, c + Vector2{-12, 12}, 10);
+                    },
+                    kWhite.WithAlpha(0.8f));
             }
             break;
         case GameMode::CardGame:  // two cards, one flipping over the other

@@ -389,7 +389,7 @@ void Renderer::DrawShadowMap(const CameraFrame& f) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);   // every caster casts, open ones too
-#ifndef KNOCKOUT_GLES  // ES has no depth clamp: there, casters before the near plane cast nothing
+#ifndef KNOCKOUT_GLES          // ES has no depth clamp: there, casters before the near plane cast nothing
     glEnable(GL_DEPTH_CLAMP);  // casters between the light and the map's near plane
 #endif
     glEnable(GL_POLYGON_OFFSET_FILL);

@@ -94,6 +94,12 @@ class WebDriver:
     def go(self, url):
         self.cmd("POST", "/url", {"url": url})
 
+    def language(self, tag):
+        """The browser's language, as a phone set to it would send and report it."""
+        agent = self.cmd("POST", "/execute/sync", {"script": "return navigator.userAgent", "args": []})
+        self.cmd("POST", "/goog/cdp/execute", {"cmd": "Network.setUserAgentOverride", "params": {
+            "userAgent": agent, "acceptLanguage": tag}})
+
     def script(self, source, *args):
         return self.cmd("POST", "/execute/async", {"script": source, "args": list(args)})
 
@@ -234,6 +240,17 @@ def main():
             print(f"web test: first frame median {first_frames[len(first_frames) // 2]} ms after navigation")
         for line in bench:
             print(f"web test: {line}")
+
+        # The language comes from the browser: a Korean phone gets the Korean home screen.
+        page.fresh_data()
+        wd.language("ko-KR,ko")
+        page.open("")
+        lang = page.wait_for(r"web: first frame at \d+ ms, language (\w+)", 120)
+        check("the browser's language is the game's", bool(lang) and lang[1].group(1) == "Korean",
+              lang[1].group(1) if lang else "no first frame")
+        time.sleep(8)  # past the boot scene's loading bar
+        wd.screenshot(os.path.join(a.shots, "home-korean.png"))
+        wd.language("en-US,en")
 
         # A season's level is saved in IndexedDB and read back after a reload.
         page.fresh_data()
