@@ -174,12 +174,9 @@ void Symbol(Painter& p, GameMode mode) {
         case GameMode::MarbleGame:  // three marbles with a shine
             for (auto [c, col] : {std::pair{Vector2{88, 96}, kBlue}, std::pair{Vector2{168, 96}, kRed},
                                   std::pair{Vector2{128, 168}, kGreen}}) {
-                p.Bold([c = c](Vector2 q) { return Disc(q, c, 38); }, col, 6);
-                p.Fill(
-                    [c = c](Vector2 q) {
-                        return Disc(q, c + Vector2{-12, 12}, 10);
-                    },
-                    kWhite.WithAlpha(0.8f));
+                const Vector2 m = c;  // a copy: clang before 16 captures no structured binding
+                p.Bold([m](Vector2 q) { return Disc(q, m, 38); }, col, 6);
+                p.Fill([m](Vector2 q) { return Disc(q, m + Vector2{-12, 12}, 10); }, kWhite.WithAlpha(0.8f));
             }
             break;
         case GameMode::CardGame:  // two cards, one flipping over the other

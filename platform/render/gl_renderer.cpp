@@ -388,8 +388,9 @@ void Renderer::DrawShadowMap(const CameraFrame& f) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glDisable(GL_CULL_FACE);   // every caster casts, open ones too
-#ifndef KNOCKOUT_GLES          // ES has no depth clamp: there, casters before the near plane cast nothing
+    glDisable(GL_CULL_FACE);  // every caster casts, open ones too
+    // ES has no depth clamp: there, casters before the light's near plane cast nothing.
+#ifndef KNOCKOUT_GLES
     glEnable(GL_DEPTH_CLAMP);  // casters between the light and the map's near plane
 #endif
     glEnable(GL_POLYGON_OFFSET_FILL);
