@@ -643,6 +643,11 @@ void Renderer::EndFrame() {
     // Start the rasteriser now; the swap comes at the next frame, after the game's update.
     glFlush();
     // One line is enough to point at a driver fault.
+#ifdef KNOCKOUT_GLES
+    // A browser answers glGetError only after a round trip to its GPU process: the first
+    // frames are asked, which is where a refused call shows.
+    if (errorReported_ || frameNumber_ > 120) return;
+#endif
     if (GLenum err = glGetError(); err != GL_NO_ERROR && !errorReported_) {
         errorReported_ = true;
         Debug::LogWarning(Format("OpenGL error 0x{0} during the frame", static_cast<unsigned>(err)));
