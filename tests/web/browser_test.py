@@ -119,6 +119,14 @@ class WebDriver:
             lines.append(text)
         return lines
 
+    def tap(self, x, y):
+        """A finger's tap at page pixel (x, y)."""
+        self.cmd("POST", "/actions", {"actions": [{
+            "type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
+            "actions": [{"type": "pointerMove", "x": x, "y": y, "origin": "viewport"},
+                        {"type": "pointerDown", "button": 0}, {"type": "pause", "duration": 80},
+                        {"type": "pointerUp", "button": 0}]}]})
+
     def screenshot(self, path):
         with open(path, "wb") as f:
             f.write(base64.b64decode(self.cmd("GET", "/screenshot")))
@@ -252,6 +260,19 @@ def main():
         time.sleep(8)  # past the boot scene's loading bar
         wd.screenshot(os.path.join(a.shots, "home-korean.png"))
         wd.language("en-US,en")
+
+        # Touch is a finger: a player's taps start a season from the home screen. (Where the
+        # buttons lie on a 540x960 screen: the home's start button, then the showcase's
+        # reveal and start buttons, in one place.)
+        page.fresh_data()
+        page.open("")
+        if page.wait_for(r"web: first frame", 120):
+            time.sleep(8)  # past the boot scene
+            for x, y, wait in ((270, 835, 2), (270, 800, 3), (270, 800, 0)):
+                wd.tap(x, y)
+                time.sleep(wait)
+        joined = page.wait_for(r"joined the game", 30)
+        check("taps start a season's first match", bool(joined), "" if joined else "no match after three taps")
 
         # A season's level is saved in IndexedDB and read back after a reload.
         page.fresh_data()
