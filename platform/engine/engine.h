@@ -197,6 +197,11 @@ S& Engine::GetSystem() {
 
 template <typename S>
 S* Engine::FindSystem() const {
+    // Systems are looked up every frame (the screen size, the UI, the physics): matching the
+    // type names' addresses first finds them without comparing name texts system by system.
+    const char* name = typeid(S).name();
+    for (const auto& [type, sys] : systems_)
+        if (type.name() == name) return static_cast<S*>(sys.get());
     for (const auto& [type, sys] : systems_)
         if (type == std::type_index(typeid(S))) return static_cast<S*>(sys.get());
     return nullptr;
