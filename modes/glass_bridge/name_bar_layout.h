@@ -7,6 +7,8 @@
 
 #include "platform/engine/engine.h"
 
+class PlayerHud;
+
 class NameBarLayout : public ko::Component {
 public:
     float platformFrontZ = 8.8f;  // jumpers behind this line are still waiting
@@ -21,4 +23,6 @@ public:
 
 private:
     int shown_ = 0;
+    std::vector<PlayerHud*> bars_;  // every bar in the scene, as of barsVersion_
+    unsigned long long barsVersion_ = 0;
 };
