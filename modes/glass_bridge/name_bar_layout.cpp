@@ -26,14 +26,7 @@ void NameBarLayout::LateUpdate() {
     // A name half off the side of the screen reads as a glitch; it waits until it is in.
     auto InsideEdges = [&](float x) { return x > room.x / 2 && x < width - room.x / 2; };
     std::vector<Candidate> mine, others;
-    // The bars are searched for again only when the scene's objects change (a jumper joins,
-    // a bar goes), not every frame.
-    ko::Engine& engine = ko::Engine::Current();
-    if (barsVersion_ != engine.structureVersion()) {
-        bars_ = ko::GameObject::FindObjectsOfType<PlayerHud>(true);
-        barsVersion_ = engine.structureVersion();
-    }
-    for (PlayerHud* bar : bars_) {
+    for (PlayerHud* bar : bars_.All()) {
         if (!bar->target || !bar->target->gameObject().activeInHierarchy()) {
             bar->gameObject().SetActive(false);
             continue;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
-
-class PlayerHud;
+#include "platform/engine/scene_search.h"
+#include "ui/player_hud.h"
 
 class NameBarLayout : public ko::Component {
 public:
@@ -23,6 +23,5 @@ public:
 
 private:
     int shown_ = 0;
-    std::vector<PlayerHud*> bars_;  // every bar in the scene, as of barsVersion_
-    unsigned long long barsVersion_ = 0;
+    ko::SceneSearch<PlayerHud> bars_;
 };
