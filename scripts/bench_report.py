@@ -111,9 +111,16 @@ def verdicts(lines):
             key = "window" if m.group(2) else "headless"
             mean = int(m.group(6)) if m.group(6) else None
             modes.setdefault(m.group(1), {})[key] = (int(m.group(4)), int(m.group(5)), mean)
+        m = re.match(r"game (mode-\d+|gl-probe)(-window)?\s+peak_rss_mib (\d+)", line)
+        if m:
+            modes.setdefault(m.group(1), {})["window_mib" if m.group(2) or m.group(1) == "gl-probe" else "mib"] = int(m.group(3))
+        m = re.match(r"game gl-probe\s+rendered_frame_us median (\d+) p99 (\d+)", line)
+        if m:
+            modes.setdefault("gl-probe", {})["window"] = (int(m.group(1)), int(m.group(2)), None)
         m = re.match(r"game (mode-\d+)\s+speed (\d+) ", line)
         if m:
             modes.setdefault(m.group(1), {})["speed"] = int(m.group(2))
+    probe = modes.pop("gl-probe", {})
     out = []
     if floor and redlight_median:
         out.append(f"red light frame median / bare floor: {redlight_median:.1f} / {floor:.1f} us = {redlight_median / floor:.2f}x")
@@ -135,6 +142,12 @@ def verdicts(lines):
             out.append(f"{label} 1000x real time / speed: 1000 / {f['speed']} = {1000 / f['speed']:.2f}x")
         if "window" in f:
             out.append(f"{label} rendered p99 / 8.3 ms: {f['window'][1] / 1000:.1f} / 8.3 ms = {f['window'][1] / 8300:.2f}x")
+            if "window" in probe and probe["window"][0]:
+                median, pm = f["window"][0], probe["window"][0]
+                out.append(f"{label} rendered median / bare GL probe's: {median / 1000:.1f} / {pm / 1000:.1f} ms = {median / pm:.2f}x")
+        if "window_mib" in f and "window_mib" in probe:
+            budget = probe["window_mib"] + 30
+            out.append(f"{label} window peak memory / (bare GL probe + 30 MiB): {f['window_mib']} / {budget} MiB = {f['window_mib'] / budget:.2f}x")
     for text in out:
         print(f"goal  {text}")
     return 0
