@@ -116,10 +116,21 @@ void PrintBench(std::ostream& out, FrameLoop& loop, double wallSeconds, bool win
     if (!f.empty()) {
         std::sort(f.begin(), f.end());
         double median = f[f.size() / 2], p99 = f[std::min(f.size() - 1, f.size() * 99 / 100)];
+        double mean = 0;
+        for (double us : f) mean += us / static_cast<double>(f.size());
         out << (window ? "bench: rendered_frame_us median " : "bench: frame_us median ")
-            << std::lround(median) << " p99 " << std::lround(p99) << " ("
+            << std::lround(median) << " p99 " << std::lround(p99) << " mean " << std::lround(mean) << " ("
             << std::lround(median / 16667.0 * 1000) / 10.0 << "% / "
             << std::lround(p99 / 16667.0 * 1000) / 10.0 << "% of 16.7 ms)\n";
+        // Where the tail is: how many frames took under 2, 4, 8 ... microseconds.
+        out << (window ? "bench: rendered_frame_us histogram" : "bench: frame_us histogram");
+        size_t counted = 0;
+        for (double bound = 2; counted < f.size(); bound *= 2) {
+            size_t below = static_cast<size_t>(std::lower_bound(f.begin(), f.end(), bound) - f.begin());
+            if (below > counted) out << " <" << bound << ":" << below - counted;
+            counted = below;
+        }
+        out << "\n";
     }
     double frameSeconds = 0;
     for (double us : f) frameSeconds += us / 1e6;
