@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "app/assets_dir.h"
@@ -115,10 +116,21 @@ void PrintBench(std::ostream& out, FrameLoop& loop, double wallSeconds, bool win
     if (!f.empty()) {
         std::sort(f.begin(), f.end());
         double median = f[f.size() / 2], p99 = f[std::min(f.size() - 1, f.size() * 99 / 100)];
+        double mean = 0;
+        for (double us : f) mean += us / static_cast<double>(f.size());
         out << (window ? "bench: rendered_frame_us median " : "bench: frame_us median ")
-            << std::lround(median) << " p99 " << std::lround(p99) << " ("
+            << std::lround(median) << " p99 " << std::lround(p99) << " mean " << std::lround(mean) << " ("
             << std::lround(median / 16667.0 * 1000) / 10.0 << "% / "
             << std::lround(p99 / 16667.0 * 1000) / 10.0 << "% of 16.7 ms)\n";
+        // Where the tail is: how many frames took under 2, 4, 8 ... microseconds.
+        out << (window ? "bench: rendered_frame_us histogram" : "bench: frame_us histogram");
+        size_t counted = 0;
+        for (double bound = 2; counted < f.size(); bound *= 2) {
+            size_t below = static_cast<size_t>(std::lower_bound(f.begin(), f.end(), bound) - f.begin());
+            if (below > counted) out << " <" << bound << ":" << below - counted;
+            counted = below;
+        }
+        out << "\n";
     }
     double frameSeconds = 0;
     for (double us : f) frameSeconds += us / 1e6;
@@ -155,13 +167,20 @@ public:
     std::optional<MatchResult> PlayMatch(std::ostream& feedOut) {
         MatchFeed feed(feedOut);
         feed.Reset();
+        return PlayMatch(feed, feedOut, [] {});
+    }
+
+    // The same with a feed that may have heard the match's first lines already; `frameDone`
+    // runs after every frame.
+    std::optional<MatchResult> PlayMatch(MatchFeed& feed, std::ostream& feedOut,
+                                         const std::function<void()>& frameDone) {
         double start = ko::Time::timeAsDouble();
         std::string scene = ko::SceneManager::ActiveSceneName();
         std::optional<double> doneAt;
         while (!LimitReached() && ko::Time::timeAsDouble() - start < kMatchTimeLimit) {
             loop_.Frame();
+            frameDone();
             if (ko::SceneManager::ActiveSceneName() != scene) return std::nullopt;
-            feed.Frame();
             if (feed.result() && !doneAt) doneAt = ko::Time::timeAsDouble();
             if (doneAt && ko::Time::timeAsDouble() - *doneAt >= kAfterResult) break;
         }
@@ -205,41 +224,62 @@ public:
     }
 
     // A headless season: plays level after level as a player would, pressing the showcase's
-    // buttons and the result screen's continue button, until the season is over, a level has
-    // no scene yet, or a limit is reached.
-    int Season() {
-        std::string outcome = "stopped";
+    // buttons and the result screen's continue button (after a won season too, so the save
+    // holds the next season), until `seasons` seasons are won, a level is lost or has no
+    // scene yet, or a limit is reached. Each season ends with its "season: ..." line.
+    int Season(int seasons) {
+        int won = 0;
         int level = 0;
         int levels = SeasonInfo{}.MaxLvInSeason;
         double idleSince = ko::Time::timeAsDouble();
+        int lastPlayed = -1;  // the scene id of the level played last
+        // A level's lobby may open in the frame that loads it, before its heading is printed:
+        // the feed's lines wait in a buffer until the heading is out.
+        std::stringstream pending;
+        MatchFeed feed(pending);
+        auto drain = [&] {
+            std::string lines = pending.str();
+            if (lines.empty()) return;
+            out_ << lines;
+            pending.str({});
+        };
+        auto stop = [&](const std::string& outcome) {
+            out_ << "season: " << outcome << " at level " << level << "/" << levels << "\n";
+            return 0;
+        };
         while (!LimitReached()) {
             SeasonModeDirector* director = SeasonModeDirector::Instance;
             if (!director) {  // a level without a scene ends the season run
                 level = UserDataController::GetLvInSeason();
                 out_ << "season: level " << level << " has no scene yet; stopping\n";
-                break;
+                return stop("stopped");
             }
-            if (GameUIController::Instance) {
+            // (After a won season the last level's scene stays under the showcase: played.)
+            if (GameUIController::Instance && engine_.currentSceneId() != lastPlayed) {
+                lastPlayed = engine_.currentSceneId();
                 std::string scene = ko::SceneManager::ActiveSceneName();
                 level = director->seasonInfo.lvInSeason;
                 levels = director->seasonInfo.MaxLvInSeason;
                 out_ << "== season " << director->seasonInfo.season << ", level " << level << "/" << levels
                      << ": " << scene << " (" << director->seasonInfo.alivePlayerCount << " alive) ==\n";
-                auto result = PlayMatch(out_);
+                drain();
+                auto result = PlayMatch(feed, pending, drain);
+                drain();
+                feed.Reset();
                 if (!result || !GameUIController::Instance) continue;
                 // A lost level ends the run; a player would then choose a video or a retry.
-                if (!result->win) {
-                    outcome = "eliminated";
-                    break;
-                }
-                if (level >= levels) {
-                    outcome = "won";
-                    break;
-                }
+                if (!result->win) return stop("eliminated");
                 auto& hud = *GameUIController::Instance;
                 ko::Button* next = hud.winBackMainBtn.get();
-                const int played = engine_.currentSceneId();
+                const int played = lastPlayed;
                 for (int i = 0; i < 600 && next && !next->Click(); ++i) loop_.Frame();  // shown after 1-3 s
+                if (level >= levels) {
+                    // Next after the last level opens the next season's showcase.
+                    stop("won");
+                    if (++won >= seasons) return 0;
+                    idleSince = ko::Time::timeAsDouble();
+                    continue;
+                }
                 // The next level loads once the interstitial (if one shows) is closed: frames,
                 // not game time, which stands still behind a full-screen ad. (A new scene's HUD
                 // may sit where the last one did: the scene's id tells them apart.)
@@ -252,7 +292,7 @@ public:
                 if (!SeasonModeDirector::Instance) continue;
                 if (engine_.currentSceneId() == played || !GameUIController::Instance) {
                     out_ << "season: the next level did not start; stopping\n";
-                    break;
+                    return stop("stopped");
                 }
                 idleSince = ko::Time::timeAsDouble();
                 continue;
@@ -265,11 +305,10 @@ public:
             if (ko::Time::timeAsDouble() - idleSince > 10) {
                 level = director->seasonInfo.lvInSeason;
                 out_ << "season: level " << level << " has no scene yet; stopping\n";
-                break;
+                return stop("stopped");
             }
         }
-        out_ << "season: " << outcome << " at level " << level << "/" << levels << "\n";
-        return 0;
+        return stop("stopped");
     }
 
 private:
@@ -394,7 +433,7 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
 
-    if (!window && options.season) return run.Season();
+    if (!window && options.season) return run.Season(options.seasons.value_or(1));
     // A limit only cuts the match short; the feed and the closing line are the same.
     if (!window && options.mode) {
         run.PlayMatch(out);

@@ -6,8 +6,8 @@
 #include "core/event_center.h"
 #include "match/chat_message_args.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "platform/engine/engine.h"
-#include "ui/game_ui_controller.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -16,17 +16,16 @@ MatchFeed::MatchFeed(std::ostream& out) : out_(out) {
     EventCenter::AddListener(EGameEvent::eGameEvent_ReceiveNewChatMsg, this, &MatchFeed::OnChat);
     EventCenter::AddListener(EGameEvent::eGameEvent_StartCountdown, this, &MatchFeed::OnCountdown);
     EventCenter::AddListener(EGameEvent::eGameEvent_StartGame, this, &MatchFeed::OnStart);
-    // The HUD shows the first decision it is asked for: a stage's verdict or its own clock's.
+    EventCenter::AddListener(EGameEvent::eGameEvent_EnterNewPlayer, this, &MatchFeed::OnArrival);
     EventCenter::AddListener(EGameEvent::StageComplete, this, &MatchFeed::OnDecision);
-    EventCenter::AddListener(EGameEvent::ShowResultUI, this, &MatchFeed::OnDecision);
 }
 
 MatchFeed::~MatchFeed() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_ReceiveNewChatMsg, this, &MatchFeed::OnChat);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_StartCountdown, this, &MatchFeed::OnCountdown);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_StartGame, this, &MatchFeed::OnStart);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_EnterNewPlayer, this, &MatchFeed::OnArrival);
     EventCenter::RemoveListener(EGameEvent::StageComplete, this, &MatchFeed::OnDecision);
-    EventCenter::RemoveListener(EGameEvent::ShowResultUI, this, &MatchFeed::OnDecision);
 }
 
 std::string MatchFeed::Stamp() const {
@@ -51,17 +50,20 @@ void MatchFeed::OnStart() {
     out_ << Stamp() << "go!\n";
 }
 
-void MatchFeed::OnDecision(bool win) {
-    if (!firstDecision_) firstDecision_ = win;
+// The local player arrives first: a match's clock starts with its lobby.
+void MatchFeed::OnArrival(bool isMine, const std::string& /*nickName*/) {
+    if (isMine) startedAt_ = ko::Time::timeAsDouble();
 }
 
-void MatchFeed::Frame() {
+void MatchFeed::OnDecision(bool win) {
     if (result_) return;
-    GameUIController* hud = GameUIController::Instance;
-    if (!hud || !hud->endGame || !firstDecision_) return;
     MatchResult r;
-    r.win = *firstDecision_;
-    if (FakePlayerManager* sim = FakePlayerManager::Instance) {
+    r.win = win;
+    if (const MatchOutcome* outcome = CurrentOutcome()) {
+        r.win = outcome->win;
+        r.rank = outcome->rank;
+        r.players = outcome->players;
+    } else if (FakePlayerManager* sim = FakePlayerManager::Instance) {
         r.rank = sim->MyRank();
         r.players = sim->MaxPlayerCount();
     }
@@ -73,7 +75,6 @@ void MatchFeed::PrintResult() const {
 }
 
 void MatchFeed::Reset() {
-    firstDecision_.reset();
     result_.reset();
     startedAt_ = ko::Time::timeAsDouble();
 }

@@ -18,8 +18,6 @@ public:
     MatchFeed(const MatchFeed&) = delete;
     MatchFeed& operator=(const MatchFeed&) = delete;
 
-    // Call once a frame: notices the result screen.
-    void Frame();
     // The line "result: win rank R/N" (nothing before a result).
     void PrintResult() const;
     const std::optional<MatchResult>& result() const { return result_; }
@@ -32,11 +30,11 @@ private:
     void OnChat(const class ChatMessageArgs& msg);
     void OnCountdown(int seconds);
     void OnStart();
+    void OnArrival(bool isMine, const std::string& nickName);
     void OnDecision(bool win);
     std::string Stamp() const;
 
     std::ostream& out_;
-    std::optional<bool> firstDecision_;
     std::optional<MatchResult> result_;
     double startedAt_ = 0;
 };

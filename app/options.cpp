@@ -134,6 +134,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
                    "With --season: start season N afresh at its first level (for scripts; it is saved)")
         ->check(WholeNumber(1, 1000000, "a season number"))
         ->needs(season);
+    app.add_option("--seasons", o.seasons, "With --season, headless: play K seasons in a row (default 1)")
+        ->check(WholeNumber(1, 1000, "a number of seasons"))
+        ->needs(season);
     auto* autoplay = app.add_flag("--autoplay", o.autoplay, "The built-in bot plays the local player");
     auto* simulate =
         app.add_option("--simulate", o.simulate, "Headless: only the lobby and mode N's progress simulation")

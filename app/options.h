@@ -15,6 +15,7 @@ struct Options {
     std::optional<int> mode;
     bool season = false;
     std::optional<int> fromSeason;  // --season starts this season afresh
+    std::optional<int> seasons;     // headless --season plays this many seasons in a row
     bool autoplay = false;
     std::optional<int> simulate;
     std::optional<long long> frames;

@@ -13,7 +13,7 @@ std::vector<ModeRow> GameRows() {
     std::vector<ModeRow> rows;
     auto row = [&rows](GameMode mode, const char* key, const char* scene, int page, float* time,
                        std::int32_t* players, ModeHud hud, ModeTheme theme, ModeSimulationRule sim) {
-        rows.push_back(ModeRow{mode, key, scene, page, time, players, std::move(hud), theme, sim, {}});
+        rows.push_back(ModeRow{mode, key, scene, page, time, players, std::move(hud), theme, sim, {}, {}});
     };
     const ModeSimulationRule plain{ModeSimulation::Base, 0.1f, 0.01f, 0.1f, false};
     row(GameMode::CandyChallenge, "CandyChallenge", "Mode1_CandyChllenge", 2,
@@ -109,6 +109,15 @@ bool ModeTable::Provide(GameMode mode, ModeParts parts) {
     for (ModeRow& row : Rows()) {
         if (row.mode != mode) continue;
         row.parts = std::move(parts);
+        return true;
+    }
+    return false;
+}
+
+bool ModeTable::ProvidePlayArea(GameMode mode, std::function<void()> mark) {
+    for (ModeRow& row : Rows()) {
+        if (row.mode != mode) continue;
+        row.markPlayArea = std::move(mark);
         return true;
     }
     return false;

@@ -81,6 +81,9 @@ struct ModeRow {
     ModeTheme theme;
     ModeSimulationRule simulation;
     ModeParts parts;
+    // Marks what the player must see in its scene (ui/hud_keep_clear.h); safe to call again,
+    // it marks what has appeared since.
+    std::function<void()> markPlayArea;
 
     int Number() const { return static_cast<int>(mode); }
     bool HasScene() const { return static_cast<bool>(parts.registerContent); }
@@ -102,6 +105,8 @@ public:
     // A mode's folder hands over its parts; returns true so a namespace-scope constant can
     // do it at start-up. Unknown modes are ignored (and false).
     static bool Provide(GameMode mode, ModeParts parts);
+    // A mode's play-area marks, kept apart from its other parts (either may come first).
+    static bool ProvidePlayArea(GameMode mode, std::function<void()> mark);
     // A whole new row (or one that replaces the row of the same mode).
     static bool Add(ModeRow row);
 };

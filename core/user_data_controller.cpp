@@ -153,6 +153,12 @@ int UserDataController::GetHomePageIndex() {
 void UserDataController::SetHomePageIndex(int pageIndex) {
     Store().SetInt(Key_HomePageIndex, pageIndex);
 }
+int UserDataController::GetHomeChosenMode() {
+    return Store().GetInt(Key_HomeChosenMode, 0);
+}
+void UserDataController::SetHomeChosenMode(int mode) {
+    Store().SetInt(Key_HomeChosenMode, mode);
+}
 
 Localize UserDataController::GetLocalLanguage() {
     int stored = Store().GetInt(kLocalLanguageKey, kNoLanguage);

@@ -20,6 +20,7 @@ public:
     static constexpr std::string_view KEY_AlivePlayerCount = "AlivePlayerCount";
     static constexpr std::string_view KEY_SeasonModeList = "SeasonModeList";
     static constexpr std::string_view Key_HomePageIndex = "HomePageIndex";
+    static constexpr std::string_view Key_HomeChosenMode = "HomeChosenMode";
 
     UserDataController() = delete;
 
@@ -54,6 +55,9 @@ public:
 
     static int GetHomePageIndex();
     static void SetHomePageIndex(int pageIndex);
+    // The mode last picked on a home page (0: none), so its tile is the one selected again.
+    static int GetHomeChosenMode();
+    static void SetHomeChosenMode(int mode);
 
     // The chosen language; on first launch the device's language, which is then stored.
     static Localize GetLocalLanguage();

@@ -10,6 +10,7 @@
 #include "match/chat_message_args.h"
 #include "match/nick_names.h"
 #include "platform/engine/random.h"
+#include "platform/engine/time.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -25,6 +26,19 @@ constexpr float kCountdownWait = 3.2f;
 // the sort.
 float RankedProgress(const PlayerInfo& info) {
     return std::isnan(info.progress) ? -1.0f : info.progress;
+}
+
+// A loser never ranks above someone still in play or through, whatever the progress (all
+// records of a mode may sit at 0, and an unstable sort would then put anyone first).
+int StateGroup(const PlayerInfo& info) {
+    switch (info.state) {
+        case PlayerProgressState::Win:
+            return 0;
+        case PlayerProgressState::Lose:
+            return 2;
+        default:
+            return 1;
+    }
 }
 
 }  // namespace
@@ -63,6 +77,8 @@ ko::Routine FakePlayerManager::DoPlayerJoinSim(int playerCount) {
     records.clear();
     playerInfos.clear();
     myPlayerInfo = nullptr;
+    outcome.reset();
+    playStartedAt = -1;
     joinedPlayerCount = 0;
     gameState = FakeGameState::WaitingPlayers;
 
@@ -89,6 +105,7 @@ ko::Routine FakePlayerManager::DoPlayerJoinSim(int playerCount) {
     co_await ko::WaitForSeconds{kCountdownWait};
 
     gameState = FakeGameState::Running;
+    playStartedAt = ko::Time::timeAsDouble();
     EventCenter::Broadcast(EGameEvent::eGameEvent_StartGame);
     RunModeProgressSimulator();
 }
@@ -157,10 +174,21 @@ void FakePlayerManager::RunBaseModeProgressSimulator(float roundTimeCount, float
 
 void FakePlayerManager::SortPlayerRank() {
     std::sort(playerInfos.begin(), playerInfos.end(), [](const PlayerInfo* a, const PlayerInfo* b) {
+        int ga = StateGroup(*a), gb = StateGroup(*b);
+        if (ga != gb) return ga < gb;
         float pa = RankedProgress(*a), pb = RankedProgress(*b);
         if (pa != pb) return pa > pb;
         return a->winTimeCost < b->winTimeCost;
     });
+    // The decided rank is the player's for the rest of the match: the others sort around it.
+    if (outcome && outcome->rank > 0 && myPlayerInfo) {
+        auto at = std::find(playerInfos.begin(), playerInfos.end(), myPlayerInfo);
+        if (at != playerInfos.end()) {
+            playerInfos.erase(at);
+            size_t index = std::min(static_cast<size_t>(outcome->rank - 1), playerInfos.size());
+            playerInfos.insert(playerInfos.begin() + static_cast<std::ptrdiff_t>(index), myPlayerInfo);
+        }
+    }
     EventCenter::Broadcast(EGameEvent::eGameEvent_RankInfoUpdate);
 }
 

@@ -5,12 +5,14 @@
 // stops every routine it started, so nothing of an old match is broadcast afterwards.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/fake_game_state.h"
 #include "core/game_mode.h"
 #include "core/player_enums.h"
+#include "match/match_outcome.h"
 #include "match/player_info.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
@@ -26,6 +28,10 @@ public:
     // A scene setting: opponents play under human names (match/nick_names.h) instead of the
     // numbered "P1" .. "P999".
     bool humanNickNames = false;
+    // The local player's outcome, once decided (match/match_outcome.h); the game time of
+    // the start of play, or -1 before it.
+    std::optional<MatchOutcome> outcome;
+    double playStartedAt = -1;
 
     // Every participant; after each sort the order is the ranking (index 0 = first place).
     const std::vector<PlayerInfo*>& PlayerInfos() const { return playerInfos; }
@@ -41,8 +47,9 @@ public:
     void RunPlayerJoinSimultor(float difficulty);
     // Starts the mode's progress simulation, once per simulator.
     void RunModeProgressSimulator();
-    // Sorts into ranking order (more progress first, then the earlier finisher) and
-    // broadcasts eGameEvent_RankInfoUpdate.
+    // Sorts into ranking order and broadcasts eGameEvent_RankInfoUpdate: survivors first,
+    // then those still in play, then the eliminated; within each, more progress first, then
+    // the earlier finisher.
     void SortPlayerRank();
     // With `state` InChallenge the progress is set (clamped) and the state kept; with Win or
     // Lose the state is set and `progress` ignored. Neither sorts nor broadcasts.

@@ -3,6 +3,7 @@
 #include "core/event_center.h"
 #include "core/user_data_controller.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "platform/device/analytics.h"
 #include "platform/device/tracking_authorization.h"
 #include "progression/season_mode_director.h"
@@ -46,7 +47,6 @@ void GeneralController::Awake() {
 
     EventCenter::AddListener(EGameEvent::eGameEvent_StartGame, this, &GeneralController::OnMatchStart);
     EventCenter::AddListener(EGameEvent::StageComplete, this, &GeneralController::OnMatchResult);
-    EventCenter::AddListener(EGameEvent::ShowResultUI, this, &GeneralController::OnMatchResult);
     listening_ = true;
 }
 
@@ -58,7 +58,6 @@ void GeneralController::OnDestroy() {
     if (listening_) {
         EventCenter::RemoveListener(EGameEvent::eGameEvent_StartGame, this, &GeneralController::OnMatchStart);
         EventCenter::RemoveListener(EGameEvent::StageComplete, this, &GeneralController::OnMatchResult);
-        EventCenter::RemoveListener(EGameEvent::ShowResultUI, this, &GeneralController::OnMatchResult);
         listening_ = false;
     }
     if (instance == this) instance = nullptr;
@@ -70,11 +69,18 @@ void GeneralController::OnMatchStart() {
 }
 
 void GeneralController::OnMatchResult(bool isWin) {
-    // Some modes announce their result on both events; a match has one result.
+    // A match has one result.
     if (!matchOpen_) return;
     matchOpen_ = false;
+    const MatchOutcome* outcome = CurrentOutcome();
     ko::AnalyticsParams params = MatchParams();
-    params.emplace_back("win", isWin);
-    if (FakePlayerManager::Instance) params.emplace_back("rank", FakePlayerManager::Instance->MyRank());
+    params.emplace_back("win", outcome ? outcome->win : isWin);
+    if (outcome) {
+        params.emplace_back("rank", outcome->rank);
+        params.emplace_back("cause", static_cast<int>(outcome->cause));
+        params.emplace_back("game_time", static_cast<int>(outcome->gameTime));
+    } else if (FakePlayerManager::Instance) {
+        params.emplace_back("rank", FakePlayerManager::Instance->MyRank());
+    }
     ko::Analytics::LogEvent("match_result", params);
 }

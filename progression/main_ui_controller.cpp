@@ -13,9 +13,15 @@
 namespace {
 
 // The mode each single-mode page shows first.
-int PageFirstMode(int page) {
+// The tile selected when a page shows: the mode last picked there (the one just played, back
+// from a match), else the page's first.
+int PageChosenMode(int page) {
     std::vector<GameMode> modes = ModeTable::ModesOnPage(page);
-    return modes.empty() ? 0 : static_cast<int>(modes.front());
+    if (modes.empty()) return 0;
+    int last = UserDataController::GetHomeChosenMode();
+    for (GameMode mode : modes)
+        if (static_cast<int>(mode) == last) return last;
+    return static_cast<int>(modes.front());
 }
 
 // What the guide hears from the home.
@@ -72,7 +78,11 @@ void MainUIController::Start() {
                                .SetLoops(-1);
     }
     // The guide walks a new player through the first match only.
-    if (guideDirector && UserDataController::PlayCount() == 0) guideDirector->GuideCanvasChk();
+    if (guideDirector && UserDataController::PlayCount() == 0) {
+        guideDirector->GuideCanvasChk();
+        guideStarted_ = guideDirector->IsShown();
+        ShowGuideForPage();
+    }
     if (UserDataController::PlayCount() == kRatingPlayCount) ShowRating();
 }
 
@@ -113,9 +123,10 @@ void MainUIController::InitModeShow() {
     if (pageIndex == 1) {
         isSeasonMode = true;
     } else {
-        OnModeChange(PageFirstMode(pageIndex));
+        OnModeChange(PageChosenMode(pageIndex));
     }
     UserDataController::SetHomePageIndex(pageIndex);
+    ShowGuideForPage();
 }
 
 void MainUIController::OnLeftModeBtnClick() {
@@ -139,6 +150,7 @@ void MainUIController::OnModeChange(int modeIndex) {
 
 void MainUIController::OnModeBtnClick(int modeIndex) {
     OnModeChange(modeIndex);
+    UserDataController::SetHomeChosenMode(modeIndex);
     Guide(kGuideChose);
 }
 
@@ -148,6 +160,7 @@ void MainUIController::StartGameBtn() {
     SetShown(matchingNode, true);
     SetShown(cancelBtn, false);
     Guide(kGuideChose);
+    ShowGuideForPage();
     // One start at a time: a wait already running (even behind a cancelled panel) goes on.
     if (IsInvoking(kEnterGame) || _AsyncLevelLoadingOperation) return;
     if (isSeasonMode) {
@@ -175,6 +188,7 @@ void MainUIController::NetworkErrorEvent() {
 
 void MainUIController::OnCancelBtn() {
     SetShown(matchingNode, false);
+    ShowGuideForPage();
 }
 
 // --- settings --------------------------------------------------------------------------------
@@ -226,6 +240,16 @@ bool MainUIController::CloseTopPanel() {
 
 // --- guide -----------------------------------------------------------------------------------
 
+void MainUIController::ShowGuideForPage() {
+    if (!guideStarted_ || !guideDirector || !guideDirector->guideCanvas) return;
+    // The bubbles point at the pager, the tiles and the start button: none of them over the
+    // season card (only the pager's) or over the matchmaking card, which has its own glow.
+    bool matching = matchingNode && matchingNode->activeSelf();
+    bool seasonPage = pageIndex == 1 && guideDirector->curStep >= 2;
+    guideDirector->guideCanvas->SetActive(!matching && !seasonPage);
+}
+
 void MainUIController::Guide(int index) {
-    if (guideDirector && guideDirector->IsShown()) guideDirector->OnBaseSelected(index);
+    // Also while put away over the matchmaking card: the match beginning ends its last step.
+    if (guideDirector && (guideStarted_ || guideDirector->IsShown())) guideDirector->OnBaseSelected(index);
 }

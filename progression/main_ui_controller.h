@@ -88,8 +88,11 @@ private:
     void ShowVibrateState();
     // Tells the guide what the player did, while the guide is up.
     void Guide(int index);
+    // Puts the guide away while it would cover the season card or the matchmaking card.
+    void ShowGuideForPage();
     ko::Routine ShowRatingAfterDelay();
     ko::Routine RequestReview();
 
     ko::Tween matchPointTween_;
+    bool guideStarted_ = false;
 };

@@ -102,28 +102,38 @@ void SeasonModeDirector::EnterCurrentLevel() {
     if (MainUIController::Instance) MainUIController::Instance->NetworkErrorEvent();
 }
 
-void SeasonModeDirector::EnterNextLevel() {
-    bool newSeason = seasonInfo.lvInSeason >= seasonInfo.MaxLvInSeason;
-    if (newSeason) {
+void SeasonModeDirector::OnStageComplete(bool isWin) {
+    if (isWin && !advanced_) Advance();
+}
+
+void SeasonModeDirector::Advance() {
+    advanced_ = true;
+    newSeasonPending_ = seasonInfo.lvInSeason >= seasonInfo.MaxLvInSeason;
+    if (newSeasonPending_) {
         seasonInfo.season += 1;
         seasonInfo.lvInSeason = 1;
         seasonInfo.alivePlayerCount = seasonInfo.DefaultAlivePlayerCount;
     } else {
         seasonInfo.lvInSeason += 1;
-    }
-    seasonInfo.curGameMode = seasonInfo.GetRandomMode(seasonInfo.lvInSeason);
-
-    if (newSeason) {
-        ShowSeasonBar(false);
-        ShowNewSeasonShowcase();
-    } else {
         // Roughly half the contestants fall each level; the final is always a duel.
         seasonInfo.alivePlayerCount =
             static_cast<int>(static_cast<float>(seasonInfo.alivePlayerCount) * ko::Random::Range(0.4f, 0.6f));
         if (seasonInfo.lvInSeason == seasonInfo.MaxLvInSeason) seasonInfo.alivePlayerCount = 2;
+    }
+    seasonInfo.curGameMode = seasonInfo.GetRandomMode(seasonInfo.lvInSeason);
+    seasonInfo.SaveData();
+}
+
+void SeasonModeDirector::EnterNextLevel() {
+    if (!advanced_) Advance();  // no decision heard (a level left another way)
+    advanced_ = false;
+    if (newSeasonPending_) {
+        ShowSeasonBar(false);
+        ShowNewSeasonShowcase();
+        if (seasonComplete) seasonComplete->Show(seasonInfo.season - 1);
+    } else {
         EnterCurrentLevel();
     }
-    seasonInfo.SaveData();
 }
 
 // --- screens -------------------------------------------------------------------------------
@@ -138,9 +148,24 @@ void SeasonModeDirector::ShowNewSeasonShowcase() {
 
 void SeasonModeDirector::HideNewSeasonShowcase() {
     if (modeCanvas) modeCanvas->sortingOrder = kHiddenSortingOrder;
+    if (seasonComplete) seasonComplete->Hide();
     SetActive(modeLogosNode, false);
     SetActive(newSeasonShowcaseUINode, false);
     SetActive(bgMask, true);
+}
+
+bool SeasonModeDirector::ShowcaseShown() const {
+    return newSeasonShowcaseUINode && newSeasonShowcaseUINode->activeInHierarchy();
+}
+
+void SeasonModeDirector::LeaveShowcaseHome() {
+    MainUIController* home = MainUIController::Instance;
+    ExitSeasonMode();
+    if (home) {
+        home->OnCancelBtn();  // the home is beneath: put its matchmaking card away
+    } else {
+        ko::SceneManager::LoadScene("Main");  // over a finished match
+    }
 }
 
 void SeasonModeDirector::ShowSeasonBar(bool show) {
@@ -150,6 +175,13 @@ void SeasonModeDirector::ShowSeasonBar(bool show) {
 void SeasonModeDirector::RefreshSeasonBar() {
     SetText(seasonTxtInGame, ko::Format(LanguageSetting::GetString("Common_Season"), seasonInfo.season));
     SetText(aliveTxt, ko::Format(": {0}", seasonInfo.alivePlayerCount));
+    // The last level is the final: the bar says so under its markers.
+    if (finalTxt) {
+        ko::Transform* pill = finalTxt->transform().parent();
+        (pill ? pill->gameObject() : finalTxt->gameObject())
+            .SetActive(seasonInfo.lvInSeason == seasonInfo.MaxLvInSeason);
+        finalTxt->text = LanguageSetting::GetString("Season_Final");
+    }
     for (size_t i = 0; i < lvImgs.size(); ++i) {
         if (!lvImgs[i]) continue;
         int level = static_cast<int>(i) + 1;

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progression/season_complete_moment.h"
 #include "progression/season_info.h"
 
 class SeasonModeDirector : public ko::Component {
@@ -32,7 +33,9 @@ public:
     std::vector<ko::Ref<ko::Image>> ModeLogoImgs;  // one logo per level in the showcase
     std::vector<ko::Ref<ko::Text>> modeNameTxts;   // the game's name under each logo, once turned
     ko::Ref<ko::GameObject> modeLogosNode;
-    ko::Ref<ko::GameObject> bgMask;  // shown while the showcase is hidden
+    ko::Ref<ko::GameObject> bgMask;                // shown while the showcase is hidden
+    ko::Ref<SeasonCompleteMoment> seasonComplete;  // over the showcase after a season's last win
+    ko::Ref<ko::Text> finalTxt;                    // "a duel of two" in the bar at the last level
 
     static bool IsSeasonMode() { return Instance != nullptr; }
     // Creates the director from its object template (one without screens when content
@@ -46,6 +49,11 @@ public:
     void EnterNextLevel();
     // Flips the showcase's logos one after another to the season's modes.
     void ShowNewSeasonModes();
+    // The showcase (or the season-complete moment over it) is up.
+    bool ShowcaseShown() const;
+    // The showcase's home button and the back key on it: out of the season, to the home (the
+    // saved position stays).
+    void LeaveShowcaseHome();
 
     // The scene of a mode's level; empty for a mode without one.
     static std::string SceneNameOf(GameMode mode);
@@ -61,9 +69,15 @@ private:
     void ShowSeasonBar(bool show);
     void RefreshSeasonBar();
 
-    // Heard so that the season can react to a match; nothing to do yet.
+    // Heard so that the season can react to a match.
     void OnEnterNewPlayerWithInfo(PlayerInfo* /*info*/) {}
     void OnStartGame() {}
     void OnTimeOver() {}
-    void OnStageComplete(bool /*isWin*/) {}
+    // A won level is the season's progress at once: the next position is saved with the
+    // decision, so an app killed on the result screen does not replay the level.
+    void OnStageComplete(bool isWin);
+    // Moves the season one level on (or to the next season) and saves it.
+    void Advance();
+    bool advanced_ = false;  // the won level's advance is saved; Next only shows it
+    bool newSeasonPending_ = false;
 };

@@ -7,6 +7,9 @@
   bench_report.py game LABEL TIMEOUT -- COMMAND...
       A run of the game: the lines it prints that start with "bench: ", then its wall time
       and peak memory.
+  bench_report.py verdicts LINES
+      The frame goals from the lines printed above, each as a ratio to a reference measured
+      in the same run, so that a loaded machine moves both sides alike.
 """
 import json
 import re
@@ -94,7 +97,68 @@ def game(label, timeout, command):
     return 0 if done.returncode == 0 else 1
 
 
+def verdicts(lines):
+    """The frame goals, each as a ratio to its reference from the same run (at most 1 meets it)."""
+    floor = redlight_median = redlight_mean = None
+    modes = {}  # label -> figures
+    for line in lines:
+        m = re.match(r"bench_physics_nav\s+BM_BareFloorFrame/avoidance:0\s+([\d.]+) us", line)
+        if m:
+            floor = float(m.group(1))
+        m = re.match(r"bench_red_light_frame\s+BM_RedLightFrame\S*\s+([\d.]+) us .*median_us=([\d.]+)", line)
+        if m:
+            redlight_mean, redlight_median = float(m.group(1)), float(m.group(2))
+        m = re.match(r"game (mode-\d+)(-window)?\s+(rendered_)?frame_us median (\d+) p99 (\d+)(?: mean (\d+))?", line)
+        if m:
+            key = "window" if m.group(2) else "headless"
+            mean = int(m.group(6)) if m.group(6) else None
+            modes.setdefault(m.group(1), {})[key] = (int(m.group(4)), int(m.group(5)), mean)
+        m = re.match(r"game (mode-\d+|gl-probe)(-window)?\s+peak_rss_mib (\d+)", line)
+        if m:
+            modes.setdefault(m.group(1), {})["window_mib" if m.group(2) or m.group(1) == "gl-probe" else "mib"] = int(m.group(3))
+        m = re.match(r"game gl-probe\s+rendered_frame_us median (\d+) p99 (\d+)", line)
+        if m:
+            modes.setdefault("gl-probe", {})["window"] = (int(m.group(1)), int(m.group(2)), None)
+        m = re.match(r"game (mode-\d+)\s+speed (\d+) ", line)
+        if m:
+            modes.setdefault(m.group(1), {})["speed"] = int(m.group(2))
+    probe = modes.pop("gl-probe", {})
+    out = []
+    if floor and redlight_median:
+        out.append(f"red light frame median / bare floor: {redlight_median:.1f} / {floor:.1f} us = {redlight_median / floor:.2f}x")
+        out.append(f"red light frame mean / bare floor: {redlight_mean:.1f} / {floor:.1f} us = {redlight_mean / floor:.2f}x")
+    red = modes.get("mode-2", {}).get("headless")
+    glass = modes.get("mode-3", {}).get("headless")
+    if red and glass and red[0]:
+        out.append(f"glass bridge median / red light median: {glass[0]} / {red[0]} us = {glass[0] / red[0]:.2f}x")
+    for label in sorted(modes, key=lambda k: int(k.split("-")[1])):
+        f = modes[label]
+        if "headless" in f and f["headless"][0] >= 10:
+            median, _, mean = f["headless"]
+            if mean is None and f.get("speed"):  # an older run: the mean from the speed line
+                mean = round(16667 / f["speed"])
+            if mean is None:
+                continue
+            out.append(f"{label} mean / (1.5 x median): {mean} / {1.5 * median:.0f} us = {mean / (1.5 * median):.2f}x")
+        if "speed" in f:
+            out.append(f"{label} 1000x real time / speed: 1000 / {f['speed']} = {1000 / f['speed']:.2f}x")
+        if "window" in f:
+            out.append(f"{label} rendered p99 / 8.3 ms: {f['window'][1] / 1000:.1f} / 8.3 ms = {f['window'][1] / 8300:.2f}x")
+            if "window" in probe and probe["window"][0]:
+                median, pm = f["window"][0], probe["window"][0]
+                out.append(f"{label} rendered median / bare GL probe's: {median / 1000:.1f} / {pm / 1000:.1f} ms = {median / pm:.2f}x")
+        if "window_mib" in f and "window_mib" in probe:
+            budget = probe["window_mib"] + 30
+            out.append(f"{label} window peak memory / (bare GL probe + 30 MiB): {f['window_mib']} / {budget} MiB = {f['window_mib'] / budget:.2f}x")
+    for text in out:
+        print(f"goal  {text}")
+    return 0
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "verdicts":
+        with open(argv[2], errors="replace") as f:
+            return verdicts(f.read().splitlines())
     if len(argv) == 5 and argv[1] == "gbench":
         return gbench(argv[2], argv[3], argv[4])
     if len(argv) > 5 and argv[1] == "game" and argv[4] == "--":

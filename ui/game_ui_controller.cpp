@@ -9,6 +9,7 @@
 #include "core/localization/language_setting.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/input/input.h"
@@ -55,6 +56,7 @@ void GameUIController::Awake() {
     EventCenter::AddListener(EGameEvent::eGameEvent_StartCountdown, this, &GameUIController::StartCountdown);
     EventCenter::AddListener(EGameEvent::eGameEvent_RankInfoUpdate, this, &GameUIController::UpdateRankInfo);
     EventCenter::AddListener(EGameEvent::eGameEvent_UpdateMyInfo, this, &GameUIController::UpdateMyInfo);
+    EventCenter::AddListener(EGameEvent::StageComplete, this, &GameUIController::OnMatchDecided);
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
                              &GameUIController::Teacher_EnterWriting);
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
@@ -90,6 +92,7 @@ void GameUIController::OnDestroy() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RankInfoUpdate, this,
                                 &GameUIController::UpdateRankInfo);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_UpdateMyInfo, this, &GameUIController::UpdateMyInfo);
+    EventCenter::RemoveListener(EGameEvent::StageComplete, this, &GameUIController::OnMatchDecided);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
                                 &GameUIController::Teacher_EnterWriting);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
@@ -164,6 +167,7 @@ void GameUIController::ApplySeasonLook() {
     }
     for (size_t i : {size_t{3}, size_t{4}})
         if (i < tugWarHideNode.size()) SetShown(tugWarHideNode[i], false);
+    SetShown(countersCaption, true);
 }
 
 void GameUIController::Update() {
@@ -258,6 +262,7 @@ void GameUIController::StartGame() {
 void GameUIController::ApplyModeLayout(GameMode mode) {
     auto hideAll = [this] {
         for (auto& node : tugWarHideNode) SetShown(node, false);
+        SetShown(countersCaption, false);
     };
     const ModeRow* row = ModeTable::Find(mode);
     const ModeHud hud = row ? row->hud : ModeHud{};
@@ -336,8 +341,9 @@ void GameUIController::UpdateGameTime() {
     // Some modes decide their own end.
     if (endGame || CurrentHud().endsItself) return;
     ShowTimeUp();
-    SetLoseCause("Result_Cause_TimeUp");
-    EventCenter::Broadcast(EGameEvent::ShowResultUI, false);
+    if (DecideMatch(false, OutcomeCause::TimeUp) || MatchDecided()) return;
+    // A scene without a match simulator has nobody to decide: the clock's loss is shown as is.
+    SetLoseCause(std::string(CauseTextKey(OutcomeCause::TimeUp)));
     ShowResultUI(false);
 }
 
@@ -417,12 +423,15 @@ void GameUIController::UpdateMyInfo() {
     FakePlayerManager& sim = *FakePlayerManager::Instance;
     const PlayerInfo* mine = sim.MyPlayerInfo();
     if (!CurrentHud().stageProgress) {
-        if (mine) myRankInfo->InitMyRankInfo("You", mine->progress, sim.MyRank());
+        if (mine)
+            myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"), mine->progress,
+                                       sim.MyRank());
     } else {
         if (!HudModeReads::candyAllProgress) return;
         if (!endGame)
             sim.UpdateMinePlayerInfo(HudModeReads::candyAllProgress(), PlayerProgressState::InChallenge);
-        myRankInfo->InitMyRankInfo("You", HudModeReads::candyAllProgress(), sim.MyRank());
+        myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"),
+                                   HudModeReads::candyAllProgress(), sim.MyRank());
     }
     if (!mine) return;
     myRankInfo->ShowState(mine->state);

@@ -57,6 +57,8 @@ public:
     ko::Ref<RankUIItem> myRankInfo;
     std::vector<ko::Ref<RankUIItem>> rankInfos;
     ko::Ref<ko::Text> winNum, inGameNum, failNum;
+    // "This match" under the counters, in season mode (beside the season's alive count).
+    ko::Ref<ko::GameObject> countersCaption;
     ko::Ref<ko::GameObject> joystickNode;
     // Hidden in modes 4 to 10; entries 3 and 4 also in season mode.
     std::vector<ko::Ref<ko::GameObject>> tugWarHideNode;
@@ -135,6 +137,8 @@ public:
 
     // --- operations ---------------------------------------------------------------------
     void ShowResultUI(bool iswin);
+    // The match's outcome was decided (StageComplete): its screen, with its cause.
+    void OnMatchDecided(bool isWin);
     void PlayWinSound();
     void SetHudDistance(float hideDistance);
     void CloseWaitTips();

@@ -5,6 +5,7 @@
 #include "core/mode_table.h"
 #include "core/user_data_controller.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "platform/engine/scene.h"
 #include "platform/tween/tweens.h"
 #include "progression/season_mode_director.h"
@@ -38,7 +39,22 @@ void ShowInterstitial() {
     if (AdsController::mInstance) AdsController::mInstance->ShowInterstitialAd();
 }
 
+// The rank the match was decided with; the simulator's current one without a decision.
+int ShownRank() {
+    if (const MatchOutcome* outcome = CurrentOutcome()) return outcome->rank;
+    return FakePlayerManager::Instance ? FakePlayerManager::Instance->MyRank() : 0;
+}
+
 }  // namespace
+
+void GameUIController::OnMatchDecided(bool isWin) {
+    if (endGame) return;
+    if (const MatchOutcome* outcome = CurrentOutcome()) {
+        isWin = outcome->win;
+        if (!isWin) loseCause_ = std::string(CauseTextKey(outcome->cause));
+    }
+    ShowResultUI(isWin);
+}
 
 void GameUIController::ShowResultUI(bool iswin) {
     if (endGame) return;
@@ -53,8 +69,7 @@ void GameUIController::ShowResultUI(bool iswin) {
         if (VibrateController::instance) VibrateController::instance->ContinuousVibrate(1, 5);
         StartCoroutine(ConfettiRoutine());
         Invoke("ShowResultWin", kResultDelay, [this] { ShowResultWin(); });
-        if (winPanelRank)
-            winPanelRank->text = std::to_string(knownMode ? FakePlayerManager::Instance->MyRank() : 0);
+        if (winPanelRank) winPanelRank->text = std::to_string(knownMode ? ShownRank() : 0);
     } else {
         if (knownMode) UserDataController::ResetWinCountForAI(mode);
         // A time-out waits a moment longer, so "Time's up!" and the last shots are seen.
@@ -109,7 +124,7 @@ void GameUIController::ShowResultFailed() {
     SetButtonShown(retryBtn, false);
     if (failPanelRank && HasSimulator()) {
         const FakePlayerManager& sim = *FakePlayerManager::Instance;
-        FitText(*failPanelRank, ko::Format(LanguageSetting::GetString("Result_Rank"), sim.MyRank(),
+        FitText(*failPanelRank, ko::Format(LanguageSetting::GetString("Result_Rank"), ShownRank(),
                                            static_cast<int>(sim.PlayerInfos().size())));
     }
     if (failCauseText) {

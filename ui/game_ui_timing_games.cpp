@@ -112,7 +112,7 @@ void GameUIController::InitChangeRange() {
 // --- card game -------------------------------------------------------------------------------
 
 void GameUIController::ShowJudgeRotationStage() {
-    if (cardTips) cardTips->text = LanguageSetting::GetString("CardGame_Tips_1");
+    if (cardTips) FitText(*cardTips, LanguageSetting::GetString("CardGame_Tips_1"));
     updateRotationImage = true;
     updateStrengthImage = false;
     SetShown(rotationStageNode, true);
@@ -120,7 +120,7 @@ void GameUIController::ShowJudgeRotationStage() {
 }
 
 void GameUIController::ShowJudgeStrengthStage() {
-    if (cardTips) cardTips->text = LanguageSetting::GetString("CardGame_Tips_2");
+    if (cardTips) FitText(*cardTips, LanguageSetting::GetString("CardGame_Tips_2"));
     updateStrengthImage = true;
     updateRotationImage = false;
     SetShown(rotationStageNode, false);

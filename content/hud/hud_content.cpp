@@ -2,6 +2,7 @@
 // rows, the chat feed, the centre texts, the dialogs and the result screens.
 #include "content/hud/hud_content.h"
 
+#include "core/localization/language_setting.h"
 #include "core/mode_table.h"
 
 #include "content/hud/hud_parts.h"
@@ -17,6 +18,7 @@
 #include "ui/chat_message_ui_item.h"
 #include "ui/chat_ui_controller.h"
 #include "ui/confetti_rain.h"
+#include "ui/hud_keep_clear.h"
 #include "ui/player_hud.h"
 
 namespace hud_content {
@@ -187,6 +189,12 @@ void BuildTopBar(GameUIController& hud, ko::GameObject& screen, const ModeColors
     Counter(screen, "Playing", -170, kIconPlaying, kBlue, hud.inGameNum);
     Counter(screen, "Survived", -254, kIconSurvived, kGreen, hud.winNum);
     Counter(screen, "Eliminated", -338, kIconEliminated, kRed, hud.failNum);
+    // In the season the counters sit beside the season's own count: this says whose they are.
+    ko::GameObject& caption = Widget("ThisMatch", screen, At({1, 1}, {-kMargin, -338}, {210, 72}));
+    Panel(caption, kPanel, 36);
+    LocalLabel(Widget("Text", caption, Fill(10)), "Hud_ThisMatch", 32);
+    caption.SetActive(false);
+    hud.countersCaption = &caption;
 }
 
 // --- top left: the five leaders and the own row ----------------------------------------------
@@ -210,7 +218,7 @@ void BuildRankList(GameUIController& hud, ko::GameObject& screen, const ModeColo
     ko::GameObject& mine =
         RimPanel("MyRank", screen, At({0, 1}, {kMargin, -kMargin - 370}, {360, 84}), colors.accent);
     RankUIItem& own = RankRow(mine, "Row", At({0, 0.5f}, {12, 0}, {336, 62}), kGreen);
-    own.nameText->text = "You";  // the literal word in every language, as the HUD names the row
+    own.nameText->text = LanguageSetting::GetString("PlayerName_You");  // in the player's language
     own.rankIndex->text = "-";
     own.fillText->text = "0%";
     hud.myRankInfo = &own;
@@ -238,7 +246,8 @@ void BuildChat(GameUIController& hud, ko::GameObject& screen) {
 // --- the centre: lobby, countdown, tip -------------------------------------------------------
 
 void BuildCentre(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
-    ko::GameObject& wait = RimPanel("WaitPlayerNode", screen, Centered({0, 420}, {780, 250}), colors.accent);
+    // Under the own row, which stays up while the lobby fills.
+    ko::GameObject& wait = RimPanel("WaitPlayerNode", screen, Centered({0, 300}, {780, 250}), colors.accent);
     // The title ends where the dots begin, whatever its length in the language.
     ko::GameObject& title = Widget("Title", wait, At({0.5f, 1}, {-20, -30}, {620, 80}));
     LocalLabel(title, "Hud_WaitingTitle", 56, ko::TextAnchor::MiddleRight);
@@ -369,6 +378,23 @@ GameUIController& BuildHud(GameMode mode) {
     for (const char* name : {"RankNode", "Playing", "Survived", "Eliminated", "MyRank"})
         hud.tugWarHideNode.emplace_back(
             screen.transform().Find(name) ? &screen.transform().Find(name)->gameObject() : nullptr);
+
+    // The tip, the clock and the lobby panel give way to what the mode marks as its play area;
+    // each keeps out of the top bar and the rank rows above it, and most of the chat feed below.
+    auto& placer = root.AddComponent<KeepClearPlacer>();
+    auto rectOf = [](const ko::Ref<ko::GameObject>& node) {
+        return ko::Ref<ko::RectTransform>(node ? node->GetComponent<ko::RectTransform>() : nullptr);
+    };
+    // The tip may pass over the chat feed (for its three seconds) rather than over the play.
+    placer.lanes.push_back({{rectOf(hud.modeTipsNode)}, 180, 505});
+    placer.lanes.push_back({{rectOf(hud.gameTimeNode)}, 1000, 40});
+    placer.lanes.push_back({{rectOf(hud.waitPlayerNode)}, 560, 505});
+    // The mode panels stay over the banner and under the tip's place.
+    for (const auto& panel : {hud.barObj, hud.marbleNode, hud.figerTips, hud.cardUINode, hud.guessOrderNode,
+                              hud.seccretMsgNode, hud.lightNode})
+        placer.lanes.push_back({{rectOf(panel)}, 170, 700});
+    // The chat feed has nowhere else to go: it fades while it covers the play.
+    placer.lanes.push_back({{rectOf(hud.chatNode)}, 0, 0, KeepClearPlacer::kCoveringAlpha});
 
     hud.audioSource = &root.AddComponent<ko::AudioSource>();
     hud.winSound = Jingle();

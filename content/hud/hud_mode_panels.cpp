@@ -23,7 +23,11 @@ ko::GameObject& Hint(ko::GameObject& parent, const std::string& name, const char
     ko::GameObject& hint = Widget(name, parent, LowerBand(y, {760, 130}));
     Panel(hint, kPanel.WithAlpha(0.7f), 40);
     Picture(Widget("Icon", hint, At({0, 0.5f}, {24, 0}, {100, 100})), icon);
-    LocalLabel(Widget("Text", hint, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {60, 0}, {-170, 0}}), key, 44);
+    // A long hint takes two lines (Russian, Italian) rather than a tiny size on one.
+    ko::Text& text =
+        LocalLabel(Widget("Text", hint, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {60, 0}, {-170, -10}}), key, 38);
+    text.wrap = true;
+    text.GetComponent<LabelLocal>()->sortLabel = false;
     ko::tween::Scale(hint.transform(), {1.05f, 1.05f, 1}, 0.6f)
         .SetEase(ko::Ease::OutQuad)
         .SetLoops(-1, ko::LoopType::Yoyo);
@@ -129,7 +133,7 @@ ko::Image& SliderTrack(ko::GameObject& parent, const std::string& name, const st
 void Cards(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
     ko::GameObject& panel =
         RimPanel("CardUINode", screen, LowerBand(kModePanelY + 20, {920, 420}), colors.accent);
-    hud.cardTips = &Label(Widget("Tips", panel, At({0.5f, 1}, {0, -18}, {860, 66})), 46);
+    hud.cardTips = &Label(Widget("Tips", panel, At({0.5f, 1}, {0, -18}, {820, 66})), 46);
     // The throws left: a caption and one card per throw.
     LocalLabel(Widget("Left", panel, At({0.5f, 1}, {-110, -104}, {320, 60})), "Hud_Card_Left", 38,
                ko::TextAnchor::MiddleRight);
@@ -168,7 +172,7 @@ void SecretMessage(GameUIController& hud, ko::GameObject& screen, const ModeColo
     ko::GameObject& panel =
         RimPanel("SeccretMsgNode", screen, LowerBand(kModePanelY, {800, 190}), colors.accent);
     Picture(Widget("Icon", panel, At({0, 0.5f}, {28, 0}, {120, 120})), kIconWhisper, colors.accent);
-    LocalLabel(Widget("Title", panel, At({0, 1}, {170, -22}, {440, 56})), "Hud_Secret_Hold", 40,
+    LocalLabel(Widget("Title", panel, At({0, 1}, {170, -22}, {460, 56})), "Hud_Secret_Hold", 40,
                ko::TextAnchor::MiddleLeft);
     hud.seccretImage = &FillBar(panel, At({0, 0}, {170, 36}, {450, 44}), kBarWhite, colors.accent);
     hud.seccretImage->SetFillAmount(0);

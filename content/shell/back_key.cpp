@@ -2,6 +2,7 @@
 
 #include "platform/input/input_system.h"
 #include "progression/main_ui_controller.h"
+#include "progression/season_mode_director.h"
 #include "ui/game_ui_controller.h"
 
 namespace shell_content {
@@ -28,6 +29,11 @@ void BackKeyRouter::OnDestroy() {
 }
 
 bool BackKeyRouter::Back() {
+    // The season's showcase (over the home or over a finished match) goes home.
+    if (SeasonModeDirector* season = SeasonModeDirector::Instance; season && season->ShowcaseShown()) {
+        season->LeaveShowcaseHome();
+        return true;
+    }
     if (GameUIController* hud = GameUIController::Instance) {
         // The result screens have their own ways out; the key leaves them alone.
         if (hud->endGame) return false;

@@ -90,9 +90,11 @@ void ModeTile(MainUIController& home, ko::GameObject& card, GameMode mode, ko::V
     button.targetGraphic = &face;
     hud_content::Panel(Widget("Band", tile, At({0.5f, 1}, {0, -12}, {width - 24, 92})),
                        Darker(colors.accent, 0.8f), 28);
-    names.emplace_back(
-        &hud_content::LocalLabel(Widget("Name", tile, At({0.5f, 1}, {0, -18}, {width - 48, 80})),
-                                 ko::Format("ModeName_{0}", number), kNameSize));
+    // A long name takes two lines rather than a tiny type size (Russian, German).
+    ko::Text& name = hud_content::LocalLabel(Widget("Name", tile, At({0.5f, 1}, {0, -16}, {width - 40, 84})),
+                                             ko::Format("ModeName_{0}", number), kNameSize);
+    name.wrap = true;
+    names.emplace_back(&name);
     // The game's picture (the season's showcase shows the same), its description beside it.
     auto& picture =
         Widget("Picture", tile, At({0, 0}, {20, 16}, {kPictureSize, kPictureSize})).AddComponent<ko::Image>();
@@ -126,14 +128,15 @@ void ModeTile(MainUIController& home, ko::GameObject& card, GameMode mode, ko::V
 void ModePage(MainUIController& home, ko::GameObject& modeRect, int page, const std::vector<GameMode>& modes,
               TileLabels& names, TileLabels& descs) {
     ko::GameObject& card = Card(ko::Format("Page_{0}", page), modeRect, kModeRibbon, "Home_ChooseMode");
-    // Every tile the same size, so one type size reads well on all of them; a page of one row
-    // centres it.
-    bool oneRow = modes.size() <= 2;
+    // Every tile the same height, so one type size reads well on all of them; a page of two
+    // fills the card with two wide rows instead of leaving half of it empty.
+    bool wideRows = modes.size() <= 2;
     for (size_t i = 0; i < modes.size(); ++i) {
-        float y = oneRow ? (kTileTopY + kTileBottomY) / 2 : (i / 2 == 0 ? kTileTopY : kTileBottomY);
-        float x = i % 2 == 0 ? -kTileColumnX : kTileColumnX;
-        if (modes.size() == 1) x = 0;
-        ModeTile(home, card, modes[i], {x, y}, kTileWidth, names, descs);
+        float y = (wideRows ? i : i / 2) == 0 ? kTileTopY : kTileBottomY;
+        float x = wideRows ? 0 : (i % 2 == 0 ? -kTileColumnX : kTileColumnX);
+        if (wideRows && modes.size() == 1) y = (kTileTopY + kTileBottomY) / 2;
+        ModeTile(home, card, modes[i], {x, y}, wideRows ? 2 * kTileColumnX + kTileWidth : kTileWidth, names,
+                 descs);
     }
     home.modeNodes.emplace_back(&card);
 }
@@ -161,8 +164,14 @@ void BuildPages(MainUIController& home, ko::GameObject& screen) {
     names.designSize = kNameSize;
     auto& descs = modeRect.AddComponent<SameLabelSize>();
     descs.designSize = kDescSize;
-    for (int page = 2; page <= MainUIController::MAX_PAGE; ++page)
-        ModePage(home, modeRect, page, ModeTable::ModesOnPage(page), names.labels, descs.labels);
+    // A page of wide rows has room for larger descriptions: those share a size of their own.
+    auto& wideDescs = modeRect.AddComponent<SameLabelSize>();
+    wideDescs.designSize = kDescSize;
+    for (int page = 2; page <= MainUIController::MAX_PAGE; ++page) {
+        std::vector<GameMode> modes = ModeTable::ModesOnPage(page);
+        ModePage(home, modeRect, page, modes, names.labels,
+                 modes.size() <= 2 ? wideDescs.labels : descs.labels);
+    }
 }
 
 void BuildPager(MainUIController& home, ko::GameObject& screen) {

@@ -6,6 +6,8 @@
 #include "content/shell/home_driver.h"
 #include "content/shell/home_parts.h"
 #include "content/shell/switch_knob.h"
+#include "core/event_center.h"
+#include "core/localization/language_setting.h"
 #include "platform/tween/ui_tweens.h"
 #include "ui/language_ui_item.h"
 
@@ -29,6 +31,27 @@ constexpr std::array<std::pair<Localize, const char*>, 11> kLanguages = {{
     {Localize::Italian, "Italiano"},
     {Localize::Traditional, "\u7e41\u9ad4\u4e2d\u6587"},
 }};
+
+// The settings' language row names the current language, in that language.
+class LanguageNameLabel : public ko::Component {
+public:
+    ko::Ref<ko::Text> label;
+
+    void Awake() override {
+        Pellion::Game::Common::EventCenter::AddListener(
+            Pellion::Game::Common::EGameEvent::eGameEvent_ChangeLanguage, this, &LanguageNameLabel::Refresh);
+    }
+    void Start() override { Refresh(); }
+    void OnDestroy() override {
+        Pellion::Game::Common::EventCenter::RemoveListener(
+            Pellion::Game::Common::EGameEvent::eGameEvent_ChangeLanguage, this, &LanguageNameLabel::Refresh);
+    }
+    void Refresh() {
+        if (!label) return;
+        for (auto [language, ownName] : kLanguages)
+            if (language == LanguageSetting::mLanguage) label->text = ownName;
+    }
+};
 
 template <typename Op>
 void Connect(ko::Button& button, MainUIController& home, Op op) {
@@ -106,14 +129,15 @@ void BuildSettings(MainUIController& home, ko::GameObject& screen) {
     // Vibration: the row is the switch. A white knob sits right on a green pill while it is on
     // and slides left on a grey one, the state word on the free side.
     ko::GameObject& vibrate = Row(home_driver::kVibrate, card, 110, "Home_Vibration");
+    // Wide enough for the longest state word ("Выкл.") beside the knob.
     ko::GameObject& pill =
-        Widget("Switch", vibrate, {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-130, 0}, {210, 90}});
+        Widget("Switch", vibrate, {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-150, 0}, {250, 90}});
     hud_content::Panel(pill, kStartFace, 45);
     ko::GameObject& closed = Widget("Closed", pill, Fill());
     hud_content::Panel(closed, kQuietFace, 45);
     home.vibrateClosedImg = &closed;
-    ko::GameObject& stateBox = Widget("State", pill, Centered({}, {120, 80}));
-    ko::Text& state = hud_content::LocalLabel(stateBox, "Home_Vibration_On", 40);
+    ko::GameObject& stateBox = Widget("State", pill, Centered({}, {136, 80}));
+    ko::Text& state = hud_content::LocalLabel(stateBox, "Home_Vibration_On", 38);
     home.vibrateStateLabel = state.GetComponent<LabelLocal>();
     ko::GameObject& knob = Widget("Knob", pill, Centered({}, {74, 74}));
     Circle(Widget("Shadow", knob, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -4}, {}}), kInk.WithAlpha(0.35f));
@@ -122,11 +146,15 @@ void BuildSettings(MainUIController& home, ko::GameObject& screen) {
     slider.offCover = &closed;
     slider.knob = knob.GetComponent<ko::RectTransform>();
     slider.label = stateBox.GetComponent<ko::RectTransform>();
+    slider.travel = 70;
     home.vibrateBtn = vibrate.GetComponent<ko::Button>();
 
     // Language: opens the picker over the settings.
     ko::GameObject& language = Row(home_driver::kLanguage, card, -50, "Home_Language");
     Chevron(Widget("Icon", language, At({1, 0.5f}, {-70, 0}, {60, 60})), true, 48, ko::Color::white());
+    ko::Text& current = hud_content::Label(Widget("Current", language, At({1, 0.5f}, {-150, 0}, {300, 90})),
+                                           44, ko::TextAnchor::MiddleRight, ko::Color::Hex(0xFFD23F));
+    language.AddComponent<LanguageNameLabel>().label = &current;
     home.settingBtn = language.GetComponent<ko::Button>();
 
     ko::Button& close = ChunkyButton(home_driver::kCloseSettings, card, Centered({0, -245}, {440, 130}),

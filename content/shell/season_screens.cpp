@@ -12,6 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_sprites.h"
 #include "platform/ui/ui_system.h"
+#include "progression/season_complete_moment.h"
 #include "progression/season_mode_director.h"
 
 namespace shell_content {
@@ -109,10 +110,17 @@ ko::GameObject& BuildSeasonDirector(ko::Transform* parent) {
         image.sprite = circle;
         markers.emplace_back(&image);
     }
-    LocalLabel(Widget("AliveLabel", bar, {{0, 0}, {0, 0}, {0, 0}, {20, 14}, {220, 48}}), "Season_AliveLabel",
-               38, ko::TextAnchor::MiddleRight);
-    ko::Text& alive = Label(Widget("Alive", bar, {{0, 0}, {0, 0}, {0, 0}, {240, 14}, {220, 48}}), 38,
+    // The season's own count, named apart from the match's counters beside it.
+    ko::GameObject& aliveLabel = Widget("AliveLabel", bar, {{0, 0}, {0, 0}, {0, 0}, {20, 14}, {300, 48}});
+    LocalLabel(aliveLabel, "Season_AliveBar", 38, ko::TextAnchor::MiddleRight).wrap = false;
+    aliveLabel.GetComponent<LabelLocal>()->sortLabel = true;  // one line in every language
+    ko::Text& alive = Label(Widget("Alive", bar, {{0, 0}, {0, 0}, {0, 0}, {320, 14}, {150, 48}}), 38,
                             ko::TextAnchor::MiddleLeft, true);
+    ko::GameObject& finalPill = Widget("Final", bar, {{0, 0}, {1, 0}, {0.5f, 1}, {0, -8}, {0, 64}});
+    Panel(finalPill, rounded, {0.95f, 0.34f, 0.29f, 0.95f});
+    ko::Text& finalText = Label(Widget("Text", finalPill, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, 0}}), 36,
+                                ko::TextAnchor::MiddleCenter, true);
+    finalPill.SetActive(false);
 
     ko::GameObject& showcase = Widget("NewSeasonShowcase", screen, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
     Panel(showcase, nullptr, {0.04f, 0.05f, 0.08f, 1.0f});  // nothing of the match or home behind shows
@@ -158,6 +166,15 @@ ko::GameObject& BuildSeasonDirector(ko::Transform* parent) {
     ko::GameObject& logos = cards("ModeLogos", false, &logoImages, &names);
     ko::Button& reveal = LevelButton("RevealButton", showcase, rounded, "Season_Reveal");
     ko::Button& start = LevelButton("StartButton", showcase, rounded, "Season_Start");
+    // The way back: a home button in the top-left corner (the back key does the same).
+    ko::GameObject& homeObj =
+        Widget("ShowcaseHomeButton", showcase, {{0, 1}, {0, 1}, {0, 1}, {48, -48}, {240, 110}});
+    Panel(homeObj, rounded, ko::kPanelColor);
+    ko::Button& home = homeObj.AddComponent<ko::Button>();
+    LocalLabel(Widget("Label", homeObj, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-24, 0}}), "Result_Home", 50,
+               ko::TextAnchor::MiddleCenter)
+        .raycastTarget = false;
+    SeasonCompleteMoment& complete = SeasonCompleteMoment::Build(screen.transform());
     auto& buttons = showcase.AddComponent<ShowcaseButtons>();
     buttons.reveal = &reveal.gameObject();
     buttons.start = &start.gameObject();
@@ -175,6 +192,8 @@ ko::GameObject& BuildSeasonDirector(ko::Transform* parent) {
     director.modeNameTxts = std::move(names);
     director.modeLogosNode = &logos;
     director.bgMask = &mask;
+    director.seasonComplete = &complete;
+    director.finalTxt = &finalText;
 
     ko::Ref<SeasonModeDirector> self(&director);
     ko::Ref<ShowcaseButtons> binding(&buttons);
@@ -185,6 +204,9 @@ ko::GameObject& BuildSeasonDirector(ko::Transform* parent) {
     });
     start.onClick.Connect([self] {
         if (self) self->EnterCurrentLevel();
+    });
+    home.onClick.Connect([self] {
+        if (self) self->LeaveShowcaseHome();
     });
 
     root.SetActive(true);

@@ -35,9 +35,10 @@ struct Seen {
 
 }  // namespace
 
-float BossFightAutoplay::TargetX(float x, float z) const {
+float BossFightAutoplay::TargetX(float x, float z) {
     std::vector<Seen> ahead;
-    for (auto* point : ko::GameObject::FindObjectsOfType<BossFightBuffSpawnPoint>()) {
+    for (auto* point : spawnPoints_.All()) {
+        if (!point->gameObject().activeInHierarchy()) continue;
         ko::GameObject* pick = point->pickUp();
         if (!pick || !pick->activeInHierarchy()) continue;
         ko::Vector3 p = pick->transform().position();

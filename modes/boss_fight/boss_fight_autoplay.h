@@ -3,7 +3,9 @@
 // plus or a red spiked ball, as a player sees them) and steers with a finger drag toward the
 // next health pick-up, or into a lane clear of harm; at the boss it taps as fast as a thumb
 // does. Everything goes through the input system like a finger's.
+#include "modes/boss_fight/boss_fight_buff_spawn_point.h"
 #include "platform/engine/object.h"
+#include "platform/engine/scene_search.h"
 
 class BossFightAutoplay : public ko::Component {
 public:
@@ -21,7 +23,7 @@ public:
     void OnDisable() override;
 
 private:
-    float TargetX(float x, float z) const;
+    float TargetX(float x, float z);
     void Drag(float pixels);
     void Lift();
 
@@ -29,6 +31,7 @@ private:
     ko::Vector2 finger_;
     double lastTapAt_ = -1;
     int taps_ = 0;
+    ko::SceneSearch<BossFightBuffSpawnPoint> spawnPoints_;
 };
 
 // Adds the bot to the boss-fight scene being played.

@@ -4,6 +4,7 @@
 
 #include "core/event_center.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "modes/boss_fight/boss_fight_hit_fx.h"
 #include "modes/scene_kit/scene_sound.h"
 #include "platform/audio/audio_system.h"
@@ -164,7 +165,7 @@ void BossFightStageManager::BeatBoss() {
     if (bossFightFakePlayerLogic && bossFightFakePlayerLogic->HP <= 0) {
         isRunning = false;
         isFighting = false;
-        EventCenter::Broadcast(EGameEvent::StageComplete, true);
+        if (!DecideMatch(true, OutcomeCause::Finished)) return;
         Animate(bossFightPlayerLogic.get(), "Victory");
         Animate(bossFightFakePlayerLogic.get(), "Falldown");
         PlaySound(ko::sounds::kThud);
@@ -183,7 +184,7 @@ void BossFightStageManager::BeatPlayer() {
         isRunning = false;
         isFighting = false;
         Animate(bossFightPlayerLogic.get(), "Falldown");
-        EventCenter::Broadcast(EGameEvent::StageComplete, false);
+        DecideMatch(false, OutcomeCause::StruckDown);
     }
 }
 
@@ -208,20 +209,13 @@ void BossFightStageManager::RealStartFight() {
 void BossFightStageManager::LoseOnTrack() {
     isFighting = false;
     isRunning = false;
-    EventCenter::Broadcast(EGameEvent::StageComplete, false);
+    DecideMatch(false, OutcomeCause::OutOfStrength);
 }
 
 void BossFightStageManager::OnTimeOver() {}
 
-void BossFightStageManager::OnStageComplete(bool isWin) {
-    // The record says how it ended before the result screen reads the rank: the one who
-    // beat the boss is at the top, not among the undecided.
-    PlayerInfo* me = bossFightPlayerLogic ? bossFightPlayerLogic->playerInfo : nullptr;
-    if (me && me->state == PlayerProgressState::InChallenge) {
-        if (isWin) me->UpdateProgress(1.0f);
-        me->state = isWin ? PlayerProgressState::Win : PlayerProgressState::Lose;
-        if (FakePlayerManager::Instance) FakePlayerManager::Instance->SortPlayerRank();
-        EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
-    }
-    if (GameUIController::Instance) GameUIController::Instance->ShowResultUI(isWin);
+void BossFightStageManager::OnStageComplete(bool /*isWin*/) {
+    // Whoever decided, the fight and the run are over.
+    isFighting = false;
+    isRunning = false;
 }

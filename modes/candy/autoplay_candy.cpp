@@ -142,7 +142,7 @@ void CandyAutoplay::Trace() {
 }
 
 void CandyAutoplay::StopGauge() {
-    PointRotate* gauge = ko::GameObject::FindObjectOfType<PointRotate>();
+    PointRotate* gauge = gauges_.First();
     if (!gauge || !gauge->startRotate || !gauge->pointNode || !gauge->pointNode->activeInHierarchy() ||
         !gauge->pointStopBtn) {
         gaugeSeenAt_ = -1;

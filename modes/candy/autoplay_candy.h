@@ -6,7 +6,9 @@
 // each gauge swing with the button while the pointer is inside the zone shown.
 #include <vector>
 
+#include "modes/candy/point_rotate.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/scene_search.h"
 
 class CandyAutoplay : public ko::Component {
 public:
@@ -40,4 +42,5 @@ private:
     double lastChoiceTap_ = -1;
     double gaugeSeenAt_ = -1;
     bool gaugeTapped_ = false;
+    ko::SceneSearch<PointRotate> gauges_;
 };

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/event_center.h"
+#include "match/match_outcome.h"
 #include "modes/candy/candy_logic.h"
 #include "modes/candy/candy_sounds.h"
 #include "modes/candy/candy_stage_logic.h"
@@ -109,7 +110,7 @@ void CandyBroken::SetResult(bool isSuccess, ko::Vector3 pos) {
         return;
     }
     Crack(pos);
-    Invoke("DelayShowFail", 1.5f, [] { EventCenter::Broadcast(EGameEvent::ShowResultUI, false); });
+    Invoke("DelayShowFail", 1.5f, [] { DecideMatch(false, OutcomeCause::CandyBroke); });
 }
 
 void CandyBroken::Crack(ko::Vector3 pos) {
@@ -204,13 +205,13 @@ void CandyBroken::HandTake() {
     }
     if (mCandyLogic && mCandyLogic->modelCenter)
         StartCoroutine(Move(&mCandyLogic->modelCenter->transform(), 2.0f, ko::Vector3(0, 0.05f, 0)));
-    Invoke("DelayShowSuccess", 1.5f, [] { EventCenter::Broadcast(EGameEvent::ShowResultUI, true); });
+    Invoke("DelayShowSuccess", 1.5f, [] { DecideMatch(true, OutcomeCause::Finished); });
 }
 
 void CandyBroken::TakeProcessOver(bool result) {
     if (!result) {
         PlaySound(candy_sounds::kCrack);
-        EventCenter::Broadcast(EGameEvent::ShowResultUI, false);
+        DecideMatch(false, OutcomeCause::CandyBroke);
         return;
     }
     std::vector<ko::GameObject*> pieces =

@@ -37,7 +37,7 @@ void PlaySound(const ko::Ref<ko::AudioSource>& source, std::string_view clip, fl
 void CandyStageLogic::Awake() {
     instance = this;
     _camera = ko::Camera::main();
-    EventCenter::AddListener(EGameEvent::ShowResultUI, this, &CandyStageLogic::OnStageComplete);
+    EventCenter::AddListener(EGameEvent::StageComplete, this, &CandyStageLogic::OnStageComplete);
     EventCenter::AddListener(EGameEvent::StageStart, this, &CandyStageLogic::OnStageStart);
     EventCenter::AddListener(EGameEvent::InitRotatePoint, this, &CandyStageLogic::HidePen);
     ko::RaycastHit hit;
@@ -46,7 +46,7 @@ void CandyStageLogic::Awake() {
 
 void CandyStageLogic::OnDestroy() {
     if (instance == this) instance = nullptr;
-    EventCenter::RemoveListener(EGameEvent::ShowResultUI, this, &CandyStageLogic::OnStageComplete);
+    EventCenter::RemoveListener(EGameEvent::StageComplete, this, &CandyStageLogic::OnStageComplete);
     EventCenter::RemoveListener(EGameEvent::StageStart, this, &CandyStageLogic::OnStageStart);
     EventCenter::RemoveListener(EGameEvent::InitRotatePoint, this, &CandyStageLogic::HidePen);
 }
@@ -164,10 +164,9 @@ void CandyStageLogic::OnStageStart(int /*lv*/) {
     checkRoutine_ = StartCoroutine(StageCompleteCheck());
 }
 
-void CandyStageLogic::OnStageComplete(bool isSuccess) {
+void CandyStageLogic::OnStageComplete(bool /*isSuccess*/) {
     StopCoroutine(checkRoutine_);
     checkRoutine_ = {};
-    if (GameUIController::Instance) GameUIController::Instance->ShowResultUI(isSuccess);
     checking = false;
 }
 

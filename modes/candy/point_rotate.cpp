@@ -12,7 +12,7 @@ using Pellion::Game::Common::EventCenter;
 void PointRotate::Start() {
     difPiontDic = {{0, {34, 61, 61}}, {1, {22, 45, 61}}, {2, {11, 34, 61}}};
     EventCenter::AddListener(EGameEvent::InitRotatePoint, this, &PointRotate::Init);
-    EventCenter::AddListener(EGameEvent::ShowResultUI, this, &PointRotate::HideNode);
+    EventCenter::AddListener(EGameEvent::StageComplete, this, &PointRotate::HideNode);
     listening_ = true;
     if (pointStopBtn) pointStopBtn->onClick.Connect([this] { RotateEnd(); });
 }
@@ -20,7 +20,7 @@ void PointRotate::Start() {
 void PointRotate::OnDestroy() {
     if (!listening_) return;
     EventCenter::RemoveListener(EGameEvent::InitRotatePoint, this, &PointRotate::Init);
-    EventCenter::RemoveListener(EGameEvent::ShowResultUI, this, &PointRotate::HideNode);
+    EventCenter::RemoveListener(EGameEvent::StageComplete, this, &PointRotate::HideNode);
 }
 
 void PointRotate::Init() {

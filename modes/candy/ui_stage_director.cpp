@@ -1,5 +1,7 @@
 #include "modes/candy/ui_stage_director.h"
 
+#include "core/localization/language_setting.h"
+
 #include "core/event_center.h"
 #include "core/user_data_controller.h"
 #include "services/haptics/vibrate_controller.h"
@@ -28,7 +30,7 @@ void UIStageDirector::OnDestroy() {
 }
 
 void UIStageDirector::UpdateStageText(int lv) {
-    if (stageText) stageText->text = ko::Format("Stage - {0}", lv);
+    if (stageText) stageText->text = ko::Format(LanguageSetting::GetString("Candy_Stage"), lv);
 }
 
 void UIStageDirector::RefreshVibrateStatus() {

@@ -1,9 +1,8 @@
 #include "modes/card_game/card_game_stage_manager.h"
 
 #include "core/event_center.h"
-#include "core/localization/language_setting.h"
-#include "match/chat_message_args.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/engine/format.h"
@@ -69,22 +68,7 @@ void CardGameStageManager::OnGameStart() {
 
 void CardGameStageManager::OnStageComplete(bool isWin) {
     CCStageManager::OnStageComplete(isWin);
-    if (stage_ != Stage::Decided) {
-        stage_ = Stage::Decided;
-        // The local player's record: out or through, in the ranking and the chat.
-        PlayerInfo* me = FakePlayerManager::Instance ? FakePlayerManager::Instance->MyPlayerInfo() : nullptr;
-        if (me && me->state == PlayerProgressState::InChallenge) {
-            if (isWin) me->UpdateProgress(1.0f);
-            me->state = isWin ? PlayerProgressState::Win : PlayerProgressState::Lose;
-            EventCenter::Broadcast(
-                EGameEvent::eGameEvent_ReceiveNewChatMsg,
-                ChatMessageArgs(ko::Format(
-                    LanguageSetting::GetString(isWin ? "Common_Survived" : "Common_Fail"), me->nickName)));
-            FakePlayerManager::Instance->SortPlayerRank();
-            EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
-        }
-    }
-    if (GameUIController::Instance) GameUIController::Instance->ShowResultUI(isWin);
+    stage_ = Stage::Decided;  // no slider, throw or camera move after the decision
 }
 
 void CardGameStageManager::Update() {
@@ -168,6 +152,7 @@ void CardGameStageManager::ShowJudgeStrengthStage() {
 void CardGameStageManager::JudgeStength(int score) {
     if (stage_ != Stage::Strength) return;
     stage_ = Stage::Thrown;
+    if (!forfeiting_) ++pressedThrows_;
     bool success = Judge(firstStepPossibility * (forfeiting_ ? 0 : score));
     if (blueBagLogic) blueBagLogic->isWin = success;
     if (success) {
@@ -204,13 +189,14 @@ void CardGameStageManager::ShowGameWin() {
         playerLogic->ShowModel();
         if (playerLogic->bagTrans) playerLogic->bagTrans->SetActive(false);
     }
-    EventCenter::Broadcast(EGameEvent::StageComplete, true);
+    if (!DecideMatch(true, OutcomeCause::Finished)) return;
     MoveCamera(cameraGameVictoryPoint);
     if (playerLogic) playerLogic->DoAnimation("Win", true);
 }
 
 void CardGameStageManager::ShowGameLost() {
-    EventCenter::Broadcast(EGameEvent::StageComplete, false);
+    // A player who never pressed did not lose the duel so much as sit it out.
+    DecideMatch(false, pressedThrows_ > 0 ? OutcomeCause::CardNotFlipped : OutcomeCause::Forfeit);
 }
 
 void CardGameStageManager::MoveCamera(const ko::Ref<ko::Transform>& point, std::function<void()> then) {

@@ -72,4 +72,5 @@ private:
     int throws_ = 0;
     double stageSince_ = 0;
     bool forfeiting_ = false;  // the HUD's stop that follows scores nothing
+    int pressedThrows_ = 0;    // throws the player pressed for (not forfeited)
 };

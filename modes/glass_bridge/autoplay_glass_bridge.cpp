@@ -76,7 +76,7 @@ int GlassBridgeAutoplay::ChooseSide(int row, double now) {
 void GlassBridgeAutoplay::Update() {
     WatchFlashes();
     CrossBridgePlayerLogic* me = CrossBridgePlayerLogic::instance;
-    auto* control = ko::GameObject::FindObjectOfType<CrossBridgeDIrControl>();
+    auto* control = controls_.First();
     double now = ko::Time::timeAsDouble();
     if (!me || !control || !control->IsShown()) {
         buttonsSince_ = -1;

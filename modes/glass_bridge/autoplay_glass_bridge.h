@@ -6,7 +6,9 @@
 // jumps by tapping the on-screen jump buttons, a short think after each landing.
 #include <array>
 
+#include "modes/glass_bridge/cross_bridge_dir_control.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/scene_search.h"
 
 class GlassBridgeAutoplay : public ko::Component {
 public:
@@ -44,4 +46,5 @@ private:
     int rowWatched_ = -1;
     float think_ = 0.4f;
     int taps_ = 0;
+    ko::SceneSearch<CrossBridgeDIrControl> controls_;
 };

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "core/event_center.h"
-#include "core/localization/language_setting.h"
-#include "match/chat_message_args.h"
+#include "match/match_outcome.h"
 #include "modes/glass_bridge/cross_bridge_stage_logic.h"
 #include "modes/glass_bridge/jumper_feedback.h"
 #include "platform/tween/tweens.h"
@@ -18,11 +17,6 @@ namespace {
 constexpr float kHalfJump = 0.4f;
 constexpr float kTurnSeconds = 0.15f;
 
-void Announce(const char* key, const PlayerInfo& info) {
-    EventCenter::Broadcast(EGameEvent::eGameEvent_ReceiveNewChatMsg,
-                           ChatMessageArgs(ko::Format(LanguageSetting::GetString(key), info.nickName)));
-}
-
 }  // namespace
 
 void CrossBridgePlayerLogic::Awake() {
@@ -32,6 +26,7 @@ void CrossBridgePlayerLogic::Awake() {
     if (animator) animator->Play("Idle1");
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode3CB_EnterPerfectHitArea, this,
                              &CrossBridgePlayerLogic::OnEnterPerfectHitArea);
+    EventCenter::AddListener(EGameEvent::StageComplete, this, &CrossBridgePlayerLogic::OnDecided);
     instance = this;
     if (walkerController) walkerController->gravity = 0;
 }
@@ -40,6 +35,7 @@ void CrossBridgePlayerLogic::OnDestroy() {
     StopAllCoroutines();
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode3CB_EnterPerfectHitArea, this,
                                 &CrossBridgePlayerLogic::OnEnterPerfectHitArea);
+    EventCenter::RemoveListener(EGameEvent::StageComplete, this, &CrossBridgePlayerLogic::OnDecided);
     if (instance == this) instance = nullptr;
 }
 
@@ -117,7 +113,7 @@ ko::Routine CrossBridgePlayerLogic::ProgressChk() {
         GameUIController* hud = GameUIController::Instance;
         bool clockOut = hud && hud->isStartGame && hud->gameTime < 1;
         if (clockOut || transform().position().y < kFallHeight) {
-            Eliminate();
+            Eliminate(clockOut ? OutcomeCause::TimeUp : OutcomeCause::Fell);
             co_return;
         }
         co_await ko::WaitForSeconds{kCheckInterval};
@@ -125,21 +121,23 @@ ko::Routine CrossBridgePlayerLogic::ProgressChk() {
 }
 
 void CrossBridgePlayerLogic::Survive() {
-    playerInfo->progress = 1;
-    playerInfo->state = PlayerProgressState::Win;
-    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
-    Announce("Common_Survived", *playerInfo);
-    EventCenter::Broadcast(EGameEvent::StageComplete, true);
-    EventCenter::Broadcast(EGameEvent::ShowResultUI, true);
-    if (animator) animator->Play("Celebrate", 0);
+    if (DecideMatch(true, OutcomeCause::Finished, playerInfo) && animator) animator->Play("Celebrate", 0);
 }
 
-void CrossBridgePlayerLogic::Eliminate() {
+void CrossBridgePlayerLogic::Eliminate(OutcomeCause cause) {
+    if (!playerInfo || playerInfo->state != PlayerProgressState::InChallenge) return;
     playerInfo->progress = 0;
-    playerInfo->state = PlayerProgressState::Lose;
-    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
-    Announce("Common_Fail", *playerInfo);
-    EventCenter::Broadcast(EGameEvent::StageComplete, false);
-    EventCenter::Broadcast(EGameEvent::ShowResultUI, false);
+    DecideMatch(false, cause, playerInfo);
+}
+
+// However the loss came (a fall, the HUD's clock), a jumper who is out has no progress left
+// and drops; its place was fixed at the decision.
+void CrossBridgePlayerLogic::OnDecided(bool isWin) {
+    if (isWin || !playerInfo || dead_) return;
+    dead_ = true;
+    if (playerInfo->progress != 0) {
+        playerInfo->progress = 0;
+        EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
+    }
     if (animator) animator->Play("Dead", 0);
 }

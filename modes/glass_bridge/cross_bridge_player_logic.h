@@ -5,6 +5,7 @@
 // survival, a fall below the bridge or the clock's zero anywhere before the zone is
 // elimination.
 #include "core/game_mode.h"
+#include "match/match_outcome.h"
 #include "match/player_info.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/engine.h"
@@ -49,5 +50,7 @@ private:
     void Jump(int nextIndex);
     ko::Routine ProgressChk();
     void Survive();
-    void Eliminate();
+    void Eliminate(OutcomeCause cause);
+    void OnDecided(bool isWin);
+    bool dead_ = false;
 };

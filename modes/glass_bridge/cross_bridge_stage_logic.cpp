@@ -10,7 +10,6 @@ using Pellion::Game::Common::EventCenter;
 
 void CrossBridgeStageLogic::Awake() {
     instance = this;
-    EventCenter::AddListener(EGameEvent::ShowResultUI, this, &CrossBridgeStageLogic::OnStageComplete);
     EventCenter::AddListener(EGameEvent::StageStart, this, &CrossBridgeStageLogic::OnStageStart);
     winRateFactor = ko::Random::Range(0, 3);
 }
@@ -18,7 +17,6 @@ void CrossBridgeStageLogic::Awake() {
 void CrossBridgeStageLogic::OnDestroy() {
     if (instance == this) instance = nullptr;
     StopAllCoroutines();
-    EventCenter::RemoveListener(EGameEvent::ShowResultUI, this, &CrossBridgeStageLogic::OnStageComplete);
     EventCenter::RemoveListener(EGameEvent::StageStart, this, &CrossBridgeStageLogic::OnStageStart);
     BridgeList.clear();
 }
@@ -50,9 +48,4 @@ BridgeItem* CrossBridgeStageLogic::Panel(int index) const {
 
 void CrossBridgeStageLogic::PlayWinSound() {
     if (GameUIController::Instance) GameUIController::Instance->PlayWinSound();
-}
-
-void CrossBridgeStageLogic::OnStageComplete(bool isSuccess) {
-    // The result screen plays the win tune itself; PlayWinSound here would sound it twice.
-    if (GameUIController::Instance) GameUIController::Instance->ShowResultUI(isSuccess);
 }

@@ -26,7 +26,6 @@ public:
     // The panel at `index`, or null past the end (or once it is gone).
     BridgeItem* Panel(int index) const;
 
-    void OnStageComplete(bool isSuccess);
     void OnStageStart(int) {}
 
     void Awake() override;

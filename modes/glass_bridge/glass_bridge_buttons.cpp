@@ -1,5 +1,5 @@
 // The jump buttons: two big toy buttons in the mode's blue, an arrow and the side's word on
-// each, side by side above the chat feed where the thumbs are. They live on a canvas under
+// each, at the two sides above the chat feed where the thumbs are. They live on a canvas under
 // the HUD's, so the result screens cover them.
 #include <algorithm>
 #include <cmath>
@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kButtonsY = 505;  // centre, above the chat feed
 constexpr float kButtonHeight = 190;
+constexpr float kButtonWidth = 290;
 constexpr const char* kArrowLeft = "UITexture/Mode3CrossBridge/ArrowLeft";
 constexpr const char* kArrowRight = "UITexture/Mode3CrossBridge/ArrowRight";
 
@@ -51,16 +52,16 @@ void RegisterArrow(const char* path, bool left) {
 
 ko::Button& JumpButton(ko::GameObject& parent, const char* name, bool left, ko::Color face) {
     using namespace hud_content;
-    const float x = left ? -262.0f : 262.0f;
-    ko::GameObject& obj =
-        Widget(name, parent, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {x, kButtonsY}, {460, kButtonHeight}});
+    // One under each thumb, at the screen's sides: the jumper and the start platform between
+    // them stay in sight.
+    const float x = left ? -(540.0f - 48 - kButtonWidth / 2) : 540.0f - 48 - kButtonWidth / 2;
+    ko::GameObject& obj = Widget(
+        name, parent, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {x, kButtonsY}, {kButtonWidth, kButtonHeight}});
     ko::Button& button = FaceButton(obj, face);
-    ko::GameObject& icon =
-        Widget("Arrow", obj, At({left ? 0.0f : 1.0f, 0.5f}, {left ? 34.0f : -34.0f, 0}, {120, 120}));
+    ko::GameObject& icon = Widget("Arrow", obj, At({0.5f, 1}, {0, -14}, {100, 100}));
     Picture(icon, left ? kArrowLeft : kArrowRight);
-    ko::GameObject& caption =
-        Widget("Caption", obj, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {left ? 70.0f : -70.0f, 0}, {-190, -20}});
-    LocalLabel(caption, left ? "Hud_Bridge_Left" : "Hud_Bridge_Right", 64);
+    ko::GameObject& caption = Widget("Caption", obj, At({0.5f, 0}, {0, 12}, {kButtonWidth - 24, 66}));
+    LocalLabel(caption, left ? "Hud_Bridge_Left" : "Hud_Bridge_Right", 52);
     return button;
 }
 

@@ -26,7 +26,7 @@ void NameBarLayout::LateUpdate() {
     // A name half off the side of the screen reads as a glitch; it waits until it is in.
     auto InsideEdges = [&](float x) { return x > room.x / 2 && x < width - room.x / 2; };
     std::vector<Candidate> mine, others;
-    for (PlayerHud* bar : ko::GameObject::FindObjectsOfType<PlayerHud>(true)) {
+    for (PlayerHud* bar : bars_.All()) {
         if (!bar->target || !bar->target->gameObject().activeInHierarchy()) {
             bar->gameObject().SetActive(false);
             continue;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/scene_search.h"
+#include "ui/player_hud.h"
 
 class NameBarLayout : public ko::Component {
 public:
@@ -21,4 +23,5 @@ public:
 
 private:
     int shown_ = 0;
+    ko::SceneSearch<PlayerHud> bars_;
 };

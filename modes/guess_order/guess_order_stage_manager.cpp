@@ -1,6 +1,7 @@
 #include "modes/guess_order/guess_order_stage_manager.h"
 
 #include "core/event_center.h"
+#include "match/match_outcome.h"
 #include "modes/guess_order/guess_order_button_fx.h"
 #include "modes/guess_order/guess_order_lamp.h"
 #include "modes/scene_kit/scene_sound.h"
@@ -101,18 +102,29 @@ void GuessOrderStageManager::OnTimeOver() {
     CCStageManager::OnTimeOver();
     // The match is over for everybody else. A player still in a round plays it out on the
     // answering clock; one who never started it (or the next one) is out, or the match
-    // would wait on the start button for ever.
-    if (!isGaming || inRound_ || decided_) return;
+    // would wait on the start button for ever. The round in play ends the match when it
+    // ends, unless it won it.
+    if (!isGaming || decided_) return;
+    if (inRound_) {
+        matchTimeOver_ = true;
+        return;
+    }
+    OutOfTime();
+}
+
+void GuessOrderStageManager::OutOfTime() {
     isGaming = false;
     isChoosing = false;
     ShowStart(false);
-    EventCenter::Broadcast(EGameEvent::StageComplete, false);
+    DecideMatch(false, OutcomeCause::TimeUp);
 }
 
 void GuessOrderStageManager::OnStageComplete(bool isWin) {
     CCStageManager::OnStageComplete(isWin);
     decided_ = true;
-    if (GameUIController::Instance) GameUIController::Instance->ShowResultUI(isWin);
+    isGaming = false;
+    isChoosing = false;
+    ShowStart(false);
 }
 
 // --- input -------------------------------------------------------------------------------------
@@ -247,6 +259,10 @@ void GuessOrderStageManager::NextRound() {
     inRound_ = false;
     ++round;
     curCount = 0;
+    if (matchTimeOver_) {
+        OutOfTime();
+        return;
+    }
     if (leftTime <= 0) {
         TimeOver();
         return;
@@ -262,19 +278,18 @@ void GuessOrderStageManager::TimeOver() {
     if (curCount >= CurrentLength()) return;
     isGaming = false;
     isChoosing = false;
-    EventCenter::Broadcast(EGameEvent::StageComplete, false);
+    DecideMatch(false, OutcomeCause::TimeUp);
 }
 
 void GuessOrderStageManager::Victory() {
     for (auto* door : {doorAnimator1.get(), doorAnimator2.get()})
         if (door) door->Play(kDoorState);
     PlaySound(kDoorSound);
-    EventCenter::Broadcast(EGameEvent::StageComplete, true);
-    MoveCamera(cameraGameVictoryPoint, kCameraSeconds);
+    if (DecideMatch(true, OutcomeCause::Finished)) MoveCamera(cameraGameVictoryPoint, kCameraSeconds);
 }
 
 void GuessOrderStageManager::GameOverDelay() {
-    EventCenter::Broadcast(EGameEvent::StageComplete, false);
+    DecideMatch(false, OutcomeCause::WrongOrder);
 }
 
 // --- helpers -------------------------------------------------------------------------------------

@@ -89,6 +89,8 @@ private:
     void NextRound();
     void EnableStartButton();
     void TimeOver();
+    // The match's time is out: a loss.
+    void OutOfTime();
     void Victory();
     void GameOverDelay();
     void ShowStart(bool shown);
@@ -99,4 +101,5 @@ private:
     bool inRound_ = false;
     bool wrongTap_ = false;
     bool decided_ = false;
+    bool matchTimeOver_ = false;  // the time ran out during a round
 };

@@ -1,9 +1,8 @@
 #include "modes/marble_kit/marble_stage_base.h"
 
 #include "core/event_center.h"
-#include "core/localization/language_setting.h"
-#include "match/chat_message_args.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "modes/marble_kit/marble_roll.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/generated_sounds.h"
@@ -50,27 +49,11 @@ void MarbleStageBase::OnStageComplete(bool isWin) {
         StopCoroutine(delayWinChk_);
         delayWinChkRunning_ = false;
     }
-    // The hole says "won" again every step a marble lies in it; the first word decides and
-    // the camera moves once.
+    // Whoever decided (the hole, the last marble, the HUD's clock), play stops and the
+    // camera moves once.
     if (decided_) return;
     decided_ = true;
-    RecordResult(isWin);
-    MoveCamera(cameraVictroyShowPoint, kResultViewSeconds, [isWin] {
-        if (GameUIController::Instance) GameUIController::Instance->ShowResultUI(isWin);
-    });
-}
-
-void MarbleStageBase::RecordResult(bool isWin) {
-    PlayerInfo* me = FakePlayerManager::Instance ? FakePlayerManager::Instance->MyPlayerInfo() : nullptr;
-    if (!me || me->state != PlayerProgressState::InChallenge) return;
-    if (isWin) me->UpdateProgress(1.0f);
-    me->state = isWin ? PlayerProgressState::Win : PlayerProgressState::Lose;
-    EventCenter::Broadcast(
-        EGameEvent::eGameEvent_ReceiveNewChatMsg,
-        ChatMessageArgs(
-            ko::Format(LanguageSetting::GetString(isWin ? "Common_Survived" : "Common_Fail"), me->nickName)));
-    FakePlayerManager::Instance->SortPlayerRank();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
+    MoveCamera(cameraVictroyShowPoint, kResultViewSeconds);
 }
 
 void MarbleStageBase::DoGameStartProcess() {
@@ -139,5 +122,5 @@ ko::Routine MarbleStageBase::DelayWinChkWhenLastMarble() {
     co_await ko::WaitForSeconds{kSettleLook};
     while (ko::Time::timeAsDouble() < until && !NothingMoreToCome()) co_await ko::NextFrame{};
     delayWinChkRunning_ = false;
-    EventCenter::Broadcast(EGameEvent::StageComplete, false);
+    DecideMatch(false, OutOfMarblesCause());
 }

@@ -4,6 +4,7 @@
 // delayed loss after the last marble and the result view. The marble toss and the marble
 // wall derive from it and add their own rules for what wins.
 #include <vector>
+#include "match/match_outcome.h"
 
 #include "core/camera_motion_controller.h"
 #include "modes/marble_kit/marble_shooter_logic.h"
@@ -59,12 +60,12 @@ protected:
     void DoGameStartProcess();
     void MoveCamera(const ko::Ref<ko::Transform>& point, float seconds, std::function<void()> then = {});
     void StartDelayWinChk();
-    // The local player's record: won or out, in the ranking and the chat.
-    void RecordResult(bool isWin);
     // After the last shot: whether nothing more can come of the field, so the loss need not
     // wait out its 5 s. The marble toss says so once all lies still and the hole holds none.
     virtual bool NothingMoreToCome() const { return false; }
     ko::Routine DelayWinChkWhenLastMarble();
+    // Why the last marble's wait ends in a loss.
+    virtual OutcomeCause OutOfMarblesCause() const { return OutcomeCause::MissedHole; }
 
 private:
     ko::Ref<MarbleShooterLogic> shooter_;

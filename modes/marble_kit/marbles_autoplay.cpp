@@ -13,10 +13,6 @@ namespace {
 constexpr float kStillSpeed = 0.05f;    // a marble slower than this looks still
 constexpr float kGiveUpWaiting = 6.0f;  // a marble that keeps creeping is not waited for longer
 
-MarbleStageBase* FindStage() {
-    return ko::GameObject::FindObjectOfType<MarbleStageBase>();
-}
-
 }  // namespace
 
 MarblesAutoplay& MarblesAutoplay::Attach(AimFinder finder) {
@@ -58,7 +54,7 @@ void MarblesAutoplay::Learn(const MarbleStageBase& stage) {
 
 void MarblesAutoplay::Update() {
     auto* sim = FakePlayerManager::Instance;
-    MarbleStageBase* stage = FindStage();
+    MarbleStageBase* stage = stages_.First();
     if (!stage || !sim || stage->decided()) {
         Release();
         return;

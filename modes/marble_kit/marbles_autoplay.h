@@ -13,6 +13,7 @@
 #include "modes/marble_kit/marble_stage_base.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/random.h"
+#include "platform/engine/scene_search.h"
 
 class MarblesAutoplay : public ko::Component {
 public:
@@ -63,4 +64,5 @@ private:
     // The last shot, to learn from when its marble has come to rest.
     ko::Vector3 lastFrom_, lastDir_;
     float lastPower_ = 0;
+    ko::SceneSearch<MarbleStageBase> stages_;
 };

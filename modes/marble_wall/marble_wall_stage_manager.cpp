@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/event_center.h"
+#include "match/match_outcome.h"
 #include "platform/engine/random.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/tweens.h"
@@ -131,10 +132,11 @@ void MarbleWallStageManager::ShootMarble(float power, float angle2D) {
 
 ko::Routine MarbleWallStageManager::WinCheck(ko::Ref<ko::GameObject> preMarble) {
     co_await ko::WaitForSeconds{kCheckSeconds};
+    if (decided()) co_return;
     if (preMarble && enemyMarble &&
         preMarble->transform().position().x > enemyMarble->transform().position().x) {
         SetBestLinePos(preMarble->transform().position(), true);
-        EventCenter::Broadcast(EGameEvent::StageComplete, true);
+        DecideMatch(true, OutcomeCause::Finished);
     } else if (marbleCount > 0) {
         LoadNewMarble();
     }

@@ -32,6 +32,7 @@ public:
     MarbleWallStageManager();
 
     void ShootMarble(float power, float angle2D) override;
+    OutcomeCause OutOfMarblesCause() const override { return OutcomeCause::ShortOfRival; }
     void SetBestLinePos(ko::Vector3 newPos, bool isMine);
 
 protected:

@@ -1,11 +1,8 @@
 #include "modes/marbles/center_hole_logic.h"
 
-#include "core/event_center.h"
+#include "match/match_outcome.h"
 #include "platform/engine/time.h"
 #include "platform/physics/collider.h"
-
-using Pellion::Game::Common::EGameEvent;
-using Pellion::Game::Common::EventCenter;
 
 void CenterHoleLogic::OnTriggerStay(ko::Collider& other) {
     if (other.gameObject().tag != kMarbleTag) return;
@@ -13,5 +10,5 @@ void CenterHoleLogic::OnTriggerStay(ko::Collider& other) {
     marbleKeepInHoleTime += ko::Time::fixedDeltaTime;
     // A float sum of fifty steps falls a hair short of 2.0; half a step of slack keeps 2 s as 2 s.
     if (marbleKeepInHoleTime + ko::Time::fixedDeltaTime * 0.5f >= kWinSeconds)
-        EventCenter::Broadcast(EGameEvent::StageComplete, true);
+        DecideMatch(true, OutcomeCause::Finished);
 }

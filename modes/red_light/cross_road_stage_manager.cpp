@@ -19,7 +19,6 @@ constexpr float kChestHeight = 1.0f;
 
 void CrossRoadStageManager::Awake() {
     instance = this;
-    EventCenter::AddListener(EGameEvent::StageComplete, this, &CrossRoadStageManager::OnStageComplete);
     EventCenter::AddListener(EGameEvent::eGameEvent_EnterNewPlayer_WithInfo, this,
                              &CrossRoadStageManager::OnNewPlayerJoined);
     EventCenter::AddListener(EGameEvent::eGameEvent_StartGame, this, &CrossRoadStageManager::StartGame);
@@ -36,7 +35,6 @@ void CrossRoadStageManager::Start() {
 
 void CrossRoadStageManager::OnDestroy() {
     if (instance == this) instance = nullptr;
-    EventCenter::RemoveListener(EGameEvent::StageComplete, this, &CrossRoadStageManager::OnStageComplete);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_EnterNewPlayer_WithInfo, this,
                                 &CrossRoadStageManager::OnNewPlayerJoined);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_StartGame, this, &CrossRoadStageManager::StartGame);
@@ -114,8 +112,4 @@ void CrossRoadStageManager::OnNewPlayerJoined(PlayerInfo* pInfo) {
 void CrossRoadStageManager::StartGame() {
     if (!startLineTrans) return;
     if (auto* box = startLineTrans->GetComponent<ko::BoxCollider>()) box->SetEnabled(false);
-}
-
-void CrossRoadStageManager::OnStageComplete(bool isSuccess) {
-    if (GameUIController::Instance) GameUIController::Instance->ShowResultUI(isSuccess);
 }

@@ -38,7 +38,6 @@ public:
 
     void OnNewPlayerJoined(PlayerInfo* pInfo);
     void StartGame();
-    void OnStageComplete(bool isSuccess);
     void OnTimeOver() {}
 
     void Awake() override;

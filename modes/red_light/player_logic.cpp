@@ -3,25 +3,13 @@
 #include <algorithm>
 
 #include "core/event_center.h"
-#include "match/chat_line.h"
-#include "match/chat_message_args.h"
 #include "modes/red_light/cross_road_stage_manager.h"
 #include "modes/red_light/finish_line.h"
 #include "platform/move/walker_controller.h"
 #include "services/haptics/vibrate_controller.h"
-#include "ui/game_ui_controller.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
-
-namespace {
-
-void Announce(const char* key, const PlayerInfo& info) {
-    EventCenter::Broadcast(EGameEvent::eGameEvent_ReceiveNewChatMsg,
-                           ChatMessageArgs(ChatLineAbout(key, info)));
-}
-
-}  // namespace
 
 void PlayerLogic::Awake() {
     animator = gameObject().GetComponentInChildren<ko::Animator>(true);
@@ -30,7 +18,7 @@ void PlayerLogic::Awake() {
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
                              &PlayerLogic::OnMonitor);
     EventCenter::AddListener(EGameEvent::eGameEvent_TimeOver, this, &PlayerLogic::OnTimeOver);
-    EventCenter::AddListener(EGameEvent::ShowResultUI, this, &PlayerLogic::OnResultDeclared);
+    EventCenter::AddListener(EGameEvent::StageComplete, this, &PlayerLogic::OnResultDeclared);
 }
 
 void PlayerLogic::OnDestroy() {
@@ -39,7 +27,7 @@ void PlayerLogic::OnDestroy() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
                                 &PlayerLogic::OnMonitor);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_TimeOver, this, &PlayerLogic::OnTimeOver);
-    EventCenter::RemoveListener(EGameEvent::ShowResultUI, this, &PlayerLogic::OnResultDeclared);
+    EventCenter::RemoveListener(EGameEvent::StageComplete, this, &PlayerLogic::OnResultDeclared);
 }
 
 void PlayerLogic::Start() {
@@ -79,38 +67,34 @@ ko::Routine PlayerLogic::ProgressChk() {
             }
         }
         if (InChallenge() && isMonitor && playerActionState == PlayerActionState::Running)
-            Eliminate("Result_Cause_Moved");
+            Eliminate(OutcomeCause::CaughtMoving);
         co_await ko::NextFrame{};
     }
 }
 
 void PlayerLogic::Win() {
-    playerInfo->progress = 1;
-    playerInfo->state = PlayerProgressState::Win;
-    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
-    Announce("Common_Survived", *playerInfo);
-    EventCenter::Broadcast(EGameEvent::StageComplete, true);
-    if (animator) animator->Play("Celebrate");
+    if (DecideMatch(true, OutcomeCause::Finished, playerInfo) && animator) animator->Play("Celebrate");
 }
 
 void PlayerLogic::OnTimeOver() {
-    if (InChallenge()) Eliminate("Result_Cause_TimeUp");
+    if (InChallenge()) Eliminate(OutcomeCause::TimeUp);
 }
 
-// The HUD's clock runs out a second before the simulator's: the loss it declares is the
-// runner's outcome at once, so a finish in that last second cannot win the match behind the
-// loss screen, and the time-out finds nobody left to shoot.
+// The HUD's clock runs out a second before the simulator's: the loss it decides is the
+// runner's at once, so a finish in that last second cannot win behind the loss screen, and
+// the runner falls where it stands.
 void PlayerLogic::OnResultDeclared(bool isWin) {
-    if (!isWin && InChallenge()) Eliminate("Result_Cause_TimeUp");
+    if (!isWin) Fall();
 }
 
-void PlayerLogic::Eliminate(const char* cause) {
-    if (GameUIController::Instance) GameUIController::Instance->SetLoseCause(cause);
-    playerInfo->state = PlayerProgressState::Lose;
-    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
+void PlayerLogic::Eliminate(OutcomeCause cause) {
+    DecideMatch(false, cause, playerInfo);
+}
+
+void PlayerLogic::Fall() {
+    if (fallen_) return;
+    fallen_ = true;
     if (CrossRoadStageManager::instance) CrossRoadStageManager::instance->ShowBulletLine(gameObject());
-    Announce("Common_Fail", *playerInfo);
-    EventCenter::Broadcast(EGameEvent::StageComplete, false);
     if (VibrateController::instance) VibrateController::instance->Vibrate(HapticTypes::SoftImpact);
     if (animator) animator->SetBool("IsDead", true);
     // A shot runner drops where it stands, whatever the stick still says.

@@ -5,6 +5,7 @@
 // doll watches, or still being on the field at the time-out or when the HUD's clock declares
 // the loss, gets the runner shot.
 #include <cstdint>
+#include "match/match_outcome.h"
 
 #include "core/game_mode.h"
 #include "match/player_info.h"
@@ -40,7 +41,10 @@ private:
     ko::Routine DoMonitor(float time);
     ko::Routine ProgressChk();
     void Win();
-    void Eliminate(const char* cause);
+    void Eliminate(OutcomeCause cause);
+    // The shot runner's fall, once, whoever decided the loss.
+    void Fall();
+    bool fallen_ = false;
     bool InChallenge() const;
 
     ko::RoutineId monitorRoutine_;

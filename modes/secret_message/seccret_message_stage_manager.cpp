@@ -1,6 +1,7 @@
 #include "modes/secret_message/seccret_message_stage_manager.h"
 
 #include "core/event_center.h"
+#include "match/match_outcome.h"
 #include "modes/secret_message/secret_message_shot.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
@@ -55,11 +56,13 @@ void SeccretMessageStageManager::OnTimeOver() {
     if (seccretMessageNpc) seccretMessageNpc->OnTimeOver();
     gameStart = false;
     CCStageManager::OnTimeOver();
-    EventCenter::Broadcast(EGameEvent::StageComplete, false);
+    DecideMatch(false, OutcomeCause::TimeUp);
 }
 
 void SeccretMessageStageManager::OnStageComplete(bool isWin) {
     gameStart = false;
+    // Whoever decided (the message, the guard, the HUD's clock), the guard stands still.
+    if (seccretMessageNpc) seccretMessageNpc->OnTimeOver();
     CCStageManager::OnStageComplete(isWin);
     // Delivered: the whispering stops (a finger still down can no longer end it).
     if (isWin && isChat) {
@@ -67,7 +70,6 @@ void SeccretMessageStageManager::OnStageComplete(bool isWin) {
         if (talkUINode) talkUINode->SetActive(false);
         if (playerAnimator) playerAnimator->SetBool("Talk", false);
     }
-    if (GameUIController::Instance) GameUIController::Instance->ShowResultUI(isWin);
 }
 
 // --- talking -----------------------------------------------------------------------------------
@@ -91,7 +93,7 @@ void SeccretMessageStageManager::Update() {
     if (chatProgress <= 1) chatProgress += ko::Time::deltaTime() * progressSpeed;
     if (chatProgress >= 1) {
         chatProgress = 1;
-        EventCenter::Broadcast(EGameEvent::StageComplete, true);
+        DecideMatch(true, OutcomeCause::Finished);
     }
 }
 
@@ -106,6 +108,7 @@ void SeccretMessageStageManager::OnCheckNpcFire() {
 }
 
 void SeccretMessageStageManager::KillPlayer() {
+    if (MatchDecided()) return;  // delivered in time, or out of time: nobody is shot
     if (talkUINode) talkUINode->SetActive(false);
     isChat = false;
     if (VibrateController::instance) VibrateController::instance->ContinuousVibrate(0.5f, 2);
@@ -113,5 +116,5 @@ void SeccretMessageStageManager::KillPlayer() {
     for (auto* who : {playerAnimator.get(), otherPlayerAnimator.get()})
         if (who) who->SetBool("Dead", true);
     if (seccretMessageNpc && seccretMessageNpc->animator) seccretMessageNpc->animator->SetBool("Fire", false);
-    EventCenter::Broadcast(EGameEvent::StageComplete, false);
+    DecideMatch(false, OutcomeCause::HeardByGuard);
 }

@@ -7,6 +7,7 @@
 #include "core/event_center.h"
 #include "core/localization/language_setting.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "platform/engine/format.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
@@ -108,10 +109,7 @@ void TextOrDieStageManager::OnTimeOver() {
     bool undecided = gameStart && !decided_;
     gameStart = false;
     CCStageManager::OnTimeOver();
-    if (undecided) {
-        if (GameUIController::Instance) GameUIController::Instance->SetLoseCause("Result_Cause_TimeUp");
-        EventCenter::Broadcast(EGameEvent::StageComplete, false);
-    }
+    if (undecided) DecideMatch(false, OutcomeCause::TimeUp);
 }
 
 void TextOrDieStageManager::OnStageComplete(bool isWin) {
@@ -126,7 +124,6 @@ void TextOrDieStageManager::OnStageComplete(bool isWin) {
         if (playLogic) playLogic->MatchDecided(isWin);
         if (isWin) MoveCamera(cameraVictroyShowPoint, kVictoryViewSeconds);
     }
-    if (GameUIController::Instance) GameUIController::Instance->ShowResultUI(isWin);
 }
 
 // --- the quiz -----------------------------------------------------------------------------------
@@ -168,7 +165,7 @@ void TextOrDieStageManager::Update() {
 void TextOrDieStageManager::OnAnswer(int side) {
     if (!IsQuestionUp() || !gameStart) return;
     // The HUD's clock may have ended the match a moment before the simulator does.
-    if (GameUIController::Instance && GameUIController::Instance->endGame) return;
+    if (MatchDecided()) return;
     if (quizPanel) quizPanel->MarkAnswer(side, rightSide_);
     QuestionAnswering(side == rightSide_);
 }
@@ -182,7 +179,7 @@ void TextOrDieStageManager::QuestionAnswering(bool isTrue) {
         quizPanel->ShowVerdict(isTrue, LanguageSetting::GetString(isTrue ? "Quiz_Right" : "Quiz_Wrong"));
     }
     if (!isTrue) {
-        Lose("Result_Cause_Wrong");
+        Lose(OutcomeCause::WrongAnswer);
         return;
     }
     ++rightAnswers_;
@@ -191,7 +188,7 @@ void TextOrDieStageManager::QuestionAnswering(bool isTrue) {
     FakesAnswer();
     if (FakePlayerManager::Instance) FakePlayerManager::Instance->SortPlayerRank();
     if (last) {
-        EventCenter::Broadcast(EGameEvent::StageComplete, true);
+        DecideMatch(true, OutcomeCause::Finished);
         return;
     }
     ++questionIndex_;
@@ -205,15 +202,13 @@ void TextOrDieStageManager::OnAnswerTimeOut() {
         quizPanel->ShowVerdict(false, LanguageSetting::GetString("Quiz_TooSlow"));
     }
     if (playLogic) playLogic->WaterReached();
-    Lose("Result_Cause_Late");
+    Lose(OutcomeCause::NoAnswer);
 }
 
-void TextOrDieStageManager::Lose(const char* cause) {
-    if (GameUIController::Instance) GameUIController::Instance->SetLoseCause(cause);
+void TextOrDieStageManager::Lose(OutcomeCause cause) {
     if (playLogic) playLogic->QuestionAnswering(false, float(rightAnswers_) / float(roundSize), false);
     FakesAnswer();
-    if (FakePlayerManager::Instance) FakePlayerManager::Instance->SortPlayerRank();
-    EventCenter::Broadcast(EGameEvent::StageComplete, false);
+    DecideMatch(false, cause);
 }
 
 void TextOrDieStageManager::FakesAnswer() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "match/match_outcome.h"
 
 #include "core/camera_motion_controller.h"
 #include "modes/stage_framework/cc_stage_manager.h"
@@ -77,7 +78,7 @@ private:
     void OnAnswerTimeOut();
     // Every contestant still in play answers the question that is up.
     void FakesAnswer();
-    void Lose(const char* cause);
+    void Lose(OutcomeCause cause);
     ko::Transform* PlatformOf(const PlayerInfo& info) const;
     void MoveCamera(const ko::Ref<ko::Transform>& point, float seconds, std::function<void()> then = {});
 

@@ -2,6 +2,7 @@
 
 #include "core/event_center.h"
 #include "core/localization/language_setting.h"
+#include "match/chat_line.h"
 #include "match/chat_message_args.h"
 #include "modes/scene_kit/scene_sound.h"
 #include "modes/tug_war/tug_war_splash.h"
@@ -28,10 +29,10 @@ void TugWarCharacterLogic::StartGame() {
 
 void TugWarCharacterLogic::AnnounceFall() const {
     if (!playerInfo) return;
-    EventCenter::Broadcast(
-        EGameEvent::eGameEvent_ReceiveNewChatMsg,
-        ChatMessageArgs(ko::Format(LanguageSetting::GetString("Common_Fail"), playerInfo->nickName)));
     if (VibrateController::instance) VibrateController::instance->Vibrate(HapticTypes::SoftImpact);
+    if (playerInfo->isMine) return;  // the match's outcome says it about the player
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ReceiveNewChatMsg,
+                           ChatMessageArgs(ChatLineAbout("Common_Fail", *playerInfo)));
 }
 
 void TugWarCharacterLogic::OnTriggerEnter(ko::Collider& other) {

@@ -2,6 +2,7 @@
 
 #include "core/event_center.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "modes/tug_war/tug_war_stage_manager.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -64,8 +65,6 @@ ko::Routine TugWarPlayerLogic::ProgressChk() {
 void TugWarPlayerLogic::Drop() {
     if (TugWarStageManager::instance) TugWarStageManager::instance->isGaming = false;
     if (!playerInfo) return;
-    playerInfo->state = PlayerProgressState::Lose;
     AnnounceFall();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
-    EventCenter::Broadcast(EGameEvent::StageComplete, false);
+    DecideMatch(false, OutcomeCause::Fell, playerInfo);
 }

@@ -4,6 +4,7 @@
 
 #include "core/event_center.h"
 #include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "modes/scene_kit/name_bar.h"
 #include "modes/scene_kit/scene_sound.h"
 #include "modes/tug_war/tug_war_camera_rig.h"
@@ -161,7 +162,7 @@ void TugWarStageManager::TimeOver() {
     if (!isGaming) return;
     isGaming = false;
     bool won = lineTrans ? lineTrans->position().z <= kCentreTolerance : true;
-    EventCenter::Broadcast(EGameEvent::StageComplete, won);
+    DecideMatch(won, OutcomeCause::TimeUp);
 }
 
 void TugWarStageManager::Update() {
@@ -170,10 +171,10 @@ void TugWarStageManager::Update() {
         float z = lineTrans->position().z;
         if (z <= -victoryDistance) {
             isGaming = false;
-            EventCenter::Broadcast(EGameEvent::StageComplete, true);
+            DecideMatch(true, OutcomeCause::Finished);
         } else if (z >= victoryDistance) {
             isGaming = false;
-            EventCenter::Broadcast(EGameEvent::StageComplete, false);
+            DecideMatch(false, OutcomeCause::PulledOver);
         }
     }
     ko::Vector3 target = isGaming ? desPos : resultPos;
@@ -188,8 +189,8 @@ void TugWarStageManager::Update() {
 
 void TugWarStageManager::OnStageComplete(bool isSuccess) {
     resultPos = {0, 0, isSuccess ? -kResultZ : kResultZ};
+    isGaming = false;  // whoever decided, the pull is over
     if (GameUIController::Instance) {
-        GameUIController::Instance->ShowResultUI(isSuccess);
         // Only the player's own name over the falls: a dozen tumbling names would be noise.
         GameUIController::Instance->SetHudDistance(0);
     }

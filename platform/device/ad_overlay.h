@@ -2,8 +2,8 @@
 // How the desktop ad network shows its ads in the window: a full-screen overlay for an
 // interstitial or a rewarded video, with a countdown and a close control, and a strip at the
 // bottom for a visible banner. It sits on a canvas of its own above every other one, survives
-// scene loads and follows the network's state every frame. It is made on the first ad shown
-// once the window exists; a run without a window has none.
+// scene loads and follows the network's state every frame. It is made as soon as the window
+// exists; a run without a window has none.
 #include <string>
 
 #include "platform/engine/engine.h"

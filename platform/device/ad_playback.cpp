@@ -17,8 +17,9 @@ bool WindowOpen() {
 
 void AdPlayback::OnInput() {
     AdNetwork::AdvanceShowing(Engine::Current().time.unscaledDeltaTime);
-    if (overlay_ || !WindowOpen()) return;
-    if (AdNetwork::Showing() || AdNetwork::ShownBanner()) overlay_ = &AdOverlay::Ensure();
+    // The overlay is made as soon as there is a window, not with the first ad: an ad shown by a
+    // button that also changes the scene must cover the new scene's very first frame.
+    if (!overlay_ && WindowOpen()) overlay_ = &AdOverlay::Ensure();
 }
 
 }  // namespace ko

@@ -47,12 +47,14 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     GameObject& obj = *owned;
     obj.sceneId_ = currentSceneId();
     objects_.push_back(std::move(owned));
+    ++structureVersion_;
     if (parent) obj.transform_.SetParent(parent, false);
     return obj;
 }
 
 void Engine::RegisterComponent(Component& c, unsigned phases) {
     c.order_ = nextComponentOrder_++;
+    ++structureVersion_;
     components_.push_back(&c);
     if (phases & Component::kUpdate) updates_.push_back(&c);
     if (phases & Component::kLateUpdate) lateUpdates_.push_back(&c);
@@ -72,6 +74,7 @@ void Engine::MarkPersistent(GameObject& obj) {
 
 void Engine::RequestDestroy(GameObject& obj) {
     if (obj.destroyRequested_) return;
+    ++structureVersion_;
     if (!inFrame_ && attachDepth == 0) {
         DestroyNow(obj);
         return;
@@ -96,6 +99,7 @@ void Engine::DestroyComponentNow(Component& c) {
         Guard("OnDisable", &c, [&] { c.OnDisable(); });
     }
     c.destroyed_ = true;
+    ++structureVersion_;
     if (recordDestroyedComponents) destroyedLog_.push_back(dynamic_cast<const void*>(&c));
     StopRoutines(c);
     CancelInvokes(c, {}, true);
@@ -119,6 +123,7 @@ void Engine::DestroyComponentNow(Component& c) {
 
 void Engine::DestroyNow(GameObject& obj) {
     obj.destroyRequested_ = true;
+    ++structureVersion_;
     // Children first: their components go before the parent's.
     std::vector<Transform*> kids = obj.transform_.children_;
     for (Transform* k : kids) DestroyNow(k->gameObject());

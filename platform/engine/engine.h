@@ -84,6 +84,9 @@ public:
     size_t routineCount() const;
     size_t delayedCallCount() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Changes whenever an object or a component is added or marked for destruction: a search
+    // over the scene (FindObjectsOfType) stays valid while this stays the same.
+    unsigned long long structureVersion() const { return structureVersion_; }
     // Routines and delayed calls whose owner is gone (should always be 0).
     size_t orphanedSchedules() const;
     // Leak checks: with recording on, the addresses (of the whole object) of components
@@ -172,6 +175,7 @@ private:
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
     unsigned long long nextComponentOrder_ = 1;
+    unsigned long long structureVersion_ = 1;
     unsigned long long nextRoutineId_ = 1;
     unsigned long long nextInvokeSeq_ = 1;
     bool inFrame_ = false;
@@ -197,6 +201,11 @@ S& Engine::GetSystem() {
 
 template <typename S>
 S* Engine::FindSystem() const {
+    // Systems are looked up every frame (the screen size, the UI, the physics): matching the
+    // type names' addresses first finds them without comparing name texts system by system.
+    const char* name = typeid(S).name();
+    for (const auto& [type, sys] : systems_)
+        if (type.name() == name) return static_cast<S*>(sys.get());
     for (const auto& [type, sys] : systems_)
         if (type == std::type_index(typeid(S))) return static_cast<S*>(sys.get());
     return nullptr;

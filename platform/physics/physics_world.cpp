@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics/detail/world_impl.h"
 
@@ -331,15 +332,57 @@ void PhysicsWorld::Impl::RebuildBody(PhysicsBodyEntry& b) {
 
 // --- Impl: syncing ---------------------------------------------------------------------
 
+namespace {
+
+// What a collider's pose and scale are computed from: its centre, then its own and every
+// parent's local position, rotation and scale. The same bits give the same pose, so a sync
+// (one before every query) need not compose the matrices again for a collider left alone.
+template <typename Visit>
+bool EachPoseInput(const Collider& c, Visit visit) {
+    const float center[3] = {c.center.x, c.center.y, c.center.z};
+    if (!visit(center, 3)) return false;
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        Vector3 p = t->localPosition(), s = t->localScale();
+        Quaternion r = t->localRotation();
+        const float local[10] = {p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z};
+        if (!visit(local, 10)) return false;
+    }
+    return true;
+}
+
+bool PoseInputsUnchanged(const Collider& c, const std::vector<float>& seen) {
+    size_t at = 0;
+    bool same = EachPoseInput(c, [&](const float* v, size_t n) {
+        if (at + n > seen.size() || std::memcmp(v, seen.data() + at, n * sizeof(float)) != 0) return false;
+        at += n;
+        return true;
+    });
+    return same && at == seen.size();
+}
+
+void RecordPoseInputs(const Collider& c, std::vector<float>& seen) {
+    seen.clear();
+    EachPoseInput(c, [&](const float* v, size_t n) {
+        seen.insert(seen.end(), v, v + n);
+        return true;
+    });
+}
+
+}  // namespace
+
 void PhysicsWorld::Impl::SyncCollider(PhysicsColliderEntry& e, bool atStep) {
     Collider& c = *e.collider;
-    Vector3 scale = c.transform().lossyScale();
+    if (!PoseInputsUnchanged(c, e.poseInputs)) {
+        e.poseScale = c.transform().lossyScale();
+        e.pose = ShapePose(c, e.poseScale);
+        RecordPoseInputs(c, e.poseInputs);
+    }
+    Vector3 scale = e.poseScale;
     ColliderGeometry geometry = c.geometry();
     bool forceConvex = e.body && !e.body->rb->isKinematic && geometry.kind == ColliderShapeKind::TriangleMesh;
     bool reshaped = geometry != e.geometry || scale != e.scale || c.isTrigger != e.trigger ||
                     forceConvex != e.forcedConvex || c.center != e.center;
     int layer = c.gameObject().layer & 31;
-    e.pose = ShapePose(c, scale);
     if (reshaped) {
         RemoveOwnObject(e);
         physics_detail::BuiltShape old = std::move(e.built);

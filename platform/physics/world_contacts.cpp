@@ -3,6 +3,7 @@
 // come from Bullet's manifolds. Everything is gathered first and then delivered, so the
 // callbacks may create, move, disable and destroy freely.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/detail/world_impl.h"
 
@@ -37,6 +38,48 @@ struct OverlapProbe : btCollisionWorld::ContactResultCallback {
         return 0;
     }
 };
+
+// Whether a box trigger and a body of one capsule plainly overlap: the capsule's axis passes
+// through the box's core (the box less its margin, and a little more). Such an overlap is
+// deep, so Bullet's contact test finds it too, only at the price of a penetration search;
+// anything less plain goes to that test. A body on a trigger panel is the common case.
+bool CapsuleInBoxCore(const btCollisionObject& trigger, const btCollisionObject& body) {
+    if (trigger.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE ||
+        body.getCollisionShape()->getShapeType() != COMPOUND_SHAPE_PROXYTYPE)
+        return false;
+    const auto* box = static_cast<const btBoxShape*>(trigger.getCollisionShape());
+    const auto* compound = static_cast<const btCompoundShape*>(body.getCollisionShape());
+    if (compound->getNumChildShapes() != 1 ||
+        compound->getChildShape(0)->getShapeType() != CAPSULE_SHAPE_PROXYTYPE)
+        return false;
+    const auto* capsule = static_cast<const btCapsuleShape*>(compound->getChildShape(0));
+    const btVector3 one(1, 1, 1);
+    if (box->getLocalScaling() != one || compound->getLocalScaling() != one ||
+        capsule->getLocalScaling() != one)
+        return false;
+    constexpr btScalar kSlack = 1e-3f;
+    btVector3 core = box->getHalfExtentsWithMargin() - btVector3(1, 1, 1) * (box->getMargin() + kSlack);
+    if (core.x() <= 0 || core.y() <= 0 || core.z() <= 0) return false;
+    btTransform toBox =
+        trigger.getWorldTransform().inverse() * body.getWorldTransform() * compound->getChildTransform(0);
+    btVector3 axis(0, 0, 0);
+    axis[capsule->getUpAxis()] = capsule->getHalfHeight();
+    btVector3 a = toBox(-axis), d = toBox(axis) - a;
+    // The segment a + t d, t in [0, 1], against the core box, slab by slab.
+    btScalar lo = 0, hi = 1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-9f) {
+            if (std::fabs(a[i]) >= core[i]) return false;
+            continue;
+        }
+        btScalar t0 = (-core[i] - a[i]) / d[i], t1 = (core[i] - a[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        lo = std::max(lo, t0);
+        hi = std::min(hi, t1);
+        if (lo >= hi) return false;
+    }
+    return true;
+}
 
 PhysicsColliderEntry* ChildOf(const PhysicsBodyEntry& b, int index) {
     if (index >= 0 && index < static_cast<int>(b.solids.size())) return b.solids[static_cast<size_t>(index)];
@@ -147,7 +190,10 @@ void PhysicsWorld::Impl::ReportContacts() {
                                  [&](auto* s) { return pairable(t, *s); }))
                     continue;
                 OverlapProbe probe(obj);
-                world.contactPairTest(t.object.get(), obj, probe);
+                if (CapsuleInBoxCore(*t.object, *obj))
+                    probe.children.push_back(0);
+                else
+                    world.contactPairTest(t.object.get(), obj, probe);
                 for (int child : probe.children)
                     if (PhysicsColliderEntry* s = ChildOf(*b, child); s && pairable(t, *s))
                         triggersNow.emplace(KeyOf(t, *s), PairOf(t, *s));

@@ -1,7 +1,12 @@
 #pragma once
 // Internal to the renderer: an owned OpenGL object name, deleted with its owner. Only the
 // renderer's own .cpp files include this (it pulls in the GL headers).
+// KNOCKOUT_GLES: the web build's OpenGL ES 3.0 (WebGL 2) instead of desktop OpenGL 3.3 core.
+#ifdef KNOCKOUT_GLES
+#include <GLES3/gl3.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <utility>
 

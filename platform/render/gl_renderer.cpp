@@ -312,7 +312,12 @@ void Renderer::EnsureShadowMap(int size) {
     shadowFbo_ = Object::NewFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_.id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.id(), 0);
+#ifdef KNOCKOUT_GLES
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+#else
     glDrawBuffer(GL_NONE);
+#endif
     glReadBuffer(GL_NONE);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Debug::LogWarning(Format("shadow map {0}x{0} is incomplete", size));
@@ -346,7 +351,11 @@ void Renderer::BeginFrame(const ScreenArea& area, int windowWidth, int windowHei
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
+#ifdef KNOCKOUT_GLES
+    glClearDepthf(1.0f);
+#else
     glClearDepth(1.0);
+#endif
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth_, windowHeight_);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -379,8 +388,11 @@ void Renderer::DrawShadowMap(const CameraFrame& f) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glDisable(GL_CULL_FACE);   // every caster casts, open ones too
+    glDisable(GL_CULL_FACE);  // every caster casts, open ones too
+    // ES has no depth clamp: there, casters before the light's near plane cast nothing.
+#ifndef KNOCKOUT_GLES
     glEnable(GL_DEPTH_CLAMP);  // casters between the light and the map's near plane
+#endif
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     glUseProgram(depthProgram_.id());
@@ -395,7 +407,9 @@ void Renderer::DrawShadowMap(const CameraFrame& f) {
         ++counters_.drawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+#ifndef KNOCKOUT_GLES
     glDisable(GL_DEPTH_CLAMP);
+#endif
 
     // From the light's clip space to texture space.
     Matrix4x4 bias = Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
@@ -629,6 +643,11 @@ void Renderer::EndFrame() {
     // Start the rasteriser now; the swap comes at the next frame, after the game's update.
     glFlush();
     // One line is enough to point at a driver fault.
+#ifdef KNOCKOUT_GLES
+    // A browser answers glGetError only after a round trip to its GPU process: the first
+    // frames are asked, which is where a refused call shows.
+    if (errorReported_ || frameNumber_ > 120) return;
+#endif
     if (GLenum err = glGetError(); err != GL_NO_ERROR && !errorReported_) {
         errorReported_ = true;
         Debug::LogWarning(Format("OpenGL error 0x{0} during the frame", static_cast<unsigned>(err)));

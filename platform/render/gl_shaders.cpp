@@ -203,7 +203,13 @@ void main() { fragColor = vColor * texture(uTexture, vUv); }
 namespace {
 
 Object Compile(const char* name, GLenum stage, const std::string& defines, const char* body) {
+#ifdef KNOCKOUT_GLES
+    // ES wants the precisions spelt out; the shadow sampler has no default one.
+    std::string text =
+        "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n" + defines + body;
+#else
     std::string text = "#version 330 core\n" + defines + body;
+#endif
     GLuint id = glCreateShader(stage);
     Object shader(Kind::Shader, id);
     const char* src = text.c_str();

@@ -106,7 +106,9 @@ FontFaces FontFaces::SystemDefault() {
              noto + "NotoSansCJK-Regular.ttc"},
             {dejavu + "DejaVuSans-Bold.ttf",
              {droid, true},
-             {nanum + "NanumGothicBold.ttf", false, true},
+             // Nanum's rounded bold, drawn heavier: its Hangul stands as bold as DejaVu's Latin beside it.
+             {nanum + "NanumSquareRoundB.ttf", true, true},
+             {nanum + "NanumGothicBold.ttf"},
              noto + "NotoSansCJK-Bold.ttc"}};
 }
 

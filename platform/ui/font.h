@@ -32,7 +32,8 @@ struct FontFaces {
     std::vector<FontFile> regular;  // tried in order per character
     std::vector<FontFile> bold;     // empty: the regular chain emboldened
     // From Debian's font packages: DejaVu Sans (Latin, Cyrillic), Droid Sans Fallback
-    // (Chinese, Japanese), Nanum Gothic (Korean); Noto Sans CJK where it is installed.
+    // (Chinese, Japanese), Nanum Gothic and, for bold, Nanum Square Round (Korean); Noto Sans
+    // CJK where it is installed.
     static FontFaces SystemDefault();
 };
 

@@ -1,6 +1,7 @@
 // The piece taking: the gauge's zones and penalties, the progress the pieces add, and the
 // loss when two more points are spent or the clock runs out before the shape is free.
 #include "candy_fixture.h"
+#include "match/match_outcome.h"
 
 namespace candy_test {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(PiecesTest, EachPieceTakenAddsItsShareFromSeventyToAHundredPercent) {
 
 TEST_F(PiecesTest, TheClockRunningOutWhilePiecesAreTakenLosesAndPutsTheGaugeAway) {
     ASSERT_TRUE(gauge()->pointNode->activeInHierarchy());
-    EventCenter::Broadcast(EGameEvent::ShowResultUI, false);  // what the HUD says at its time-out
+    DecideMatch(false, OutcomeCause::TimeUp);  // what the HUD's clock decides at its time-out
     EXPECT_FALSE(gauge()->pointNode->activeInHierarchy());
     EXPECT_FALSE(gauge()->startRotate);
     EXPECT_EQ(gauge()->point, 0);

@@ -140,7 +140,9 @@ TEST_F(JumperTimeOverTest, AtTheClocksZeroEveryJumperShortOfTheZoneIsOutInTheSam
         EXPECT_EQ(bus.Lines(ko::Format(LanguageSetting::GetString("Common_Fail"), j->playerInfo->nickName)),
                   1);
     }
-    for (size_t i = chatBefore; i < bus.chat.size(); ++i) frames.insert(bus.chatFrames[i]);
+    // (The local player's own line comes with the HUD clock's decision, a frame before.)
+    for (size_t i = chatBefore; i < bus.chat.size(); ++i)
+        if (bus.chat[i] != LanguageSetting::GetString("Common_Fail_You")) frames.insert(bus.chatFrames[i]);
     EXPECT_EQ(frames.size(), 1u) << "one frame for all of them";
     EXPECT_GE(ko::Haptics::PulseCount() - pulsesBefore, out.size());
     EXPECT_FALSE(finisher->isDead);

@@ -111,7 +111,7 @@ TEST_F(LocalJumperTest, APlainPanelBurstsAtTheFirstTouchAndStaysBrokenForWhoever
     StepUntil([this] { return Me().state != PlayerProgressState::InChallenge; }, 3);
     EXPECT_EQ(Me().state, PlayerProgressState::Lose);
     EXPECT_LT(Jumper().transform().position().y, 8.0f);
-    EXPECT_EQ(bus.Lines(ko::Format(LanguageSetting::GetString("Common_Fail"), Me().nickName)), 1);
+    EXPECT_EQ(bus.Lines(LanguageSetting::GetString("Common_Fail_You")), 1);
     ASSERT_EQ(bus.stageCompletes.size(), 1u);
     EXPECT_FALSE(bus.stageCompletes[0].win);
 
@@ -157,7 +157,7 @@ TEST_F(ShortMatchTest, AtTheClocksZeroAJumperOnSafeGlassShortOfTheZoneIsOut) {
     EXPECT_LT(Hud().gameTime, 1);
     EXPECT_GT(Jumper().transform().position().y, 9.8f) << "still standing on the second row";
     EXPECT_FLOAT_EQ(Me().progress, 0.0f);
-    EXPECT_EQ(bus.Lines(ko::Format(LanguageSetting::GetString("Common_Fail"), Me().nickName)), 1);
+    EXPECT_EQ(bus.Lines(LanguageSetting::GetString("Common_Fail_You")), 1);
     engine.StepSeconds(2.0f);  // after a time-out the loss screen waits 1.5 s ("Time's up!")
     EXPECT_TRUE(Hud().failedPanel->activeSelf());
     EXPECT_FALSE(Hud().winPanel->activeSelf());

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "guess_order_fixture.h"
+#include "match/match_outcome.h"
 #include "modes/guess_order/guess_order_autoplay.h"
 #include "modes/guess_order/guess_order_button_fx.h"
 #include "modes/guess_order/guess_order_time_update.h"
@@ -177,6 +178,23 @@ TEST_F(GuessOrderShortMatchTest, APlayerInARoundAtTheTimeOutPlaysItOutAndCanStil
     AnswerRight();
     engine.StepSeconds(0.6f);
     EXPECT_EQ(bus->results, std::vector<bool>{true});
+}
+
+// The time runs out in round one; the player finishes it and never taps start again: the
+// match ends there (it used to wait on the start button for ever).
+TEST_F(GuessOrderShortMatchTest, ARoundOneFinishedAfterTheTimeOutEndsTheMatchWithoutAnotherTap) {
+    LoadAndStart();
+    PlayUpToAnswering();
+    StepUntil([&] { return FakePlayerManager::Instance->gameState == FakeGameState::TimeOver; }, 10);
+    EXPECT_TRUE(bus->results.empty()) << "the round in play is played out";
+    AnswerRight();
+    StepUntil([&] { return !bus->results.empty(); }, 5);
+    EXPECT_EQ(bus->results, std::vector<bool>{false});
+    ASSERT_TRUE(MatchDecided());
+    EXPECT_EQ(CurrentOutcome()->cause, OutcomeCause::TimeUp);
+    EXPECT_FALSE(Stage().startObj1->activeInHierarchy());
+    engine.StepSeconds(3);
+    EXPECT_EQ(bus->results.size(), 1u);
 }
 
 TEST_F(GuessOrderTest, TheBotRepeatsWhatItSawAndWins) {

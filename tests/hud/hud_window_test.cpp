@@ -134,7 +134,7 @@ TEST_F(HudWindow, TheMatchScreensReadWell) {
     engine.StepSeconds(0.8f);
     ko::TexturePtr lobby = Shot("1_lobby");
     ASSERT_NE(lobby, nullptr);
-    EXPECT_LT(Brightness(*lobby, 0.5f, 0.72f), 0.3f) << "the waiting panel";
+    EXPECT_LT(Brightness(*lobby, 0.5f, 0.66f), 0.3f) << "the waiting panel, under the own row";
     EXPECT_GT(Brightness(*lobby, 0.5f, 0.35f), 0.6f) << "the scene below it";
 
     // Playing: clock top centre, counters top right, leaders top left, chat bottom left.

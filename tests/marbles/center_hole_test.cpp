@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/event_center.h"
+#include "match/fake_player_manager.h"
+#include "match/match_outcome.h"
 #include "modes/marbles/center_hole_logic.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
@@ -19,6 +21,7 @@ protected:
     CenterHoleTest() {
         test_support::FreshGameState();
         EventCenter::AddListener(EGameEvent::StageComplete, this, &CenterHoleTest::OnComplete);
+        ko::GameObject::Create("FakePlayerManager").AddComponent<FakePlayerManager>();  // holds the outcome
         hole = &ko::GameObject::Create("Hole").AddComponent<CenterHoleLogic>();
     }
     ~CenterHoleTest() override {
@@ -40,7 +43,7 @@ protected:
     std::vector<bool> results;
 };
 
-TEST_F(CenterHoleTest, TwoSecondsSummedOverMarblesWinAndEveryFurtherStepSaysSoAgain) {
+TEST_F(CenterHoleTest, TwoSecondsSummedOverMarblesWinOnceAndFurtherStepsDecideNothing) {
     ko::Collider& first = Ball("Marble");
     ko::Collider& second = Ball("Marble");
     Stay(first, 60);  // rolls out after 1.2 s
@@ -49,7 +52,7 @@ TEST_F(CenterHoleTest, TwoSecondsSummedOverMarblesWinAndEveryFurtherStepSaysSoAg
     Stay(first, 1);  // the hundredth step: 2 s in all
     ASSERT_EQ(results, std::vector<bool>{true});
     Stay(second, 2);
-    EXPECT_EQ(results.size(), 3u);
+    EXPECT_EQ(results.size(), 1u);
     EXPECT_NEAR(hole->marbleKeepInHoleTime, 102 * 0.02f, 1e-4f);
 }
 
@@ -58,6 +61,17 @@ TEST_F(CenterHoleTest, OnlyMarblesCount) {
     Stay(shoe, 200);
     EXPECT_EQ(hole->marbleKeepInHoleTime, 0.0f);
     EXPECT_TRUE(results.empty());
+}
+
+// The HUD's clock lost the match first: a marble that then lies in the hole wins nothing.
+TEST_F(CenterHoleTest, AMarbleInTheHoleAfterTheClocksLossChangesNothing) {
+    ASSERT_TRUE(DecideMatch(false, OutcomeCause::TimeUp));
+    ko::Collider& marble = Ball("Marble");
+    Stay(marble, 120);
+    EXPECT_EQ(results, std::vector<bool>{false});
+    ASSERT_TRUE(MatchDecided());
+    EXPECT_FALSE(CurrentOutcome()->win);
+    EXPECT_EQ(CurrentOutcome()->cause, OutcomeCause::TimeUp);
 }
 
 }  // namespace

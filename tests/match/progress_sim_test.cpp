@@ -268,8 +268,14 @@ TEST_F(ProgressSimTest, CandyOpponentsTraceAtTheirOwnSpeedFaultAndBreak) {
                 break;
         }
     }
+    // Survivors, those in play, the eliminated; by progress within each.
+    auto rankGroup = [](const PlayerInfo* p) {
+        return p->state == PlayerProgressState::Win ? 0 : p->state == PlayerProgressState::Lose ? 2 : 1;
+    };
     const auto& ranking = sim.PlayerInfos();
     for (size_t i = 1; i < ranking.size(); ++i) {
+        ASSERT_LE(rankGroup(ranking[i - 1]), rankGroup(ranking[i]));
+        if (rankGroup(ranking[i - 1]) != rankGroup(ranking[i])) continue;
         EXPECT_GE(ranking[i - 1]->progress, ranking[i]->progress);
         if (ranking[i]->progress == ranking[i - 1]->progress) {
             EXPECT_LE(ranking[i - 1]->winTimeCost, ranking[i]->winTimeCost);

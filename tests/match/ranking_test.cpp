@@ -23,7 +23,9 @@ protected:
     FakePlayerManager& sim;
 };
 
-TEST_F(RankingTest, MoreProgressFirstThenTheEarlierFinisherWhateverTheState) {
+// Survivors, then those still in play, then the eliminated: a loser never reads above
+// someone still in the match, whatever the progress (all of a mode's records may sit at 0).
+TEST_F(RankingTest, SurvivorsThenThoseInPlayThenTheOutEachByProgressThenTheEarlierFinisher) {
     Record(1).progress = 0.8f;
     Record(1).state = PlayerProgressState::Lose;
     Record(2).progress = 0.5f;
@@ -34,20 +36,24 @@ TEST_F(RankingTest, MoreProgressFirstThenTheEarlierFinisherWhateverTheState) {
     Record(4).winTimeCost = 9.5f;
     Record(5).progress = 1;  // finished without a recorded time: after the timed finishers
     Record(0).progress = 0.6f;
+    Record(6).state = PlayerProgressState::Lose;  // out at 0, tied with those in play at 0
 
     int updates = probe.rankUpdates;
     sim.SortPlayerRank();
     EXPECT_EQ(probe.rankUpdates, updates + 1);
-    EXPECT_EQ(Place(4), 1);
-    EXPECT_EQ(Place(3), 2);
-    EXPECT_EQ(Place(5), 3);
-    EXPECT_EQ(Place(1), 4);
+    EXPECT_EQ(Place(2), 1);
+    EXPECT_EQ(Place(4), 2);
+    EXPECT_EQ(Place(3), 3);
+    EXPECT_EQ(Place(5), 4);
     EXPECT_EQ(Place(0), 5);
     EXPECT_EQ(sim.MyRank(), 5);
-    EXPECT_EQ(Place(2), 6);
-    for (size_t i = 6; i < sim.PlayerInfos().size(); ++i) EXPECT_EQ(sim.PlayerInfos()[i]->progress, 0);
+    const int n = int(sim.PlayerInfos().size());
+    EXPECT_EQ(Place(1), n - 1);
+    EXPECT_EQ(Place(6), n);
+    for (int i = 5; i < n - 2; ++i) EXPECT_EQ(sim.PlayerInfos()[size_t(i)]->progress, 0);
 
     Record(0).progress = 1;
+    Record(0).state = PlayerProgressState::Win;
     Record(0).winTimeCost = 1;
     sim.SortPlayerRank();
     EXPECT_EQ(sim.MyRank(), 1);

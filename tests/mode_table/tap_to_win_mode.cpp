@@ -100,6 +100,7 @@ const bool kRegistered = ModeTable::Add(ModeRow{
     .simulation = ModeSimulationRule{ModeSimulation::Base, 0.5f, 0.01f, 0.1f, false},
     .parts = ModeParts{[] { ko::SceneManager::Register(tap_to_win::kScene, BuildScene); },
                        [] { ko::GameObject::Create("TapToWinBot").AddComponent<TapToWinBot>(); }},
+    .markPlayArea = {},
 });
 
 }  // namespace

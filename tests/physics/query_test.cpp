@@ -166,6 +166,30 @@ TEST_F(PhysicsTest, QueriesSeeCollidersCreatedAndMovedThisFrame) {
     EXPECT_EQ(hit.gameObject()->name, "Mover");
 }
 
+TEST_F(PhysicsTest, QueriesFollowAParentMovedTurnedOrScaledAndACentreMoved) {
+    // A thin plate on a child object, hit by a ray along z; every change lands between two
+    // queries of the same frame.
+    auto& rig = GameObject::Create("Rig");
+    rig.transform().SetPosition({0, 0, 5});
+    auto& plate = GameObject::Create("Plate", &rig.transform());
+    auto& box = plate.AddComponent<BoxCollider>(Vector3(1, 1, 0.2f));
+    auto distance = [] {
+        RaycastHit hit;
+        return Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 4.9f, kTol);
+    rig.transform().SetPosition({0, 0, 8});
+    EXPECT_NEAR(distance(), 7.9f, kTol);
+    rig.transform().SetLocalScale({1, 1, 5});  // the plate is 1 thick now
+    EXPECT_NEAR(distance(), 7.5f, kTol);
+    rig.transform().SetEulerAngles({0, 90, 0});  // turned: 5 wide along z, 1 along x
+    EXPECT_NEAR(distance(), 7.5f, kTol);
+    box.center = {0.2f, 0, 0};  // the turned x points back along the ray
+    EXPECT_NEAR(distance(), 7.3f, kTol);
+    rig.transform().SetPosition({3, 0, 8});  // out of the ray's way
+    EXPECT_LT(distance(), 0);
+}
+
 TEST_F(PhysicsTest, OverlapSphereFindsWhatTouchesIt) {
     Box("Touching", {1.4f, 0, 0}, {1, 1, 1});  // face at 0.9
     Box("Apart", {-2, 0, 0}, {1, 1, 1});       // face at -1.5

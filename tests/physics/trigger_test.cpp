@@ -170,3 +170,44 @@ TEST_F(PhysicsTest, ComponentsOfTheBodyObjectHearChildColliderContacts) {
 }
 
 }  // namespace
+
+// A capsule body around a box trigger, held still: touching or not, as the shapes are,
+// whichever way the overlap is found (an axis through the box's core or a closer test).
+struct CapsuleAtBox {
+    const char* what;
+    Vector3 capsuleAt;
+    int direction;  // capsule axis: 0 x, 1 y
+    float boxYaw;   // degrees
+    Vector3 boxSize;
+    bool touching;
+};
+
+class CapsuleAtBoxTest : public PhysicsTest, public ::testing::WithParamInterface<CapsuleAtBox> {};
+
+TEST_P(CapsuleAtBoxTest, TouchesExactlyWhenTheShapesMeet) {
+    const CapsuleAtBox& c = GetParam();
+    auto& box = Box("Panel", {0, 0, 0}, c.boxSize, true);
+    box.transform().SetEulerAngles({0, c.boxYaw, 0});
+    auto& log = box.AddComponent<ContactLog>();
+    auto& figure = GameObject::Create("Figure");
+    figure.transform().SetPosition(c.capsuleAt);
+    auto& capsule = figure.AddComponent<CapsuleCollider>(0.3f, 1.8f);
+    capsule.direction = c.direction;
+    figure.AddComponent<Rigidbody>().isKinematic = true;
+    Steps(3);
+    EXPECT_EQ(log.Count("enter:Figure"), c.touching ? 1 : 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, CapsuleAtBoxTest,
+    ::testing::Values(
+        CapsuleAtBox{"standing in the middle", {0, 0, 0}, 1, 0, {2, 0.45f, 2}, true},
+        CapsuleAtBox{
+            "standing on a thin panel, feet deep in it", {0.5f, 0.5f, -0.5f}, 1, 30, {2, 0.45f, 2}, true},
+        CapsuleAtBox{
+            "standing on a thin panel, feet just in it", {0.5f, 0.8f, -0.5f}, 1, 30, {2, 0.45f, 2}, true},
+        CapsuleAtBox{"lying across a turned box", {0, 0, 0}, 0, 45, {2, 0.5f, 2}, true},
+        CapsuleAtBox{"just clear of a turned box's face", {0.93f, 0, 0.93f}, 1, 45, {2, 0.5f, 2}, false},
+        CapsuleAtBox{"grazing the side, axis outside", {1.25f, 0, 0}, 1, 0, {2, 0.5f, 2}, true},
+        CapsuleAtBox{"above the panel", {0, 1.3f, 0}, 1, 0, {2, 0.45f, 2}, false}),
+    [](const auto& info) { return std::to_string(info.index); });

@@ -214,6 +214,14 @@ TEST_F(SeasonTest, WinningTheLastLevelOfSeasonTwentyStartsSeasonTwentyOneFromRow
     EXPECT_FALSE(Shown(d.seasonInfoHudUINode));
     EXPECT_EQ(d.seasonTxtInShowcase->text, "Season 21");
 
+    // First the season just won: its moment over the showcase, until the player moves on.
+    ASSERT_TRUE(d.seasonComplete);
+    EXPECT_TRUE(d.seasonComplete->IsShown());
+    EXPECT_EQ(d.seasonComplete->seasonText->text, "Season 20");
+    EXPECT_NE(ko::ui::FindTextContaining("Season complete!"), nullptr);
+    Tap("On to the next season");
+    EXPECT_FALSE(d.seasonComplete->IsShown());
+
     Tap("Reveal the games");
     engine->StepSeconds(1.6f);
     EXPECT_EQ(LogoPictures(), Pictures({2, 1, 4, 3, 5, 10}));

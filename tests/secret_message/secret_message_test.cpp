@@ -142,8 +142,8 @@ TEST_F(SecretMessageTest, SeenWithTheMessageAlmostDoneAPlayerWhoKeepsTalkingStil
     engine.Step(0.02f);
     ASSERT_TRUE(Player().isFail);
     engine.StepSeconds(0.6f);
-    // The message lands first; the shot's own verdict comes after and changes nothing.
-    ASSERT_EQ(decisions->results, (std::vector<bool>{true, false}));
+    // The message lands first; the shot that follows finds the match decided and says nothing.
+    ASSERT_EQ(decisions->results, (std::vector<bool>{true}));
     EXPECT_FLOAT_EQ(Stage().chatProgress, 1.0f);
     engine.StepSeconds(3);  // the result screen comes up after a beat
     EXPECT_TRUE(GameUIController::Instance->winPanel->activeSelf());

@@ -50,12 +50,12 @@ TEST_F(AppServicesTest, TheAnalyticsLogRecordsTheStartAndEachMatchOnce) {
     EXPECT_TRUE(HasEvent(lines[0], "app_start"));
     EXPECT_NE(lines[0].find("\"play_count\":4"), std::string::npos) << lines[0];
 
-    // A mode that announces its result twice still makes one result line.
+    // A decision heard twice still makes one result line.
     EventCenter::Broadcast(EGameEvent::eGameEvent_StartGame);
     EventCenter::Broadcast(EGameEvent::StageComplete, true);
-    EventCenter::Broadcast(EGameEvent::ShowResultUI, true);
+    EventCenter::Broadcast(EGameEvent::StageComplete, true);
     EventCenter::Broadcast(EGameEvent::eGameEvent_StartGame);
-    EventCenter::Broadcast(EGameEvent::ShowResultUI, false);
+    EventCenter::Broadcast(EGameEvent::StageComplete, false);
     lines = FileLines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_TRUE(HasEvent(lines[1], "match_start"));

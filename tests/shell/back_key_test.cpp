@@ -1,6 +1,7 @@
 // Escape, as a player uses it: it asks before leaving a match and closes what is open at home.
 #include "content/shell/back_key.h"
 #include "platform/ui/ui_testing.h"
+#include "progression/season_mode_director.h"
 #include "shell_fixture.h"
 #include "tests/hud/hud_fixture.h"
 
@@ -31,6 +32,28 @@ TEST_F(BackKeyHomeTest, EscapeClosesThePanelOnTopAndNothingElse) {
     PressEscape(*engine);  // nothing open: the home stays as it is
     EXPECT_EQ(MainUIController::Instance, &home);
     EXPECT_TRUE(loads.empty());
+}
+
+TEST_F(BackKeyHomeTest, TheSeasonShowcaseGoesHomeByItsButtonOrByEscape) {
+    ko::GameObject::Create("BackKeyRouter").AddComponent<shell_content::BackKeyRouter>();
+    for (bool byKey : {false, true}) {
+        MainUIController& home = LoadHome();
+        Press(home_driver::kStart);  // the season page: its showcase opens over the home
+        engine->StepFrames(2);
+        ASSERT_NE(SeasonModeDirector::Instance, nullptr);
+        ASSERT_TRUE(SeasonModeDirector::Instance->ShowcaseShown());
+        if (byKey) {
+            PressEscape(*engine);
+        } else {
+            ko::Button* button = ko::ui::FindButtonByLabel(LanguageSetting::GetString("Result_Home"));
+            ASSERT_NE(button, nullptr);
+            ko::ui::QueueTap(ko::ui::ScreenCenter(*button));
+            engine->StepFrames(2);
+        }
+        EXPECT_EQ(SeasonModeDirector::Instance, nullptr) << (byKey ? "Escape" : "the home button");
+        EXPECT_FALSE(home.matchingNode->activeSelf()) << "the home is as it was, ready to start again";
+        EXPECT_EQ(MainUIController::Instance, &home);
+    }
 }
 
 class BackKeyMatchTest : public hud_test::HudTest {};

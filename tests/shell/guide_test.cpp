@@ -23,7 +23,7 @@ TEST_F(GuideTest, TheFirstLaunchGuideWalksThePlayerIntoTheFirstMatch) {
     EXPECT_EQ(ShownStep(), 1);  // at the page arrow
 
     Press(home_driver::kStart);  // not what the step asks for: the season starts, the guide waits
-    EXPECT_EQ(ShownStep(), 1);
+    EXPECT_EQ(ShownStep(), 0) << "put away while the season's players are found";
     ASSERT_NE(SeasonModeDirector::Instance, nullptr);
     SeasonModeDirector::Instance->ExitSeasonMode();  // as the match screen's way home does
     LoadHome(shell_content::kHomeSceneFromMatch);
@@ -40,7 +40,9 @@ TEST_F(GuideTest, TheFirstLaunchGuideWalksThePlayerIntoTheFirstMatch) {
 
     engine->StepSeconds(3.1f);  // the marble wall has no scene here: the home stays
     EXPECT_EQ(ShownStep(), 0) << "the match began";
-    EXPECT_TRUE(Shown("Guide"));
+    EXPECT_FALSE(Shown("Guide")) << "no bubble over the matchmaking card";
+    Press(home_driver::kCancel);
+    EXPECT_TRUE(Shown("Guide")) << "back on the page once the card is closed";
 }
 
 TEST_F(GuideTest, ATapOnABubblePutsItAwayAndTheNextStepStillComes) {

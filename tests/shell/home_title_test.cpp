@@ -39,8 +39,14 @@ TEST_F(HomeTextsTest, TheTitleAndTheTileNamesFitInEveryLanguage) {
         ASSERT_FALSE(names.empty());
         for (ko::Text* name : names) {
             EXPECT_EQ(name->fontSize, names.front()->fontSize) << name->text;
-            EXPECT_LE(name->GetPreferredWidth(), name->GetComponent<ko::RectTransform>()->size().x)
-                << name->text;
+            // A long name may take two lines; it stays inside its band either way.
+            ko::Vector2 room = name->GetComponent<ko::RectTransform>()->size();
+            if (name->wrap) {
+                EXPECT_LE(name->GetPreferredHeight(), room.y) << name->text;
+            } else {
+                EXPECT_LE(name->GetPreferredWidth(), room.x) << name->text;
+            }
+            EXPECT_GE(name->fontSize, 26) << "a name a player can read: " << name->text;
         }
     }
 }

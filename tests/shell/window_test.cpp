@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/localization/language_setting.h"
+#include "core/user_data_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/png_file.h"
 #include "platform/render/render_system.h"
@@ -152,10 +153,40 @@ TEST_F(HomeWindowTest, TheHomeShowsItsCastAboveTheCardsAndABigStartButton) {
                                          test_support::RegionOf(modeName(1)->gameObject(), *japanese)),
               0.05f)
         << "the mode's name is written in Japanese";
+    // Russian and Korean: the settings' words inside their controls, the pages' names readable.
+    for (Localize language : {Localize::Russian, Localize::Korean}) {
+        const std::string name = language == Localize::Russian ? "russian" : "korean";
+        Press(home_driver::kSettings);
+        Press(home_driver::kLanguage);
+        Press(home_driver::LanguageButton(language));
+        Press(home_driver::kCloseLanguage);
+        ASSERT_NE(Shot("settings_" + name), nullptr);
+        Press(home_driver::kVibrate);
+        engine->StepSeconds(0.3f);
+        ASSERT_NE(Shot("settings_vibration_off_" + name), nullptr);
+        ko::GameObject* state = ko::GameObject::Find("State");
+        ASSERT_NE(state, nullptr);
+        ko::Rect word = state->GetComponent<ko::RectTransform>()->screenRect();
+        ko::Rect pill =
+            state->transform().parent()->gameObject().GetComponent<ko::RectTransform>()->screenRect();
+        EXPECT_LE(state->GetComponent<ko::Text>()->GetPreferredWidth() * kPixelsPerUnit, word.width)
+            << state->GetComponent<ko::Text>()->text;
+        EXPECT_GE(word.x, pill.x);
+        EXPECT_LE(word.x + word.width, pill.x + pill.width) << "the state word stays on the switch";
+        Press(home_driver::kVibrate);
+        Press(home_driver::kCloseSettings);
+        ASSERT_NE(Shot("home_modes_" + name), nullptr);
+        Press(home_driver::kPageLeft);
+        ASSERT_NE(Shot("home_modes_last_" + name), nullptr);
+        Press(home_driver::kPageRight);
+    }
     Press(home_driver::kPageLeft);
     Press(home_driver::kPageLeft);
     Press(home_driver::kStart);
     engine->StepFrames(20);
+    // The dots type themselves in a loop: wait for one to show before looking for glyphs.
+    for (int i = 0; i < 60 && home.matchPointText && home.matchPointText->displayedText().empty(); ++i)
+        engine->StepFrames(1);
     ExpectShown(Shot("matching"), home.matchingNode.get(), home.matchPointText.get(), "matching");
 }
 
@@ -256,6 +287,39 @@ TEST_F(HomeWindowTest, TheNewSeasonShowcaseTurnsItsCardsToTheSeasonsGames) {
         ko::Color px = shot->GetPixel(static_cast<int>(c.x), static_cast<int>(c.y + 60 * kPixelsPerUnit));
         EXPECT_LT(px.r + px.g + px.b, 2.6f) << "card " << i + 1 << " is blank";
     }
+}
+
+TEST_F(HomeWindowTest, ASeasonWonEndsOnItsOwnMomentBeforeTheNextSeasonsShowcase) {
+    if (test_support::RanUnderVirtualDisplay(kChildFlag)) return;
+    ko::SceneManager::Register("Mode10_BossFight", [] {});
+    ASSERT_TRUE(Open());
+    UserDataController::SetSeasonId(1);
+    UserDataController::SetLvInSeason(6);
+    UserDataController::SetAlivePlayerCount(2);
+    SeasonModeDirector::EnterSeasonMode();  // resumes at the final, the boss fight
+    engine->StepFrames(2);
+    ASSERT_NE(SeasonModeDirector::Instance, nullptr);
+    SeasonModeDirector& d = *SeasonModeDirector::Instance;
+    ASSERT_TRUE(d.finalTxt && d.finalTxt->gameObject().activeInHierarchy()) << "the bar names the final";
+    ASSERT_NE(Shot("season_final_bar"), nullptr);
+
+    d.EnterNextLevel();  // the final won
+    engine->StepSeconds(0.6f);
+    ko::TexturePtr moment = Shot("season_complete");
+    ASSERT_NE(moment, nullptr);
+    ASSERT_TRUE(d.seasonComplete->IsShown());
+    Rgb medal = At(*moment, {540, 960 + 430 + 120});
+    EXPECT_GT(medal.r, medal.b + 100) << "a gold medal";
+    EXPECT_NE(ko::ui::FindTextContaining("Season complete!"), nullptr);
+    EXPECT_EQ(d.seasonComplete->seasonText->text, "Season 1");
+
+    ko::Button* next = ko::ui::FindButtonByLabel("On to the next season");
+    ASSERT_NE(next, nullptr);
+    ko::ui::QueueTap(ko::ui::ScreenCenter(*next));
+    engine->StepFrames(3);
+    ASSERT_NE(Shot("showcase_next_season"), nullptr);
+    EXPECT_FALSE(d.seasonComplete->IsShown());
+    EXPECT_EQ(d.seasonTxtInShowcase->text, "Season 2");
 }
 
 }  // namespace

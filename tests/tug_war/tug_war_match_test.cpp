@@ -101,7 +101,9 @@ TEST_F(TugWarTest, APlayerWhoNeverTapsWinsWhenTheTeamOutPullsTheOther) {
     StepUntil([&] { return !log->results.empty(); }, 2);
     ASSERT_FALSE(log->results.empty());
     EXPECT_TRUE(log->results[0]);
-    EXPECT_FLOAT_EQ(FakePlayerManager::Instance->MyPlayerInfo()->progress, 0);
+    // The winner's record is through: it reads above every opponent still on the rope.
+    EXPECT_FLOAT_EQ(FakePlayerManager::Instance->MyPlayerInfo()->progress, 1);
+    EXPECT_EQ(FakePlayerManager::Instance->MyRank(), 1);
     engine.StepSeconds(6.0f);
     // Team Two went into the water; the winners stayed dry.
     for (auto* m : Team(PlayerTeam::Two)) EXPECT_TRUE(m->inWater()) << m->playerInfo->nickName;
@@ -130,10 +132,12 @@ TEST_F(TugWarTest, EveryFallIsOneChatLineAndOneHapticAndARepeatedLossChangesNoth
         EXPECT_EQ(m->transform().parent(), nullptr);
     }
     EXPECT_EQ(fell, 15);
-    EXPECT_EQ(log->ChatContaining("was eliminated"), 15);
+    // Fourteen opponents by name, and the local player's one line in its own words.
+    EXPECT_EQ(log->ChatContaining("was eliminated"), 14);
+    EXPECT_EQ(log->ChatContaining("You were eliminated"), 1);
     EXPECT_EQ(ko::Haptics::PulseCount() - pulsesBefore, 15u);
-    // The judge's loss and the local player's own fall; the HUD counted one match.
-    EXPECT_EQ(log->results, (std::vector<bool>{false, false}));
+    // The judge's loss decides; the local player's own fall after it decides nothing.
+    EXPECT_EQ(log->results, (std::vector<bool>{false}));
     EXPECT_EQ(UserDataController::PlayCount(), 1);
 
     EventCenter::Broadcast(EGameEvent::StageComplete, false);

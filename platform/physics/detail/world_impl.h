@@ -35,7 +35,9 @@ struct PhysicsColliderEntry {
     std::unique_ptr<btCollisionObject> object;
     int childIndex = -1;
 
-    physics_detail::Pose pose;  // world pose of the shape's frame, as last synced
+    physics_detail::Pose pose;      // world pose of the shape's frame, as last synced
+    Vector3 poseScale;              // the transform's lossy scale, as last synced
+    std::vector<float> poseInputs;  // what pose and poseScale were computed from
     // Moving-collider detection, at fixed steps only.
     physics_detail::Pose stepPose;
     Vector3 stepScale;

@@ -1,0 +1,11 @@
+// What the HUD keeps clear of its tip, clock and season bar here: the hole the marbles roll for.
+#include "core/mode_table.h"
+#include "platform/engine/engine.h"
+#include "ui/hud_keep_clear.h"
+
+namespace {
+
+const bool kMarked = ModeTable::ProvidePlayArea(GameMode::MarbleGame,
+                                                [] { KeepClearMeshes(ko::GameObject::Find("CenterHole")); });
+
+}  // namespace
