@@ -1,7 +1,8 @@
 #pragma once
 // The moment after the last level's win: the season is complete, all six levels ticked, before
 // the next season's showcase (which is already up beneath it). A tap on its button puts it
-// away; the director builds it into its canvas and shows it where a season ends.
+// away; content builds it into the director's canvas, the director shows it where a season
+// ends.
 #include "platform/engine/engine.h"
 #include "platform/ui/text.h"
 
@@ -14,7 +15,4 @@ public:
     void Show(int finishedSeason);
     void Hide();
     bool IsShown() const;
-
-    // The panel, hidden, under `canvas`.
-    static SeasonCompleteMoment& Build(ko::Transform& canvas);
 };

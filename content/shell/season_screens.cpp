@@ -81,6 +81,74 @@ public:
     }
 };
 
+const ko::Color kMedalGold = ko::Color::Hex(0xFFC940);
+const ko::Color kLevelDone = ko::Color::Hex(0x46D36A);
+
+ko::Image& Tint(ko::GameObject& obj, const ko::SpritePtr& sprite, ko::Color color) {
+    auto& image = obj.AddComponent<ko::Image>();
+    image.sprite = sprite;
+    image.type = ko::ImageType::Sliced;
+    image.color = color;
+    return image;
+}
+
+ko::Text& Words(ko::GameObject& obj, int fontSize, ko::Color color, const char* key = nullptr) {
+    auto& text = obj.AddComponent<ko::Text>();
+    text.fontSize = fontSize;
+    text.alignment = ko::TextAnchor::MiddleCenter;
+    text.bold = true;
+    text.outline = true;
+    text.color = color;
+    text.raycastTarget = false;
+    if (key) {
+        auto& local = obj.AddComponent<LabelLocal>();
+        local.key = key;
+        local.label = &text;
+        local.sortLabel = true;
+    }
+    return text;
+}
+
+// The moment after a season's last win, hidden, under `canvas`.
+SeasonCompleteMoment& BuildSeasonCompleteMoment(ko::GameObject& canvas) {
+    auto& ui = ko::Engine::Current().GetSystem<ko::UiSystem>();
+    const ko::SpritePtr& rounded = ui.roundedRectSprite();
+    const ko::SpritePtr& circle = ui.circleSprite();
+
+    ko::GameObject& panel = ko::GameObject::Create("SeasonComplete", &canvas.transform());
+    panel.AddComponent<ko::RectTransform>().Stretch();
+    Tint(panel, nullptr, {0.04f, 0.05f, 0.08f, 1.0f}).raycastTarget = true;  // nothing behind takes a tap
+
+    // A gold medal with a star of the six levels around it.
+    ko::GameObject& p = panel;
+    Tint(Widget("Glow", p, Centered({0, 430}, {560, 560})), circle, kMedalGold.WithAlpha(0.25f));
+    Tint(Widget("Medal", p, Centered({0, 430}, {340, 340})), circle, kMedalGold);
+    Words(Widget("Six", p, Centered({0, 430}, {300, 200})), 150, ko::Color::Hex(0x5A3B00)).text = "6/6";
+    for (int i = 0; i < 6; ++i) {
+        float x = (static_cast<float>(i) - 2.5f) * 120.0f;
+        ko::GameObject& level = Widget("Level", p, Centered({x, 130}, {84, 84}));
+        Tint(level, circle, kLevelDone);
+        Words(Widget("Number", level, Centered({}, {84, 84})), 44, ko::Color::white()).text =
+            std::to_string(i + 1);
+    }
+    auto& moment = panel.AddComponent<SeasonCompleteMoment>();
+    ko::GameObject& title = Widget("Title", p, Centered({0, -40}, {1000, 170}));
+    Words(title, 110, kMedalGold, "Season_Complete");
+    moment.title = &title;
+    moment.seasonText = &Words(Widget("Season", p, Centered({0, -190}, {900, 100})), 64, ko::Color::white());
+
+    ko::GameObject& next = Widget("NextSeasonButton", p, Centered({0, -560}, {720, 160}));
+    Tint(next, rounded, {0.16f, 0.72f, 0.42f, 1.0f});
+    Words(Widget("Label", next, Centered({}, {680, 140})), 58, ko::Color::white(), "Season_NextSeason");
+    ko::Ref<SeasonCompleteMoment> self(&moment);
+    next.AddComponent<ko::Button>().onClick.Connect([self] {
+        if (self) self->Hide();
+    });
+
+    panel.SetActive(false);
+    return moment;
+}
+
 }  // namespace
 
 ko::GameObject& BuildSeasonDirector(ko::Transform* parent) {
@@ -174,7 +242,7 @@ ko::GameObject& BuildSeasonDirector(ko::Transform* parent) {
     LocalLabel(Widget("Label", homeObj, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-24, 0}}), "Result_Home", 50,
                ko::TextAnchor::MiddleCenter)
         .raycastTarget = false;
-    SeasonCompleteMoment& complete = SeasonCompleteMoment::Build(screen.transform());
+    SeasonCompleteMoment& complete = BuildSeasonCompleteMoment(screen);
     auto& buttons = showcase.AddComponent<ShowcaseButtons>();
     buttons.reveal = &reveal.gameObject();
     buttons.start = &start.gameObject();
