@@ -84,14 +84,6 @@ public:
 const ko::Color kMedalGold = ko::Color::Hex(0xFFC940);
 const ko::Color kLevelDone = ko::Color::Hex(0x46D36A);
 
-ko::Image& Tint(ko::GameObject& obj, const ko::SpritePtr& sprite, ko::Color color) {
-    auto& image = obj.AddComponent<ko::Image>();
-    image.sprite = sprite;
-    image.type = ko::ImageType::Sliced;
-    image.color = color;
-    return image;
-}
-
 ko::Text& Words(ko::GameObject& obj, int fontSize, ko::Color color, const char* key = nullptr) {
     auto& text = obj.AddComponent<ko::Text>();
     text.fontSize = fontSize;
@@ -117,17 +109,17 @@ SeasonCompleteMoment& BuildSeasonCompleteMoment(ko::GameObject& canvas) {
 
     ko::GameObject& panel = ko::GameObject::Create("SeasonComplete", &canvas.transform());
     panel.AddComponent<ko::RectTransform>().Stretch();
-    Tint(panel, nullptr, {0.04f, 0.05f, 0.08f, 1.0f}).raycastTarget = true;  // nothing behind takes a tap
+    Panel(panel, nullptr, {0.04f, 0.05f, 0.08f, 1.0f}).raycastTarget = true;  // nothing behind takes a tap
 
     // A gold medal with a star of the six levels around it.
     ko::GameObject& p = panel;
-    Tint(Widget("Glow", p, Centered({0, 430}, {560, 560})), circle, kMedalGold.WithAlpha(0.25f));
-    Tint(Widget("Medal", p, Centered({0, 430}, {340, 340})), circle, kMedalGold);
+    Panel(Widget("Glow", p, Centered({0, 430}, {560, 560})), circle, kMedalGold.WithAlpha(0.25f));
+    Panel(Widget("Medal", p, Centered({0, 430}, {340, 340})), circle, kMedalGold);
     Words(Widget("Six", p, Centered({0, 430}, {300, 200})), 150, ko::Color::Hex(0x5A3B00)).text = "6/6";
     for (int i = 0; i < 6; ++i) {
         float x = (static_cast<float>(i) - 2.5f) * 120.0f;
         ko::GameObject& level = Widget("Level", p, Centered({x, 130}, {84, 84}));
-        Tint(level, circle, kLevelDone);
+        Panel(level, circle, kLevelDone);
         Words(Widget("Number", level, Centered({}, {84, 84})), 44, ko::Color::white()).text =
             std::to_string(i + 1);
     }
@@ -138,7 +130,7 @@ SeasonCompleteMoment& BuildSeasonCompleteMoment(ko::GameObject& canvas) {
     moment.seasonText = &Words(Widget("Season", p, Centered({0, -190}, {900, 100})), 64, ko::Color::white());
 
     ko::GameObject& next = Widget("NextSeasonButton", p, Centered({0, -560}, {720, 160}));
-    Tint(next, rounded, {0.16f, 0.72f, 0.42f, 1.0f});
+    Panel(next, rounded, {0.16f, 0.72f, 0.42f, 1.0f});
     Words(Widget("Label", next, Centered({}, {680, 140})), 58, ko::Color::white(), "Season_NextSeason");
     ko::Ref<SeasonCompleteMoment> self(&moment);
     next.AddComponent<ko::Button>().onClick.Connect([self] {
