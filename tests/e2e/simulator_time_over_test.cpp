@@ -41,7 +41,8 @@ TEST(SimulatorTimeOverTest, TheModesThatDecideTheirOwnEndPlayOn) {
         test_support::SeedMatch(4242);
         ko::sounds::RegisterAll();
         const ModeRow* mode = ModeTable::Find(row.mode);
-        ASSERT_TRUE(mode && mode->HasScene());
+        ASSERT_NE(mode, nullptr);
+        if (!mode->HasScene()) continue;  // a mode left out of this build (KNOCKOUT_WITHOUT_MODES)
         mode->parts.registerContent();
         ASSERT_TRUE(ko::SceneManager::LoadScene(mode->sceneName));
         test_support::DecisionProbe probe;
