@@ -11,6 +11,8 @@
 #include "app/assets_dir.h"
 #include "app/balance/balance_command.h"
 #include "app/match_feed.h"
+#include "app/replay_player.h"
+#include "app/replay_recorder.h"
 #include "app/simulate_command.h"
 #include "app/soak.h"
 #include "content/content.h"
@@ -32,6 +34,10 @@
 #include "progression/main_ui_controller.h"
 #include "progression/season_mode_director.h"
 #include "ui/game_ui_controller.h"
+
+#ifndef KNOCKOUT_VERSION
+#define KNOCKOUT_VERSION "dev"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -75,7 +81,7 @@ public:
         ++frames;
         if (!render_.hasWindow()) {
             auto begin = Clock::now();
-            engine_.Step(engine_.fixedFrameTime);
+            engine_.Step(replay ? replay->NextDelta() : engine_.fixedFrameTime);
             if (timing)
                 frameMicros.push_back(
                     std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
@@ -85,12 +91,18 @@ public:
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last_).count();
         last_ = now;
+        if (replay) dt = replay->NextDelta();  // the recorded frame times, so it plays the same
         engine_.Step(dt);
         // The first second holds the shader builds and the scene load, not the scene's cost.
         if (timing && frames > kWarmUpFrames)
             frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - now).count());
         int fps = ko::Application::targetFrameRate();
-        if (fps > 0) {
+        if (!paced) return;
+        if (replay) {  // a replay keeps the recorded pace
+            auto due = now + std::chrono::microseconds(std::lround(dt * 1e6f));
+            auto after = Clock::now();
+            if (after < due) std::this_thread::sleep_for(due - after);
+        } else if (fps > 0) {
             auto due = now + std::chrono::microseconds(1000000 / fps);
             auto after = Clock::now();
             if (after < due) std::this_thread::sleep_for(due - after);
@@ -100,6 +112,8 @@ public:
     long long frames = 0;
     bool timing = false;  // --bench: the wall time of every frame (headless: logic; window: with rendering)
     std::vector<double> frameMicros;
+    ReplayPlayer* replay = nullptr;  // set while a replay plays: its frame times
+    bool paced = true;               // a window's frames wait for real time (not when making a clip)
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -145,6 +159,8 @@ public:
 
     bool LimitReached() const {
         if (ko::Application::quitRequested()) return true;
+        if (replay_ && (replay_->skipRequested() || (replay_->begun() && replay_->frame() >= replay_->file().frameCount)))
+            return true;
         if (o_.frames && loop_.frames >= *o_.frames) return true;
         if (o_.maxSeconds && ko::Time::timeAsDouble() >= *o_.maxSeconds) return true;
         return false;
@@ -268,7 +284,33 @@ public:
         return 0;
     }
 
+    // Plays `file` back as one match: the feed and the closing line are the original's.
+    int Replay(ReplayFile file, ReplayPlayer& player) {
+        const ReplayStart& s = file.start;
+        ko::Store& store = ko::Prefs::Get();  // a store in memory: a replay saves nothing
+        for (const auto& [key, value] : s.savedInts) store.SetInt(key, value);
+        for (const auto& [key, value] : s.savedStrings) store.SetString(key, value);
+        bool season = s.season;
+        player.Play(std::move(file));
+        replay_ = &player;
+        loop_.replay = &player;
+        if (season) {
+            SeasonModeDirector::EnterSeasonMode();
+            for (int i = 0; i < kLevelLoadFrames && !player.begun() && !ko::Application::quitRequested(); ++i)
+                loop_.Frame();
+        } else {
+            ko::SceneManager::LoadScene(player.file().start.sceneName);
+        }
+        if (!player.begun()) {
+            out_ << "knockout: the recorded match did not start\n";
+            return 1;
+        }
+        PlayMatch(out_);
+        return 0;
+    }
+
 private:
+    ReplayPlayer* replay_ = nullptr;
     const Options& o_;
     std::ostream& out_;
     ko::Engine& engine_;
@@ -277,7 +319,7 @@ private:
 
 }  // namespace
 
-int RunGame(const Options& options, std::ostream& out) {
+int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
     const auto launched = std::chrono::steady_clock::now();
     auto wallSince = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count();
@@ -306,18 +348,35 @@ int RunGame(const Options& options, std::ostream& out) {
         balance.assetsDir = assets;
         return RunBalanceCommand(balance, out);
     }
-    if (!options.adsOn) ko::AdNetwork::SetEnabled(false);  // the SDK then reports itself not initialised
+    // A replay is read whole before anything else happens: a bad file changes nothing.
+    std::optional<ReplayFile> replayFile;
+    if (!options.replay.empty()) {
+        try {
+            replayFile = ReadReplayFile(options.replay);
+            CheckReplayPlayable(*replayFile, KNOCKOUT_VERSION);
+        } catch (const ReplayError& e) {
+            err << "knockout: " << options.replay << ": " << e.what() << "\n";
+            return 2;
+        }
+    }
+    const bool adsOn = replayFile ? replayFile->start.adsOn : options.adsOn;
+    if (!adsOn) ko::AdNetwork::SetEnabled(false);  // the SDK then reports itself not initialised
 
     ko::Engine engine;
     if (!fs::is_directory(assets))
         ko::Debug::LogWarning("knockout: assets directory " + assets.string() +
                               " not found; texts show their keys");
     ko::Resources::SetAssetsDir(assets);
-    fs::path dataDir = ko::PrepareDataDir(options.dataDir);
+    // A replay reads and writes no saved data: it plays on a store in memory.
+    fs::path dataDir = replayFile ? fs::path() : ko::PrepareDataDir(options.dataDir);
     engine.settings.dataDir = dataDir;
-    PrefsSession prefs(dataDir);
+    std::optional<PrefsSession> prefs;
+    if (!replayFile) prefs.emplace(dataDir);
 
-    if (!options.lang.empty()) {
+    if (replayFile) {
+        LanguageSetting::SetLanguage(static_cast<Localize>(replayFile->start.language));
+        LanguageSetting::GetUILocalDataToDic();
+    } else if (!options.lang.empty()) {
         if (auto lang = LocalizeFromName(options.lang)) {
             LanguageSetting::SetLanguage(*lang);  // this run only; nothing is stored
             LanguageSetting::GetUILocalDataToDic();
@@ -328,7 +387,9 @@ int RunGame(const Options& options, std::ostream& out) {
     auto& input = engine.GetSystem<ko::InputSystem>();
     engine.GetSystem<ko::UiSystem>();
     auto& render = engine.GetSystem<ko::RenderSystem>();
-    engine.GetSystem<AutoplaySystem>().on = options.autoplay;
+    engine.GetSystem<AutoplaySystem>().on = replayFile ? replayFile->start.autoplay : options.autoplay;
+    auto& recorder = engine.GetSystem<ReplayRecorder>();
+    auto& player = engine.GetSystem<ReplayPlayer>();
     bool demo = options.demo || options.soak;
     bool window = !options.headless && !demo && render.OpenWindow({});
     engine.settings.headless = !window;
@@ -345,7 +406,7 @@ int RunGame(const Options& options, std::ostream& out) {
 
     RegisterContent();
     // A run that skips the boot scene still gets the app-wide controllers it creates.
-    bool viaBoot = !demo && !options.mode && !options.season &&
+    bool viaBoot = !demo && !options.mode && !options.season && !replayFile &&
                    (options.scene.empty() || options.scene == shell_content::kBootScene);
     if (!viaBoot) shell_content::CreateAppSingletons();
     FrameLoop loop(engine, render, input);
@@ -362,6 +423,17 @@ int RunGame(const Options& options, std::ostream& out) {
         }
     } benchAtExit{options.bench, out, loop, wallSince, window};
     if (options.soak) return run.Soak(*options.soak);
+    if (replayFile) return run.Replay(std::move(*replayFile), player);
+    // Every match from here on is recorded; the last one is finished when the run ends.
+    ReplaySettings recording;
+    recording.seed = options.seed;
+    recording.autoplay = options.autoplay;
+    recording.adsOn = options.adsOn;
+    recorder.Start(dataDir / "replays", recording);
+    struct FinishRecording {
+        ReplayRecorder& recorder;
+        ~FinishRecording() { recorder.Finish(); }
+    } finishRecording{recorder};
     if (demo) return run.Demo();
 
     std::string start = options.scene;

@@ -141,6 +141,21 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
         return v == "on" || v == "off" ? std::string() : "wants on or off" + Got(v);
     });
 
+    // Replays.
+    auto* replay = app.add_option("--replay", o.replay, "Play a recorded match back (a file in the replays folder)")
+                       ->type_name("FILE")
+                       ->check(NotEmpty("a replay file"));
+    auto* video = app.add_option("--video", o.video, "With --replay: write the match as an MP4 clip, 540x960, 30 fps")
+                      ->type_name("OUT.mp4")
+                      ->check(NotEmpty("a file name"))
+                      ->needs(replay);
+    app.add_option("--from", o.clipFrom, "With --video: the clip starts S seconds into the match")
+        ->check(Seconds(true))
+        ->needs(video);
+    app.add_option("--to", o.clipTo, "With --video: the clip ends S seconds into the match")
+        ->check(Seconds(false))
+        ->needs(video);
+
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) reversed.pop_back();  // the program name
     try {
@@ -164,6 +179,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
         return result;
     }
     o.adsOn = ads == "on";
+    if (o.clipFrom && o.clipTo && *o.clipTo <= *o.clipFrom) {
+        err << "knockout: --to wants a time after --from\n";
+        result.exitCode = 2;
+        return result;
+    }
     if (o.screenshotAt && o.screenshot.empty()) {
         err << "knockout: --at needs --screenshot\n\n" << app.help();
         result.exitCode = 2;
