@@ -15,6 +15,7 @@
 #include "app/replay_recorder.h"
 #include "app/simulate_command.h"
 #include "app/soak.h"
+#include "app/replay_clip.h"
 #include "content/content.h"
 #include "content/shell/shell_content.h"
 #include "core/game_util.h"
@@ -178,6 +179,7 @@ public:
             loop_.Frame();
             if (ko::SceneManager::ActiveSceneName() != scene) return std::nullopt;
             feed.Frame();
+            if (afterFrame) afterFrame(ko::Time::timeAsDouble() - start);
             if (feed.result() && !doneAt) doneAt = ko::Time::timeAsDouble();
             if (doneAt && ko::Time::timeAsDouble() - *doneAt >= kAfterResult) break;
         }
@@ -283,6 +285,9 @@ public:
         out_ << "season: " << outcome << " at level " << level << "/" << levels << "\n";
         return 0;
     }
+
+    // Called after every frame of a match with the seconds it has run (a clip takes pictures).
+    std::function<void(double)> afterFrame;
 
     // Plays `file` back as one match: the feed and the closing line are the original's.
     int Replay(ReplayFile file, ReplayPlayer& player) {
@@ -391,7 +396,18 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
     auto& recorder = engine.GetSystem<ReplayRecorder>();
     auto& player = engine.GetSystem<ReplayPlayer>();
     bool demo = options.demo || options.soak;
-    bool window = !options.headless && !demo && render.OpenWindow({});
+    const bool makeClip = replayFile && !options.video.empty();
+    ko::WindowOptions windowOptions;
+    if (makeClip) {  // offscreen, at the clip's own size, as fast as it renders
+        windowOptions.hidden = true;
+        windowOptions.resizable = false;
+        windowOptions.vSyncCount = 0;
+    }
+    bool window = !options.headless && !demo && render.OpenWindow(windowOptions);
+    if (makeClip && !window) {
+        err << "knockout: --video renders the match and needs a display (under X or Xvfb)\n";
+        return 1;
+    }
     engine.settings.headless = !window;
     if (!window) ko::AudioSystem::SetDeviceEnabled(false);  // nobody listens to a headless run
     engine.settings.drawsNothing = !window;                 // nor watches it
@@ -423,6 +439,17 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
         }
     } benchAtExit{options.bench, out, loop, wallSince, window};
     if (options.soak) return run.Soak(*options.soak);
+    if (makeClip) {
+        ReplayClip clip(options.video, options.clipFrom.value_or(0.0),
+                        options.clipTo.value_or(ReplayDuration(*replayFile)), render, err);
+        if (!clip.ok()) return 1;
+        loop.paced = false;
+        run.afterFrame = [&](double seconds) { clip.Frame(seconds); };
+        int status = run.Replay(std::move(*replayFile), player);
+        run.afterFrame = nullptr;
+        if (!clip.Finish(out)) return 1;
+        return status;
+    }
     if (replayFile) return run.Replay(std::move(*replayFile), player);
     // Every match from here on is recorded; the last one is finished when the run ends.
     ReplaySettings recording;

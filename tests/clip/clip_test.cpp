@@ -1,0 +1,126 @@
+// A clip made from pictures plays back: read with libavformat it has the pictures' size, one
+// frame per picture, and the pictures the right way up.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/clip/clip_encoder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Decoded {
+    int width = 0, height = 0, frames = 0;
+    std::string codec;
+    std::vector<uint8_t> firstRgba;  // top row first
+};
+
+Decoded Decode(const fs::path& path) {
+    Decoded d;
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return d;
+    avformat_find_stream_info(format, nullptr);
+    int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (index >= 0) {
+        AVCodecParameters* par = format->streams[index]->codecpar;
+        const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+        AVCodecContext* ctx = avcodec_alloc_context3(codec);
+        avcodec_parameters_to_context(ctx, par);
+        avcodec_open2(ctx, codec, nullptr);
+        d.width = par->width;
+        d.height = par->height;
+        d.codec = avcodec_get_name(par->codec_id);
+        AVPacket* packet = av_packet_alloc();
+        AVFrame* frame = av_frame_alloc();
+        auto take = [&] {
+            while (avcodec_receive_frame(ctx, frame) == 0) {
+                if (d.frames++ == 0) {
+                    // swscale's vector code writes a little past the last row.
+                    d.firstRgba.resize(static_cast<size_t>(d.width) * d.height * 4 + 256);
+                    SwsContext* sws = sws_getContext(d.width, d.height, static_cast<AVPixelFormat>(frame->format),
+                                                     d.width, d.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
+                                                     nullptr, nullptr);
+                    uint8_t* out[4] = {d.firstRgba.data()};
+                    int stride[4] = {d.width * 4};
+                    sws_scale(sws, frame->data, frame->linesize, 0, d.height, out, stride);
+                    sws_freeContext(sws);
+                    d.firstRgba.resize(static_cast<size_t>(d.width) * d.height * 4);
+                }
+            }
+        };
+        while (av_read_frame(format, packet) >= 0) {
+            if (packet->stream_index == index) avcodec_send_packet(ctx, packet);
+            av_packet_unref(packet);
+            take();
+        }
+        avcodec_send_packet(ctx, nullptr);
+        take();
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&ctx);
+    }
+    avformat_close_input(&format);
+    return d;
+}
+
+// Red in the upper half, blue in the lower, given bottom row first as the window reads it.
+std::vector<uint8_t> HalfAndHalf(int w, int h, int shade) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+            bool upper = y >= h / 2;  // bottom-up rows
+            p[0] = upper ? 220 : static_cast<uint8_t>(shade);
+            p[1] = static_cast<uint8_t>(shade);
+            p[2] = upper ? static_cast<uint8_t>(shade) : 220;
+            p[3] = 255;
+        }
+    return rgba;
+}
+
+TEST(ClipEncoderTest, AClipOfAFewSecondsDecodesWithItsSizeFramesAndPictures) {
+    EXPECT_FALSE(ko::ClipEncoder::Loaded());  // nothing of FFmpeg until a clip is made
+    fs::path dir = fs::temp_directory_path() / ("ko_clip_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::path file = dir / "clip.mp4";
+    constexpr int kW = 540, kH = 960, kFrames = 75;  // 2.5 s at 30 fps
+    {
+        ko::ClipEncoder clip;
+        ASSERT_TRUE(clip.Open(file, kW, kH, 30)) << clip.error();
+        EXPECT_TRUE(ko::ClipEncoder::Loaded());
+        EXPECT_FALSE(fs::exists(file));  // named only once finished
+        for (int i = 0; i < kFrames; ++i) ASSERT_TRUE(clip.AddFrame(HalfAndHalf(kW, kH, i).data(), true));
+        ASSERT_TRUE(clip.Finish()) << clip.error();
+    }
+    Decoded d = Decode(file);
+    EXPECT_EQ(d.width, kW);
+    EXPECT_EQ(d.height, kH);
+    EXPECT_EQ(d.frames, kFrames);
+    ASSERT_EQ(d.firstRgba.size(), static_cast<size_t>(kW) * kH * 4);
+    const uint8_t* top = &d.firstRgba[(static_cast<size_t>(kH / 4) * kW + kW / 2) * 4];
+    const uint8_t* bottom = &d.firstRgba[(static_cast<size_t>(kH * 3 / 4) * kW + kW / 2) * 4];
+    EXPECT_GT(top[0], 180);
+    EXPECT_LT(top[2], 60);
+    EXPECT_GT(bottom[2], 180);
+    EXPECT_LT(bottom[0], 60);
+    fs::remove_all(dir);
+}
+
+TEST(ClipEncoderTest, AClipThatCannotBeWrittenSaysWhyAndLeavesNothing) {
+    fs::path file = fs::temp_directory_path() / ("ko_clip_missing_" + std::to_string(::getpid())) / "clip.mp4";
+    ko::ClipEncoder clip;
+    EXPECT_FALSE(clip.Open(file, 540, 960, 30));
+    EXPECT_NE(clip.error().find("cannot write"), std::string::npos) << clip.error();
+    EXPECT_FALSE(fs::exists(file.parent_path()));
+}
+
+}  // namespace
