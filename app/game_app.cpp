@@ -13,6 +13,7 @@
 #include "app/match_feed.h"
 #include "app/replay_player.h"
 #include "app/replay_recorder.h"
+#include "app/replay_share.h"
 #include "app/simulate_command.h"
 #include "app/soak.h"
 #include "app/replay_clip.h"
@@ -461,6 +462,11 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
         ReplayRecorder& recorder;
         ~FinishRecording() { recorder.Finish(); }
     } finishRecording{recorder};
+    std::optional<ReplayShare> share;
+    if (window) {
+        share.emplace(recorder, fs::read_symlink("/proc/self/exe"), fs::absolute(assets), dataDir / "clips");
+        share->Connect(engine.GetSystem<ResultReplay>());
+    }
     if (demo) return run.Demo();
 
     std::string start = options.scene;

@@ -132,6 +132,7 @@ void ReplayRecorder::OnSceneLoading(const std::string& name) {
 
 void ReplayRecorder::Begin(const std::string& scene) {
     const ModeRow* row = ModeTable::FindScene(scene);
+    lastFile_.clear();  // the match before is not this one
     ko::Engine& engine = ko::Engine::Current();
     ReplayStart s;
     s.gameVersion = KNOCKOUT_VERSION;
