@@ -451,6 +451,20 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
         if (!clip.Finish(out)) return 1;
         return status;
     }
+    if (replayFile && !options.screenshot.empty()) {
+        // A still of the replay at --at seconds into the match.
+        double at = options.screenshotAt.value_or(0.0);
+        bool taken = false, ok = false;
+        run.afterFrame = [&](double seconds) {
+            if (taken || seconds < at) return;
+            taken = true;
+            ok = render.CaptureToPng(options.screenshot);
+            out << (ok ? "screenshot: " : "screenshot failed: ") << options.screenshot << "\n";
+            ko::Application::Quit();
+        };
+        run.Replay(std::move(*replayFile), player);
+        return ok ? 0 : 1;
+    }
     if (replayFile) return run.Replay(std::move(*replayFile), player);
     // Every match from here on is recorded; the last one is finished when the run ends.
     ReplaySettings recording;
