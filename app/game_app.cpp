@@ -451,6 +451,7 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
         if (!clip.Finish(out)) return 1;
         return status;
     }
+    player.showBadge = window && !makeClip;
     if (replayFile && !options.screenshot.empty()) {
         // A still of the replay at --at seconds into the match.
         double at = options.screenshotAt.value_or(0.0);

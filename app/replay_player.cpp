@@ -1,5 +1,7 @@
 #include "app/replay_player.h"
 
+#include "app/replay_badge.h"
+
 #include "core/game_util.h"
 #include "platform/engine/random.h"
 #include "platform/input/input_system.h"
@@ -11,7 +13,7 @@ ReplayPlayer::~ReplayPlayer() {
 void ReplayPlayer::Play(ReplayFile file) {
     file_ = std::move(file);
     armed_ = true;
-    begun_ = skip_ = false;
+    begun_ = skip_ = badgeShown_ = false;
     frame_ = 0;
     cursor_ = 0;
     delta_ = ko::Engine::Current().fixedFrameTime;
@@ -47,6 +49,12 @@ void ReplayPlayer::OnSceneLoading(const std::string& name) {
     engine.SetFixedAccumulator(s.fixedAccumulator);
     delta_ = s.firstDelta;
     begun_ = true;
+}
+
+void ReplayPlayer::OnSceneLoaded(const std::string& name) {
+    if (!armed_ || !begun_ || badgeShown_ || name != file_.start.sceneName) return;
+    badgeShown_ = true;
+    if (showBadge) ShowReplayBadge();
 }
 
 void ReplayPlayer::OnFrameInput(std::vector<ko::InputEvent>& events) {

@@ -30,13 +30,18 @@ public:
     // the recorded scene begins.
     float NextDelta();
 
+    // A window replay that a player watches shows that it is one and how to skip it.
+    bool showBadge = false;
+
     void OnSceneLoading(const std::string& name) override;
+    void OnSceneLoaded(const std::string& name) override;
     void OnFrameInput(std::vector<ko::InputEvent>& events) override;
 
 private:
     ReplayFile file_;
     bool armed_ = false;
     bool begun_ = false;
+    bool badgeShown_ = false;
     bool skip_ = false;
     uint32_t frame_ = 0;
     size_t cursor_ = 0;  // the first recorded frame not yet played
