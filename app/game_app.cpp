@@ -171,6 +171,7 @@ public:
     // One headless match of the loaded scene, until its result has been on screen a moment.
     // Ends early when the scene is left (the player went home).
     std::optional<MatchResult> PlayMatch(std::ostream& feedOut) {
+        if (recorder) recorder->MarkFeedStart();
         MatchFeed feed(feedOut);
         feed.Reset();
         double start = ko::Time::timeAsDouble();
@@ -289,6 +290,7 @@ public:
 
     // Called after every frame of a match with the seconds it has run (a clip takes pictures).
     std::function<void(double)> afterFrame;
+    ReplayRecorder* recorder = nullptr;  // told when a match's feed begins
 
     // Plays `file` back as one match: the feed and the closing line are the original's.
     int Replay(ReplayFile file, ReplayPlayer& player) {
@@ -301,12 +303,27 @@ public:
         replay_ = &player;
         loop_.replay = &player;
         if (season) {
+            // The director comes up on its first level's showcase (it loads nothing yet), is
+            // put on the recorded level, and enters it as the showcase's button would.
+            store.SetInt("LvInSeason", 1);
             SeasonModeDirector::EnterSeasonMode();
+            for (const auto& [key, value] : player.file().start.savedInts) store.SetInt(key, value);
+            if (SeasonModeDirector* director = SeasonModeDirector::Instance) {
+                const ReplayStart& r = player.file().start;
+                director->seasonInfo.season = r.seasonId;
+                director->seasonInfo.lvInSeason = r.levelInSeason;
+                director->seasonInfo.alivePlayerCount = r.aliveCount;
+                director->seasonInfo.curGameMode = director->seasonInfo.GetRandomMode(r.levelInSeason);
+                director->EnterCurrentLevel();
+            }
             for (int i = 0; i < kLevelLoadFrames && !player.begun() && !ko::Application::quitRequested(); ++i)
                 loop_.Frame();
         } else {
             ko::SceneManager::LoadScene(player.file().start.sceneName);
         }
+        // The original's feed began this many frames into the match.
+        for (uint32_t i = 0; player.frame() < player.file().feedStartFrame && i < kLevelLoadFrames; ++i)
+            loop_.Frame();
         if (!player.begun()) {
             out_ << "knockout: the recorded match did not start\n";
             return 1;
@@ -473,6 +490,7 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
     recording.autoplay = options.autoplay;
     recording.adsOn = options.adsOn;
     recorder.Start(dataDir / "replays", recording);
+    run.recorder = &recorder;
     struct FinishRecording {
         ReplayRecorder& recorder;
         ~FinishRecording() { recorder.Finish(); }

@@ -279,10 +279,14 @@ Decoded Decode(std::string_view bytes, bool prefix) {
                         Require(f.frame > lastFrame && f.frame <= through, "frames out of order");
                         lastFrame = f.frame;
                         uint8_t flags = in.U8();
-                        Require(flags <= 1, "bad flags");
+                        Require(flags <= 3, "bad flags");
                         if (flags & 1) {
                             f.delta = in.F32();
                             Require(DeltaOk(*f.delta), "a frame time out of range");
+                        }
+                        if (flags & 2) {
+                            f.timeScale = in.F32();
+                            Require(*f.timeScale >= 0 && *f.timeScale <= 100, "a time scale out of range");
                         }
                         uint16_t events = in.U16();
                         for (uint16_t k = 0; k < events; ++k) f.events.push_back(ReadEvent(in));
@@ -301,6 +305,8 @@ Decoded Decode(std::string_view bytes, bool prefix) {
                     d.file.frameCount = frames;
                     d.file.end = static_cast<ReplayEnd>(how);
                     d.file.resultLine = in.Str();
+                    d.file.feedStartFrame = in.U32();
+                    Require(d.file.feedStartFrame <= frames, "a feed that starts after the end");
                     Require(in.Empty(), "extra bytes after the end record");
                     d.ended = true;
                     break;
@@ -363,19 +369,22 @@ std::string EncodeReplayFrames(const std::vector<ReplayFrame>& frames, uint32_t 
     o.U32(static_cast<uint32_t>(frames.size()));
     for (const ReplayFrame& f : frames) {
         o.U32(f.frame);
-        o.U8(f.delta ? 1 : 0);
+        o.U8(static_cast<uint8_t>((f.delta ? 1 : 0) | (f.timeScale ? 2 : 0)));
         if (f.delta) o.F32(*f.delta);
+        if (f.timeScale) o.F32(*f.timeScale);
         o.U16(static_cast<uint16_t>(f.events.size()));
         for (const ko::InputEvent& e : f.events) WriteEvent(o, e);
     }
     return Chunk(kFramesChunk, o.bytes);
 }
 
-std::string EncodeReplayEnd(uint32_t frameCount, ReplayEnd end, const std::string& resultLine) {
+std::string EncodeReplayEnd(uint32_t frameCount, ReplayEnd end, const std::string& resultLine,
+                            uint32_t feedStartFrame) {
     Out o;
     o.U32(frameCount);
     o.U8(static_cast<uint8_t>(end));
     o.Str(resultLine);
+    o.U32(feedStartFrame);
     return Chunk(kEndChunk, o.bytes);
 }
 
@@ -383,7 +392,7 @@ std::string EncodeReplay(const ReplayFile& file) {
     std::string bytes = EncodeReplayHeader(file.start);
     if (!file.frames.empty() || file.frameCount > 0)
         bytes += EncodeReplayFrames(file.frames, file.frameCount);
-    return bytes + EncodeReplayEnd(file.frameCount, file.end, file.resultLine);
+    return bytes + EncodeReplayEnd(file.frameCount, file.end, file.resultLine, file.feedStartFrame);
 }
 
 ReplayFile DecodeReplay(std::string_view bytes) {
@@ -398,6 +407,7 @@ ReplayFile DecodeReplayPrefix(std::string_view bytes) {
         d.file.frameCount = d.through;
         d.file.end = ReplayEnd::Interrupted;
         d.file.resultLine.clear();
+        d.file.feedStartFrame = 0;
     }
     return std::move(d.file);
 }

@@ -57,10 +57,12 @@ struct ReplayStart {
 };
 
 // One frame that changed something: its number (1 = the first frame after the scene was
-// built), a new frame time when it differs from the frame before, the input that reached it.
+// built), a new frame time or time scale when it differs from the frame before, the input
+// that reached it.
 struct ReplayFrame {
     uint32_t frame = 0;
     std::optional<float> delta;
+    std::optional<float> timeScale;  // a new time scale (a full-screen ad holds time at 0)
     std::vector<ko::InputEvent> events;
 };
 
@@ -76,6 +78,9 @@ struct ReplayFile {
     uint32_t frameCount = 0;          // frames recorded in all
     ReplayEnd end = ReplayEnd::Result;
     std::string resultLine;  // "result: ..." as the original run saw it; empty when none
+    // The frame after which the original run began to show the match as text (a season run
+    // starts its feed a few frames into the level); a replay's feed starts there too.
+    uint32_t feedStartFrame = 0;
 };
 
 // --- writing ------------------------------------------------------------------------------
@@ -83,7 +88,8 @@ std::string EncodeReplayHeader(const ReplayStart& start);  // the magic and the 
 // The frames since the last chunk; `through`: the last frame they cover (frames without
 // input or a new frame time are left out).
 std::string EncodeReplayFrames(const std::vector<ReplayFrame>& frames, uint32_t through);
-std::string EncodeReplayEnd(uint32_t frameCount, ReplayEnd end, const std::string& resultLine);
+std::string EncodeReplayEnd(uint32_t frameCount, ReplayEnd end, const std::string& resultLine,
+                            uint32_t feedStartFrame = 0);
 std::string EncodeReplay(const ReplayFile& file);
 
 // --- reading ------------------------------------------------------------------------------

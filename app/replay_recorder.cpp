@@ -94,8 +94,10 @@ struct ReplayRecorder::Journal {
     bool failed = false;
     uint32_t frame = 0;
     std::optional<float> lastDelta;
+    float lastTimeScale = 1.0f;
     std::vector<ReplayFrame> pending;
     double lastFlush = 0;
+    uint32_t feedStart = 0;
     std::ostream quiet{nullptr};
     MatchFeed feed{quiet};  // tells when the match has its result, as the headless run sees it
 
@@ -176,6 +178,7 @@ void ReplayRecorder::Begin(const std::string& scene) {
     }
     j->feed.Reset();
     j->lastFlush = engine.time.unscaledTime;
+    j->lastTimeScale = s.timeScale;
     journal_ = std::move(j);
 }
 
@@ -187,10 +190,16 @@ void ReplayRecorder::OnFrameInput(std::vector<ko::InputEvent>& events) {
     f.frame = j.frame;
     float dt = ko::Time::unscaledDeltaTime();
     if (!j.lastDelta || *j.lastDelta != dt) f.delta = j.lastDelta = dt;
+    float scale = ko::Time::timeScale();  // what this frame's time step was made with
+    if (scale != j.lastTimeScale) f.timeScale = j.lastTimeScale = scale;
     f.events = events;
     for (ko::InputEvent& e : f.events) e.fromWindow = false;
-    if (f.delta || !f.events.empty()) j.pending.push_back(std::move(f));
+    if (f.delta || f.timeScale || !f.events.empty()) j.pending.push_back(std::move(f));
     if (ko::Time::unscaledTime() - j.lastFlush >= kFlushSeconds) Flush();
+}
+
+void ReplayRecorder::MarkFeedStart() {
+    if (journal_) journal_->feedStart = journal_->frame;
 }
 
 void ReplayRecorder::OnRender() {
@@ -216,7 +225,7 @@ void ReplayRecorder::Finish() {
         ReplayEnd how = j->feed.result() ? ReplayEnd::Result : ReplayEnd::CutShort;
         std::string line = j->feed.result() ? MatchFeed::ResultLine(*j->feed.result()) : std::string();
         bool ok = WriteAll(j->fd, EncodeReplayFrames(j->pending, j->frame)) &&
-                  WriteAll(j->fd, EncodeReplayEnd(j->frame, how, line)) && ::fsync(j->fd) == 0;
+                  WriteAll(j->fd, EncodeReplayEnd(j->frame, how, line, j->feedStart)) && ::fsync(j->fd) == 0;
         ::close(j->fd);
         j->fd = -1;
         std::error_code ec;

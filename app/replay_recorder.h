@@ -37,6 +37,8 @@ public:
     // The last match's finished file; empty before one.
     const std::filesystem::path& lastFile() const { return lastFile_; }
     bool recording() const { return static_cast<bool>(journal_); }
+    // The run begins to show the match as text now (a replay's feed begins on the same frame).
+    void MarkFeedStart();
 
     void OnSceneLoading(const std::string& name) override;
     void OnRender() override;

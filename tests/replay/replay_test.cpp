@@ -109,6 +109,49 @@ TEST_F(ReplayTest, AnIdleMatchAndOneCutShortReplayAsTheyWere) {
     }
 }
 
+TEST_F(ReplayTest, EverySeasonLevelReplaysToItsPartOfTheSeasonsFeed) {
+    Options o = Base();
+    o.season = true;
+    o.fromSeason = 2;
+    o.seed = 4;
+    o.autoplay = true;
+    o.adsOn = false;  // an interstitial between levels leaves state a replay does not carry
+    fs::path data = dir_ / "season";
+    o.dataDir = data.string();
+    std::ostringstream out, err;
+    ASSERT_EQ(RunGame(o, out, err), 0) << err.str();
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(data / "replays")) files.push_back(e.path());
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return fs::last_write_time(a) < fs::last_write_time(b);  // in the order they were played
+    });
+    // Each level's part: from the line after its "== season" heading to its result line.
+    std::vector<std::string> parts;
+    std::istringstream lines(out.str());
+    std::string line, part;
+    bool in = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("== season", 0) == 0) {
+            in = true;
+            part.clear();
+            continue;
+        }
+        if (!in) continue;
+        part += line + "\n";
+        if (line.rfind("result: ", 0) == 0) {
+            parts.push_back(part);
+            in = false;
+        }
+    }
+    ASSERT_GE(parts.size(), 2u) << out.str();
+    ASSERT_EQ(files.size(), parts.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i].filename().string());
+        EXPECT_TRUE(ReadReplayFile(files[i].string()).start.season);
+        EXPECT_EQ(Replay(files[i], 0), parts[i]);
+    }
+}
+
 // --- a killed app, and the folder's size --------------------------------------------------
 
 std::string ReadAll(const fs::path& p) {
