@@ -11,12 +11,12 @@
 #include "app/assets_dir.h"
 #include "app/balance/balance_command.h"
 #include "app/match_feed.h"
+#include "app/replay_clip.h"
 #include "app/replay_player.h"
 #include "app/replay_recorder.h"
 #include "app/replay_share.h"
 #include "app/simulate_command.h"
 #include "app/soak.h"
-#include "app/replay_clip.h"
 #include "content/content.h"
 #include "content/shell/shell_content.h"
 #include "core/game_util.h"
@@ -161,7 +161,8 @@ public:
 
     bool LimitReached() const {
         if (ko::Application::quitRequested()) return true;
-        if (replay_ && (replay_->skipRequested() || (replay_->begun() && replay_->frame() >= replay_->file().frameCount)))
+        if (replay_ && (replay_->skipRequested() ||
+                        (replay_->begun() && replay_->frame() >= replay_->file().frameCount)))
             return true;
         if (o_.frames && loop_.frames >= *o_.frames) return true;
         if (o_.maxSeconds && ko::Time::timeAsDouble() >= *o_.maxSeconds) return true;

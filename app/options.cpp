@@ -142,13 +142,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
     });
 
     // Replays.
-    auto* replay = app.add_option("--replay", o.replay, "Play a recorded match back (a file in the replays folder)")
-                       ->type_name("FILE")
-                       ->check(NotEmpty("a replay file"));
-    auto* video = app.add_option("--video", o.video, "With --replay: write the match as an MP4 clip, 540x960, 30 fps")
-                      ->type_name("OUT.mp4")
-                      ->check(NotEmpty("a file name"))
-                      ->needs(replay);
+    auto* replay =
+        app.add_option("--replay", o.replay, "Play a recorded match back (a file in the replays folder)")
+            ->type_name("FILE")
+            ->check(NotEmpty("a replay file"));
+    auto* video =
+        app.add_option("--video", o.video, "With --replay: write the match as an MP4 clip, 540x960, 30 fps")
+            ->type_name("OUT.mp4")
+            ->check(NotEmpty("a file name"))
+            ->needs(replay);
     app.add_option("--from", o.clipFrom, "With --video: the clip starts S seconds into the match")
         ->check(Seconds(true))
         ->needs(video);

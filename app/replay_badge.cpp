@@ -57,7 +57,8 @@ void ShowReplayBadge() {
     Panel(pill, ko::Color::Hex(0xF2564B).WithAlpha(0.88f), 38);
     ko::Text& line = Label(Widget("Line", pill, Fill(10)), 34);
     text_fit::SetShrunk(
-        line, LanguageSetting::GetString("Replay_Title") + "  ·  " + LanguageSetting::GetString("Replay_TapToSkip"),
+        line,
+        LanguageSetting::GetString("Replay_Title") + "  ·  " + LanguageSetting::GetString("Replay_TapToSkip"),
         34, 610);
     root.AddComponent<ReplayBadge>().pill = &pill;
 }

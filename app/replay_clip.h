@@ -18,7 +18,8 @@ double ReplayDuration(const ReplayFile& file);
 class ReplayClip {
 public:
     // Says on `err` why when the encoder cannot start (ok() is then false).
-    ReplayClip(const std::filesystem::path& out, double from, double to, ko::RenderSystem& render, std::ostream& err);
+    ReplayClip(const std::filesystem::path& out, double from, double to, ko::RenderSystem& render,
+               std::ostream& err);
     bool ok() const { return ok_; }
     // After a frame that ends `seconds` into the match.
     void Frame(double seconds);

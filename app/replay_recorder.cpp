@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kFlushSeconds = 1.0;
+// A journal written to this recently may belong to a game still running on the same folder.
+constexpr auto kJournalQuiet = std::chrono::seconds(30);
 constexpr const char* kJournalSuffix = ".part";
 
 // The saved values a match reads: the candy level, the streaks, the season position.
@@ -241,8 +244,10 @@ int ReplayRecorder::RecoverJournals(const fs::path& dir) {
     std::vector<fs::path> journals;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         const fs::path& p = entry.path();
-        if (p.extension() == kJournalSuffix && p.stem().extension() == kReplayExtension)
-            journals.push_back(p);
+        if (p.extension() != kJournalSuffix || p.stem().extension() != kReplayExtension) continue;
+        auto written = fs::last_write_time(p, ec);
+        if (!ec && fs::file_time_type::clock::now() - written < kJournalQuiet) continue;
+        journals.push_back(p);
     }
     for (const fs::path& p : journals) {
         std::ifstream in(p, std::ios::binary);

@@ -44,7 +44,8 @@ public:
     void OnRender() override;
     void OnFrameInput(std::vector<ko::InputEvent>& events) override;
 
-    // Finishes the journals a killed app left in `dir`; returns how many became replays.
+    // Finishes the journals a killed app left in `dir` (those untouched for half a minute: a
+    // fresher one may be another running game's); returns how many became replays.
     static int RecoverJournals(const std::filesystem::path& dir);
     // Deletes the oldest replays in `dir` beyond `keep`.
     static void Prune(const std::filesystem::path& dir, int keep);

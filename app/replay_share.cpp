@@ -74,7 +74,8 @@ void ReplayShare::Reap() {
     Ended(watchPid_);
     int status = 0;
     if (clip_ == ResultReplay::Clip::Making && Ended(clipPid_, &status))
-        clip_ = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ResultReplay::Clip::Saved : ResultReplay::Clip::Failed;
+        clip_ = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ResultReplay::Clip::Saved
+                                                              : ResultReplay::Clip::Failed;
 }
 
 fs::path ReplayShare::MatchFile() {
@@ -108,8 +109,8 @@ bool ReplayShare::SaveClip() {
     fs::path clip = clipsDir_ / (file.stem().string() + ".mp4");
     char fromText[32];
     std::snprintf(fromText, sizeof fromText, "%.3f", from);
-    clipPid_ = Spawn({executable_.string(), "--replay", file.string(), "--video", clip.string(), "--from", fromText,
-                      "--assets", assets_.string()});
+    clipPid_ = Spawn({executable_.string(), "--replay", file.string(), "--video", clip.string(), "--from",
+                      fromText, "--assets", assets_.string()});
     if (clipPid_ < 0) return false;
     clip_ = ResultReplay::Clip::Making;
     clipName_ = clip.filename().string();

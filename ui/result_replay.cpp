@@ -7,7 +7,7 @@
 namespace {
 constexpr int kStatusFont = 40;
 constexpr float kStatusWidth = 960;  // the line's box on the panel
-}
+}  // namespace
 
 ResultReplay* ResultReplayButtons::Service() const {
     ResultReplay* service = ko::Engine::Current().FindSystem<ResultReplay>();
@@ -59,7 +59,8 @@ void ResultReplayButtons::ShowState(ResultReplay::Clip state) {
             break;
         case ResultReplay::Clip::Saved: {
             ResultReplay* s = Service();
-            text = ko::Format(LanguageSetting::GetString("Result_ClipSaved"), s ? s->clipName() : std::string());
+            text =
+                ko::Format(LanguageSetting::GetString("Result_ClipSaved"), s ? s->clipName() : std::string());
             break;
         }
         case ResultReplay::Clip::Failed:

@@ -32,8 +32,8 @@ void BuildReplayButtons(ko::GameObject& panel, float statusY) {
     auto& buttons = row.AddComponent<ResultReplayButtons>();
     buttons.watchAgainBtn = &SmallButton(row, "WatchAgainBtn", -250, "Result_WatchAgain", kIconVideo);
     buttons.saveClipBtn = &SmallButton(row, "SaveClipBtn", 250, "Result_SaveClip", kIconCard);
-    buttons.clipStatus =
-        &Label(Widget("ClipStatus", row, Centered({0, statusY}, {960, 56})), 40, ko::TextAnchor::MiddleCenter);
+    buttons.clipStatus = &Label(Widget("ClipStatus", row, Centered({0, statusY}, {960, 56})), 40,
+                                ko::TextAnchor::MiddleCenter);
 }
 
 }  // namespace hud_content

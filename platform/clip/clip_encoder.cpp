@@ -13,7 +13,8 @@ namespace {
 
 // The module's entry points (platform/clip/ffmpeg/clip_writer.cpp).
 struct EncoderModule {
-    void* (*open)(const char* path, const char* formatOf, int w, int h, int fps, char* err, int errSize) = nullptr;
+    void* (*open)(const char* path, const char* formatOf, int w, int h, int fps, char* err,
+                  int errSize) = nullptr;
     int (*frame)(void* clip, const uint8_t* rgba, int bottomUp, char* err, int errSize) = nullptr;
     int (*finish)(void* clip, char* err, int errSize) = nullptr;
     const char* (*codec)(void* clip) = nullptr;
@@ -27,9 +28,9 @@ EncoderModule& Module() {
     static EncoderModule module = [] {
         EncoderModule m;
         std::error_code ec;
-        std::string beside = (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() /
-                              "libko_clip_encoder.so")
-                                 .string();
+        std::string beside =
+            (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "libko_clip_encoder.so")
+                .string();
 #ifdef KO_CLIP_ENCODER_FILE
         const char* built = KO_CLIP_ENCODER_FILE;
 #else

@@ -46,9 +46,9 @@ Decoded Decode(const fs::path& path) {
                 if (d.frames++ == 0) {
                     // swscale's vector code writes a little past the last row.
                     d.firstRgba.resize(static_cast<size_t>(d.width) * d.height * 4 + 256);
-                    SwsContext* sws = sws_getContext(d.width, d.height, static_cast<AVPixelFormat>(frame->format),
-                                                     d.width, d.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
-                                                     nullptr, nullptr);
+                    SwsContext* sws =
+                        sws_getContext(d.width, d.height, static_cast<AVPixelFormat>(frame->format), d.width,
+                                       d.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
                     uint8_t* out[4] = {d.firstRgba.data()};
                     int stride[4] = {d.width * 4};
                     sws_scale(sws, frame->data, frame->linesize, 0, d.height, out, stride);
@@ -116,7 +116,8 @@ TEST(ClipEncoderTest, AClipOfAFewSecondsDecodesWithItsSizeFramesAndPictures) {
 }
 
 TEST(ClipEncoderTest, AClipThatCannotBeWrittenSaysWhyAndLeavesNothing) {
-    fs::path file = fs::temp_directory_path() / ("ko_clip_missing_" + std::to_string(::getpid())) / "clip.mp4";
+    fs::path file =
+        fs::temp_directory_path() / ("ko_clip_missing_" + std::to_string(::getpid())) / "clip.mp4";
     ko::ClipEncoder clip;
     EXPECT_FALSE(clip.Open(file, 540, 960, 30));
     EXPECT_NE(clip.error().find("cannot write"), std::string::npos) << clip.error();

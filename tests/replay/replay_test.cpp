@@ -184,7 +184,12 @@ TEST_F(ReplayTest, AKilledMatchKeepsWhatReachedTheDiskAndReplaysToThere) {
     journal += next.substr(0, next.size() / 2);
     fs::path replays = dir_ / "replays";
     fs::create_directories(replays);
-    WriteAll(replays / "20270101-120000-m02.knr.part", journal);
+    fs::path part = replays / "20270101-120000-m02.knr.part";
+    WriteAll(part, journal);
+    // A journal still being written (another game on the same folder) is left alone.
+    EXPECT_EQ(ReplayRecorder::RecoverJournals(replays), 0);
+    EXPECT_TRUE(fs::exists(part));
+    fs::last_write_time(part, fs::file_time_type::clock::now() - std::chrono::minutes(5));
 
     EXPECT_EQ(ReplayRecorder::RecoverJournals(replays), 1);
     EXPECT_FALSE(fs::exists(replays / "20270101-120000-m02.knr.part"));

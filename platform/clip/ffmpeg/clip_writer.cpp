@@ -78,8 +78,8 @@ const AVCodec* PickCodec(const AVOutputFormat* container) {
 
 extern "C" {
 
-__attribute__((visibility("default"))) void* ko_clip_open(const char* path, const char* formatOf, int w, int h,
-                                                          int fps, char* err, int errSize) {
+__attribute__((visibility("default"))) void* ko_clip_open(const char* path, const char* formatOf, int w,
+                                                          int h, int fps, char* err, int errSize) {
     av_log_set_level(AV_LOG_ERROR);  // the encoder's statistics are not the player's business
     auto c = new Clip;
     c->width = w;
@@ -140,8 +140,8 @@ __attribute__((visibility("default"))) void* ko_clip_open(const char* path, cons
     return c;
 }
 
-__attribute__((visibility("default"))) int ko_clip_frame(void* clip, const uint8_t* rgba, int bottomUp, char* err,
-                                                         int errSize) {
+__attribute__((visibility("default"))) int ko_clip_frame(void* clip, const uint8_t* rgba, int bottomUp,
+                                                         char* err, int errSize) {
     Clip& c = *static_cast<Clip*>(clip);
     int r = av_frame_make_writable(c.frame);
     if (r < 0) {
