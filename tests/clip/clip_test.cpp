@@ -10,6 +10,9 @@ extern "C" {
 }
 
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <vector>
 
 #include "platform/clip/clip_encoder.h"
@@ -122,6 +125,51 @@ TEST(ClipEncoderTest, AClipThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     EXPECT_FALSE(clip.Open(file, 540, 960, 30));
     EXPECT_NE(clip.error().find("cannot write"), std::string::npos) << clip.error();
     EXPECT_FALSE(fs::exists(file.parent_path()));
+}
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The whole path a player takes: a match recorded headless, then its clip made in a window
+// that nobody sees; the window's replay says what the headless match said, and the clip holds
+// the asked-for seconds of real pictures.
+TEST(ReplayClipWindowTest, AClipOfAMatchHasItsSecondsAndTheReplaySaysWhatTheMatchSaid) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    fs::path dir = fs::temp_directory_path() / ("ko_clip_window_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string exe = KNOCKOUT_EXE;
+    std::string match = exe + " --headless --mode 8 --seed 3 --autoplay --data-dir " +
+                        (dir / "data").string() + " > " + (dir / "match.txt").string();
+    ASSERT_EQ(std::system(match.c_str()), 0);
+    fs::path replay;
+    for (const auto& e : fs::directory_iterator(dir / "data" / "replays")) replay = e.path();
+    ASSERT_FALSE(replay.empty());
+    fs::path clip = dir / "clip.mp4";
+    std::string make = "xvfb-run -a -s '-screen 0 1280x1024x24' " + exe + " --replay " + replay.string() +
+                       " --video " + clip.string() + " --from 2 --to 4 > " + (dir / "replay.txt").string() +
+                       " 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0) << ReadText(dir / "replay.txt");
+
+    std::string original = ReadText(dir / "match.txt");
+    std::string replayed = ReadText(dir / "replay.txt");
+    ASSERT_EQ(replayed.rfind(original, 0), 0u) << replayed;  // the feed, then the clip's line
+    EXPECT_NE(replayed.find("clip: " + clip.string() + ", 60 frames (2.0 s"), std::string::npos) << replayed;
+
+    Decoded d = Decode(clip);
+    EXPECT_EQ(d.width, 540);
+    EXPECT_EQ(d.height, 960);
+    EXPECT_EQ(d.frames, 60);
+    std::set<int> colours;  // a picture of the game, not a blank one
+    for (size_t i = 0; i + 4 <= d.firstRgba.size(); i += 4 * 97)
+        colours.insert((d.firstRgba[i] >> 4) << 8 | (d.firstRgba[i + 1] >> 4) << 4 |
+                       (d.firstRgba[i + 2] >> 4));
+    EXPECT_GT(colours.size(), 20u);
+    fs::remove_all(dir);
 }
 
 }  // namespace
