@@ -2,14 +2,19 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 double ReplayDuration(const ReplayFile& file) {
+    return ReplaySecondsAt(file, file.frameCount);
+}
+
+double ReplaySecondsAt(const ReplayFile& file, uint32_t last) {
     double seconds = 0;
     float dt = file.start.firstDelta;
     size_t next = 0;
-    for (uint32_t frame = 1; frame <= file.frameCount; ++frame) {
+    for (uint32_t frame = 1; frame <= std::min(last, file.frameCount); ++frame) {
         if (next < file.frames.size() && file.frames[next].frame == frame) {
             if (file.frames[next].delta) dt = *file.frames[next].delta;
             ++next;

@@ -12,7 +12,9 @@ inline constexpr int kClipWidth = 540;
 inline constexpr int kClipHeight = 960;
 inline constexpr int kClipFps = 30;
 
-// The match time a replay covers: its recorded frame times summed.
+// The match time a replay covers up to the end of `frame`: its recorded frame times summed.
+double ReplaySecondsAt(const ReplayFile& file, uint32_t frame);
+// ... up to its last frame.
 double ReplayDuration(const ReplayFile& file);
 
 class ReplayClip {

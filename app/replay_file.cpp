@@ -307,6 +307,8 @@ Decoded Decode(std::string_view bytes, bool prefix) {
                     d.file.resultLine = in.Str();
                     d.file.feedStartFrame = in.U32();
                     Require(d.file.feedStartFrame <= frames, "a feed that starts after the end");
+                    d.file.resultFrame = in.U32();
+                    Require(d.file.resultFrame <= frames, "a result after the end");
                     Require(in.Empty(), "extra bytes after the end record");
                     d.ended = true;
                     break;
@@ -379,12 +381,13 @@ std::string EncodeReplayFrames(const std::vector<ReplayFrame>& frames, uint32_t 
 }
 
 std::string EncodeReplayEnd(uint32_t frameCount, ReplayEnd end, const std::string& resultLine,
-                            uint32_t feedStartFrame) {
+                            uint32_t feedStartFrame, uint32_t resultFrame) {
     Out o;
     o.U32(frameCount);
     o.U8(static_cast<uint8_t>(end));
     o.Str(resultLine);
     o.U32(feedStartFrame);
+    o.U32(resultFrame);
     return Chunk(kEndChunk, o.bytes);
 }
 
@@ -392,7 +395,8 @@ std::string EncodeReplay(const ReplayFile& file) {
     std::string bytes = EncodeReplayHeader(file.start);
     if (!file.frames.empty() || file.frameCount > 0)
         bytes += EncodeReplayFrames(file.frames, file.frameCount);
-    return bytes + EncodeReplayEnd(file.frameCount, file.end, file.resultLine, file.feedStartFrame);
+    return bytes +
+           EncodeReplayEnd(file.frameCount, file.end, file.resultLine, file.feedStartFrame, file.resultFrame);
 }
 
 ReplayFile DecodeReplay(std::string_view bytes) {
@@ -408,6 +412,7 @@ ReplayFile DecodeReplayPrefix(std::string_view bytes) {
         d.file.end = ReplayEnd::Interrupted;
         d.file.resultLine.clear();
         d.file.feedStartFrame = 0;
+        d.file.resultFrame = 0;
     }
     return std::move(d.file);
 }

@@ -81,6 +81,7 @@ struct ReplayFile {
     // The frame after which the original run began to show the match as text (a season run
     // starts its feed a few frames into the level); a replay's feed starts there too.
     uint32_t feedStartFrame = 0;
+    uint32_t resultFrame = 0;  // the frame on which the match had its result; 0 when it had none
 };
 
 // --- writing ------------------------------------------------------------------------------
@@ -89,7 +90,7 @@ std::string EncodeReplayHeader(const ReplayStart& start);  // the magic and the 
 // input or a new frame time are left out).
 std::string EncodeReplayFrames(const std::vector<ReplayFrame>& frames, uint32_t through);
 std::string EncodeReplayEnd(uint32_t frameCount, ReplayEnd end, const std::string& resultLine,
-                            uint32_t feedStartFrame = 0);
+                            uint32_t feedStartFrame = 0, uint32_t resultFrame = 0);
 std::string EncodeReplay(const ReplayFile& file);
 
 // --- reading ------------------------------------------------------------------------------

@@ -101,6 +101,7 @@ struct ReplayRecorder::Journal {
     std::vector<ReplayFrame> pending;
     double lastFlush = 0;
     uint32_t feedStart = 0;
+    uint32_t resultFrame = 0;
     std::ostream quiet{nullptr};
     MatchFeed feed{quiet};  // tells when the match has its result, as the headless run sees it
 
@@ -206,7 +207,9 @@ void ReplayRecorder::MarkFeedStart() {
 }
 
 void ReplayRecorder::OnRender() {
-    if (journal_) journal_->feed.Frame();
+    if (!journal_) return;
+    journal_->feed.Frame();
+    if (journal_->feed.result() && journal_->resultFrame == 0) journal_->resultFrame = journal_->frame;
 }
 
 void ReplayRecorder::Flush() {
@@ -228,7 +231,8 @@ void ReplayRecorder::Finish() {
         ReplayEnd how = j->feed.result() ? ReplayEnd::Result : ReplayEnd::CutShort;
         std::string line = j->feed.result() ? MatchFeed::ResultLine(*j->feed.result()) : std::string();
         bool ok = WriteAll(j->fd, EncodeReplayFrames(j->pending, j->frame)) &&
-                  WriteAll(j->fd, EncodeReplayEnd(j->frame, how, line, j->feedStart)) && ::fsync(j->fd) == 0;
+                  WriteAll(j->fd, EncodeReplayEnd(j->frame, how, line, j->feedStart, j->resultFrame)) &&
+                  ::fsync(j->fd) == 0;
         ::close(j->fd);
         j->fd = -1;
         std::error_code ec;

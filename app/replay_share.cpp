@@ -99,7 +99,11 @@ bool ReplayShare::SaveClip() {
     if (file.empty()) return false;
     double from = 0;
     try {
-        from = std::max(0.0, ReplayDuration(ReadReplayFile(file.string())) - kSavedClipSeconds);
+        // The match's last seconds: up to the moment after its result, where its replay ends.
+        ReplayFile replay = ReadReplayFile(file.string());
+        double end = replay.resultFrame > 0 ? ReplaySecondsAt(replay, replay.resultFrame) + kAfterTheResult
+                                            : ReplayDuration(replay);
+        from = std::max(0.0, std::min(end, ReplayDuration(replay)) - kSavedClipSeconds);
     } catch (const ReplayError& e) {
         ko::Debug::LogWarning(std::string("replays: ") + e.what());
         return false;

@@ -13,6 +13,7 @@
 #include "ui/result_replay.h"
 
 inline constexpr double kSavedClipSeconds = 10.0;
+inline constexpr double kAfterTheResult = 1.0;  // a replay ends this long after the result
 
 class ReplayShare {
 public:
