@@ -319,6 +319,7 @@ void BuildResults(GameUIController& hud, ko::GameObject& screen, const ModeColor
                                     "Result_Home", &hud.winBackMainLabel);
     auto& rain = Widget("Confetti", win, Fill()).AddComponent<ConfettiRain>();
     (void)rain;
+    BuildReplayButtons(win, -395);  // between the medal and the home button
     win.SetActive(false);
     hud.winPanel = &win;
 
@@ -343,6 +344,7 @@ void BuildResults(GameUIController& hud, ko::GameObject& screen, const ModeColor
     hud.retryBtn->gameObject().SetActive(false);
     hud.failBackMainBtn = &BigButton(fail, "FailBackMainBtn", Centered({0, -570}, {660, 160}), kBlue,
                                      "Result_Home", &hud.failBackMainLabel);
+    BuildReplayButtons(fail, -205);  // between the cause and the retry button
     fail.SetActive(false);
     hud.failedPanel = &fail;
 }

@@ -35,6 +35,7 @@ struct WindowOptions {
     bool headless = false;  // no window at all: the null renderer
     bool resizable = true;
     bool fullscreen = false;
+    bool hidden = false;  // drawn but never shown (clips made offscreen)
 };
 
 struct RenderStats {
