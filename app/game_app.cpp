@@ -273,6 +273,9 @@ public:
                 ko::Button* next = hud.winBackMainBtn.get();
                 const int played = lastPlayed;
                 for (int i = 0; i < 600 && next && !next->Click(); ++i) loop_.Frame();  // shown after 1-3 s
+                // A level's feed ends with its result line: what its scene says while the player
+                // reads the result screen is not the next level's.
+                pending.str({});
                 if (level >= levels) {
                     // Next after the last level opens the next season's showcase.
                     stop("won");

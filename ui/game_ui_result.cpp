@@ -18,8 +18,8 @@ namespace {
 
 constexpr float kResultDelay = 0.5f;
 constexpr float kTimeUpResultDelay = 1.5f;
-// Where the decision sets off a fall (the losing team over the edge, the boss or the player
-// struck down), the fall is the moment the player waits for: the screen comes after it.
+// In the tug of war the decision sets off the losing team's fall over the edge, the moment the
+// player waits for: the screen comes after it.
 constexpr float kFallResultDelay = 2.0f;
 constexpr float kContinueDelay = 1.0f;
 constexpr float kContinueDelayWithVideo = 3.0f;
@@ -35,7 +35,7 @@ void PopIn(ko::GameObject& panel) {
 }
 
 float ResultDelay(GameMode mode, const std::string& loseCause) {
-    if (mode == GameMode::TugWar || mode == GameMode::BossFight) return kFallResultDelay;
+    if (mode == GameMode::TugWar) return kFallResultDelay;
     return loseCause == "Result_Cause_TimeUp" ? kTimeUpResultDelay : kResultDelay;
 }
 
@@ -68,6 +68,8 @@ void GameUIController::ShowResultUI(bool iswin) {
     if (endGame) return;
     StopCardSliders();
     endGame = true;
+    // What to do next means nothing once the match is decided, and it would cover "Time's up!".
+    if (modeTipsNode && modeTipsNode->activeSelf()) CloseModeTips();
     UserDataController::SetPlayCount();
     GameMode mode = CurrentMode();
     bool knownMode = HasSimulator();

@@ -88,8 +88,8 @@ TEST_F(ResultTest, RetryPlaysTheSameModeAgain) {
     EXPECT_EQ(loads, (std::vector<std::string>{scene}));
 }
 
-// Where the decision sets off a fall (a team over the edge, the boss or the player struck
-// down), the screen waits for it; elsewhere it comes after half a second.
+// In the tug of war the decision sets off a team's fall over the edge and the screen waits for
+// it; elsewhere it comes after half a second.
 struct DelayCase {
     GameMode mode;
     bool win;
@@ -112,8 +112,7 @@ TEST_P(ResultDelayTest, TheScreenComesOnceTheDecisiveMomentIsSeen) {
 INSTANTIATE_TEST_SUITE_P(Modes, ResultDelayTest,
                          ::testing::Values(DelayCase{GameMode::TugWar, true, 2.05f},
                                            DelayCase{GameMode::TugWar, false, 2.05f},
-                                           DelayCase{GameMode::BossFight, true, 2.05f},
-                                           DelayCase{GameMode::BossFight, false, 2.05f},
+                                           DelayCase{GameMode::BossFight, true, 0.55f},
                                            DelayCase{GameMode::MarbleGame, false, 0.55f}));
 
 TEST_F(ResultTest, TheLeaveButtonAsksFirst) {
