@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/render/frame_plan.h"
@@ -89,6 +90,11 @@ public:
     void PlanFrame(const Camera& camera, CameraFrame& out);
     const RenderStats& lastFrameStats() const { return stats_; }
 
+    // A generated picture painted at load goes to the rasteriser with the next frame, drawn or
+    // not, so its CPU pixels are given back then and not when it is first shown. Without a
+    // window nothing is kept.
+    void QueueUpload(const TexturePtr& texture);
+
     void OnRender() override;
 
 private:
@@ -108,6 +114,7 @@ private:
     int windowHeight_ = Screen::kHeadlessHeight;
     ScreenArea area_{0, 0, Screen::kHeadlessWidth, Screen::kHeadlessHeight};
     std::unique_ptr<Window> window_;
+    std::vector<std::weak_ptr<Texture>> uploads_;
 };
 
 }  // namespace ko
