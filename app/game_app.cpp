@@ -12,6 +12,10 @@
 #include "app/assets_dir.h"
 #include "app/balance/balance_command.h"
 #include "app/match_feed.h"
+#include "app/replay_clip.h"
+#include "app/replay_player.h"
+#include "app/replay_recorder.h"
+#include "app/replay_share.h"
 #include "app/simulate_command.h"
 #include "app/soak.h"
 #include "content/content.h"
@@ -33,6 +37,10 @@
 #include "progression/main_ui_controller.h"
 #include "progression/season_mode_director.h"
 #include "ui/game_ui_controller.h"
+
+#ifndef KNOCKOUT_VERSION
+#define KNOCKOUT_VERSION "dev"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -76,7 +84,7 @@ public:
         ++frames;
         if (!render_.hasWindow()) {
             auto begin = Clock::now();
-            engine_.Step(engine_.fixedFrameTime);
+            engine_.Step(replay ? replay->NextDelta() : engine_.fixedFrameTime);
             if (timing)
                 frameMicros.push_back(
                     std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
@@ -86,12 +94,18 @@ public:
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last_).count();
         last_ = now;
+        if (replay) dt = replay->NextDelta();  // the recorded frame times, so it plays the same
         engine_.Step(dt);
         // The first second holds the shader builds and the scene load, not the scene's cost.
         if (timing && frames > kWarmUpFrames)
             frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - now).count());
         int fps = ko::Application::targetFrameRate();
-        if (fps > 0) {
+        if (!paced) return;
+        if (replay) {  // a replay keeps the recorded pace
+            auto due = now + std::chrono::microseconds(std::lround(dt * 1e6f));
+            auto after = Clock::now();
+            if (after < due) std::this_thread::sleep_for(due - after);
+        } else if (fps > 0) {
             auto due = now + std::chrono::microseconds(1000000 / fps);
             auto after = Clock::now();
             if (after < due) std::this_thread::sleep_for(due - after);
@@ -101,6 +115,8 @@ public:
     long long frames = 0;
     bool timing = false;  // --bench: the wall time of every frame (headless: logic; window: with rendering)
     std::vector<double> frameMicros;
+    ReplayPlayer* replay = nullptr;  // set while a replay plays: its frame times
+    bool paced = true;               // a window's frames wait for real time (not when making a clip)
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -157,6 +173,9 @@ public:
 
     bool LimitReached() const {
         if (ko::Application::quitRequested()) return true;
+        if (replay_ && (replay_->skipRequested() ||
+                        (replay_->begun() && replay_->frame() >= replay_->file().frameCount)))
+            return true;
         if (o_.frames && loop_.frames >= *o_.frames) return true;
         if (o_.maxSeconds && ko::Time::timeAsDouble() >= *o_.maxSeconds) return true;
         return false;
@@ -165,6 +184,7 @@ public:
     // One headless match of the loaded scene, until its result has been on screen a moment.
     // Ends early when the scene is left (the player went home).
     std::optional<MatchResult> PlayMatch(std::ostream& feedOut) {
+        if (recorder) recorder->MarkFeedStart();
         MatchFeed feed(feedOut);
         feed.Reset();
         return PlayMatch(feed, feedOut, [] {});
@@ -181,6 +201,7 @@ public:
             loop_.Frame();
             frameDone();
             if (ko::SceneManager::ActiveSceneName() != scene) return std::nullopt;
+            if (afterFrame) afterFrame(ko::Time::timeAsDouble() - start);
             if (feed.result() && !doneAt) doneAt = ko::Time::timeAsDouble();
             if (doneAt && ko::Time::timeAsDouble() - *doneAt >= kAfterResult) break;
         }
@@ -272,7 +293,14 @@ public:
                 auto& hud = *GameUIController::Instance;
                 ko::Button* next = hud.winBackMainBtn.get();
                 const int played = lastPlayed;
-                for (int i = 0; i < 600 && next && !next->Click(); ++i) loop_.Frame();  // shown after 1-3 s
+                // What the played level's scene still says after its result belongs to no level.
+                auto forget = [&] {
+                    if (engine_.currentSceneId() == played) pending.str({});
+                };
+                for (int i = 0; i < 600 && next && !next->Click(); ++i) {  // shown after 1-3 s
+                    loop_.Frame();
+                    forget();
+                }
                 if (level >= levels) {
                     // Next after the last level opens the next season's showcase.
                     stop("won");
@@ -285,8 +313,10 @@ public:
                 // may sit where the last one did: the scene's id tells them apart.)
                 for (int i = 0; i < kLevelLoadFrames && SeasonModeDirector::Instance &&
                                 engine_.currentSceneId() == played;
-                     ++i)
+                     ++i) {
                     loop_.Frame();
+                    forget();
+                }
                 // A level whose game has no scene ends the season run: the director is gone, and
                 // the loop's head says so.
                 if (!SeasonModeDirector::Instance) continue;
@@ -302,6 +332,7 @@ public:
                 for (ko::Button* b : director->newSeasonShowcaseUINode->GetComponentsInChildren<ko::Button>())
                     if (b->Click()) break;
             loop_.Frame();
+            if (engine_.currentSceneId() == lastPlayed) pending.str({});  // the played level's tail
             if (ko::Time::timeAsDouble() - idleSince > 10) {
                 level = director->seasonInfo.lvInSeason;
                 out_ << "season: level " << level << " has no scene yet; stopping\n";
@@ -311,7 +342,52 @@ public:
         return stop("stopped");
     }
 
+    // Called after every frame of a match with the seconds it has run (a clip takes pictures).
+    std::function<void(double)> afterFrame;
+    ReplayRecorder* recorder = nullptr;  // told when a match's feed begins
+
+    // Plays `file` back as one match: the feed and the closing line are the original's.
+    int Replay(ReplayFile file, ReplayPlayer& player) {
+        const ReplayStart& s = file.start;
+        ko::Store& store = ko::Prefs::Get();  // a store in memory: a replay saves nothing
+        for (const auto& [key, value] : s.savedInts) store.SetInt(key, value);
+        for (const auto& [key, value] : s.savedStrings) store.SetString(key, value);
+        bool season = s.season;
+        player.Play(std::move(file));
+        replay_ = &player;
+        loop_.replay = &player;
+        if (season) {
+            // The director comes up on its first level's showcase (it loads nothing yet), is
+            // put on the recorded level, and enters it as the showcase's button would.
+            store.SetInt("LvInSeason", 1);
+            SeasonModeDirector::EnterSeasonMode();
+            for (const auto& [key, value] : player.file().start.savedInts) store.SetInt(key, value);
+            if (SeasonModeDirector* director = SeasonModeDirector::Instance) {
+                const ReplayStart& r = player.file().start;
+                director->seasonInfo.season = r.seasonId;
+                director->seasonInfo.lvInSeason = r.levelInSeason;
+                director->seasonInfo.alivePlayerCount = r.aliveCount;
+                director->seasonInfo.curGameMode = director->seasonInfo.GetRandomMode(r.levelInSeason);
+                director->EnterCurrentLevel();
+            }
+            for (int i = 0; i < kLevelLoadFrames && !player.begun() && !ko::Application::quitRequested(); ++i)
+                loop_.Frame();
+        } else {
+            ko::SceneManager::LoadScene(player.file().start.sceneName);
+        }
+        // The original's feed began this many frames into the match.
+        for (uint32_t i = 0; player.frame() < player.file().feedStartFrame && i < kLevelLoadFrames; ++i)
+            loop_.Frame();
+        if (!player.begun()) {
+            out_ << "knockout: the recorded match did not start\n";
+            return 1;
+        }
+        PlayMatch(out_);
+        return 0;
+    }
+
 private:
+    ReplayPlayer* replay_ = nullptr;
     const Options& o_;
     std::ostream& out_;
     ko::Engine& engine_;
@@ -355,15 +431,32 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
         balance.assetsDir = assets;
         return RunBalanceCommand(balance, out, err);
     }
-    if (!options.adsOn) ko::AdNetwork::SetEnabled(false);  // the SDK then reports itself not initialised
+    // A replay is read whole before anything else happens: a bad file changes nothing.
+    std::optional<ReplayFile> replayFile;
+    if (!options.replay.empty()) {
+        try {
+            replayFile = ReadReplayFile(options.replay);
+            CheckReplayPlayable(*replayFile, KNOCKOUT_VERSION);
+        } catch (const ReplayError& e) {
+            err << "knockout: " << options.replay << ": " << e.what() << "\n";
+            return 2;
+        }
+    }
+    const bool adsOn = replayFile ? replayFile->start.adsOn : options.adsOn;
+    if (!adsOn) ko::AdNetwork::SetEnabled(false);  // the SDK then reports itself not initialised
 
     ko::Engine engine;
     ko::Resources::SetAssetsDir(assets);
-    fs::path dataDir = ko::PrepareDataDir(options.dataDir);
+    // A replay reads and writes no saved data: it plays on a store in memory.
+    fs::path dataDir = replayFile ? fs::path() : ko::PrepareDataDir(options.dataDir);
     engine.settings.dataDir = dataDir;
-    PrefsSession prefs(dataDir);
+    std::optional<PrefsSession> prefs;
+    if (!replayFile) prefs.emplace(dataDir);
 
-    if (!options.lang.empty()) {
+    if (replayFile) {
+        LanguageSetting::SetLanguage(static_cast<Localize>(replayFile->start.language));
+        LanguageSetting::GetUILocalDataToDic();
+    } else if (!options.lang.empty()) {
         if (auto lang = LocalizeFromName(options.lang)) {
             LanguageSetting::SetLanguage(*lang);  // this run only; nothing is stored
             LanguageSetting::GetUILocalDataToDic();
@@ -374,9 +467,22 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
     auto& input = engine.GetSystem<ko::InputSystem>();
     engine.GetSystem<ko::UiSystem>();
     auto& render = engine.GetSystem<ko::RenderSystem>();
-    engine.GetSystem<AutoplaySystem>().on = options.autoplay;
+    engine.GetSystem<AutoplaySystem>().on = replayFile ? replayFile->start.autoplay : options.autoplay;
+    auto& recorder = engine.GetSystem<ReplayRecorder>();
+    auto& player = engine.GetSystem<ReplayPlayer>();
     bool demo = options.demo || options.soak;
-    bool window = !options.headless && !demo && render.OpenWindow({});
+    const bool makeClip = replayFile && !options.video.empty();
+    ko::WindowOptions windowOptions;
+    if (makeClip) {  // offscreen, at the clip's own size, as fast as it renders
+        windowOptions.hidden = true;
+        windowOptions.resizable = false;
+        windowOptions.vSyncCount = 0;
+    }
+    bool window = !options.headless && !demo && render.OpenWindow(windowOptions);
+    if (makeClip && !window) {
+        err << "knockout: --video renders the match and needs a display (under X or Xvfb)\n";
+        return 1;
+    }
     engine.settings.headless = !window;
     if (!window) ko::AudioSystem::SetDeviceEnabled(false);  // nobody listens to a headless run
     engine.settings.drawsNothing = !window;                 // nor watches it
@@ -391,7 +497,7 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
 
     RegisterContent();
     // A run that skips the boot scene still gets the app-wide controllers it creates.
-    bool viaBoot = !demo && !options.mode && !options.season &&
+    bool viaBoot = !demo && !options.mode && !options.season && !replayFile &&
                    (options.scene.empty() || options.scene == shell_content::kBootScene);
     if (!viaBoot) shell_content::CreateAppSingletons();
     FrameLoop loop(engine, render, input);
@@ -408,6 +514,49 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
         }
     } benchAtExit{options.bench, out, loop, wallSince, window};
     if (options.soak) return run.Soak(*options.soak);
+    if (makeClip) {
+        ReplayClip clip(options.video, options.clipFrom.value_or(0.0),
+                        options.clipTo.value_or(ReplayDuration(*replayFile)), render, err);
+        if (!clip.ok()) return 1;
+        loop.paced = false;
+        run.afterFrame = [&](double seconds) { clip.Frame(seconds); };
+        int status = run.Replay(std::move(*replayFile), player);
+        run.afterFrame = nullptr;
+        if (!clip.Finish(out)) return 1;
+        return status;
+    }
+    player.showBadge = window && !makeClip;
+    if (replayFile && !options.screenshot.empty()) {
+        // A still of the replay at --at seconds into the match.
+        double at = options.screenshotAt.value_or(0.0);
+        bool taken = false, ok = false;
+        run.afterFrame = [&](double seconds) {
+            if (taken || seconds < at) return;
+            taken = true;
+            ok = render.CaptureToPng(options.screenshot);
+            out << (ok ? "screenshot: " : "screenshot failed: ") << options.screenshot << "\n";
+            ko::Application::Quit();
+        };
+        run.Replay(std::move(*replayFile), player);
+        return ok ? 0 : 1;
+    }
+    if (replayFile) return run.Replay(std::move(*replayFile), player);
+    // Every match from here on is recorded; the last one is finished when the run ends.
+    ReplaySettings recording;
+    recording.seed = options.seed;
+    recording.autoplay = options.autoplay;
+    recording.adsOn = options.adsOn;
+    recorder.Start(dataDir / "replays", recording);
+    run.recorder = &recorder;
+    struct FinishRecording {
+        ReplayRecorder& recorder;
+        ~FinishRecording() { recorder.Finish(); }
+    } finishRecording{recorder};
+    std::optional<ReplayShare> share;
+    if (window) {
+        share.emplace(recorder, fs::read_symlink("/proc/self/exe"), fs::absolute(assets), dataDir / "clips");
+        share->Connect(engine.GetSystem<ResultReplay>());
+    }
     if (demo) return run.Demo();
 
     std::string start = options.scene;

@@ -6,5 +6,6 @@
 
 #include "app/options.h"
 
-// What the run shows goes to `out`; a refusal or a failure, one line, to `err`.
+// What the run shows goes to `out`; a refusal or a failure (a replay that cannot be played),
+// one line, to `err`.
 int RunGame(const Options& options, std::ostream& out, std::ostream& err = std::cerr);

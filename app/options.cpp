@@ -172,9 +172,26 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
         return v == "on" || v == "off" ? std::string() : "wants on or off" + Got(v);
     });
 
+    // Replays.
+    auto* replay =
+        app.add_option("--replay", o.replay, "Play a recorded match back (a file in the replays folder)")
+            ->type_name("FILE")
+            ->check(NotEmpty("a replay file"));
+    auto* video =
+        app.add_option("--video", o.video, "With --replay: write the match as an MP4 clip, 540x960, 30 fps")
+            ->type_name("OUT.mp4")
+            ->check(NotEmpty("a file name"))
+            ->needs(replay);
+    app.add_option("--from", o.clipFrom, "With --video: the clip starts S seconds into the match")
+        ->check(Seconds(true))
+        ->needs(video);
+    app.add_option("--to", o.clipTo, "With --video: the clip ends S seconds into the match")
+        ->check(Seconds(false))
+        ->needs(video);
+
     // Pairs that cannot mean one thing. Each of these options says what the run is, so at most
     // one of them is given.
-    const std::vector<CLI::Option*> runs{mode, season, scene, simulate, soak, demo, listModes, balance};
+    const std::vector<CLI::Option*> runs{mode, season, scene, simulate, soak, demo, listModes, balance, replay};
     for (size_t i = 0; i < runs.size(); ++i)
         for (size_t j = i + 1; j < runs.size(); ++j) runs[i]->excludes(runs[j]);
     // These runs open no window and play no match of their own in a loop of frames.
@@ -186,6 +203,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
         maxSeconds->excludes(noMatch);
     }
     for (CLI::Option* noFrames : {simulate, listModes, balance}) bench->excludes(noFrames);
+    autoplay->excludes(replay);  // a replay plays the recorded input, the bot's or the player's
 
     if (auto swallowed = OptionTakenAsValue(app, args)) {
         err << "knockout: " << *swallowed << "\n";
@@ -227,6 +245,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args, std::ostream& out
         return result;
     }
     o.adsOn = ads == "on";
+    if (o.clipFrom && o.clipTo && *o.clipTo <= *o.clipFrom) {
+        err << "knockout: --to wants a time after --from\n";
+        result.exitCode = 2;
+        return result;
+    }
     if (o.screenshotAt && o.screenshot.empty()) {
         err << "knockout: --at needs --screenshot\n\n" << app.help();
         result.exitCode = 2;

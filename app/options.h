@@ -30,6 +30,11 @@ struct Options {
     std::string outDir;
     std::optional<int> jobs;
     bool adsOn = true;
+    // Replays: play a recorded match back, and optionally make a clip of it.
+    std::string replay;
+    std::string video;
+    std::optional<double> clipFrom;  // seconds of the match
+    std::optional<double> clipTo;
 };
 
 struct ParseResult {

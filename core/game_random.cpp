@@ -1,5 +1,7 @@
 #include "core/game_random.h"
 
+#include <sstream>
+
 #include <chrono>
 
 std::uint32_t GameRandom::ClockSeed() {
@@ -14,4 +16,21 @@ std::uint32_t GameRandom::ClockSeed() {
 int GameRandom::Next(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(engine_);
+}
+
+std::string GameRandom::SaveState() const {
+    std::ostringstream out;
+    out << engine_;
+    return out.str();
+}
+
+bool GameRandom::RestoreState(const std::string& text) {
+    std::istringstream in(text);
+    std::mt19937 restored;
+    in >> restored;
+    if (in.fail()) return false;
+    in >> std::ws;
+    if (!in.eof()) return false;
+    engine_ = restored;
+    return true;
 }

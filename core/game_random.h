@@ -3,6 +3,7 @@
 // engine's global source.
 #include <cstdint>
 #include <random>
+#include <string>
 
 class GameRandom {
 public:
@@ -15,6 +16,11 @@ public:
     void Seed(std::uint32_t seed) { engine_.seed(seed); }
     // Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int Next(int minInclusive, int maxExclusive);
+
+    // The generator's state as text, and back (false, nothing changed, for text that is not
+    // one), so a replay continues the sequence where a recording began.
+    std::string SaveState() const;
+    bool RestoreState(const std::string& text);
 
 private:
     std::mt19937 engine_;

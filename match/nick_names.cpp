@@ -1,6 +1,6 @@
 #include "match/nick_names.h"
 
-#include <array>
+#include <iterator>
 
 #include "platform/engine/random.h"
 
@@ -8,7 +8,8 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array kNickNames = {
+// A plain array: deducing a std::array of this many names runs past clang's fold limit.
+constexpr std::string_view kNickNames[] = {
     "Mika"sv,
     "Lena"sv,
     "Jonas"sv,
@@ -481,5 +482,5 @@ std::span<const std::string_view> NickNames() {
 
 std::string RandomHumanNickName() {
     return std::string(
-        kNickNames[static_cast<size_t>(ko::Random::Range(0, static_cast<int>(kNickNames.size())))]);
+        kNickNames[static_cast<size_t>(ko::Random::Range(0, static_cast<int>(std::size(kNickNames))))]);
 }

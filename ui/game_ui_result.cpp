@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kResultDelay = 0.5f;
 constexpr float kTimeUpResultDelay = 1.5f;
+// In the tug of war the decision sets off the losing team's fall over the edge, the moment the
+// player waits for: the screen comes after it.
+constexpr float kFallResultDelay = 2.0f;
 constexpr float kContinueDelay = 1.0f;
 constexpr float kContinueDelayWithVideo = 3.0f;
 
@@ -29,6 +32,11 @@ void SetButtonShown(const ko::Ref<ko::Button>& button, bool shown) {
 void PopIn(ko::GameObject& panel) {
     panel.transform().SetLocalScale({0.85f, 0.85f, 1});
     ko::tween::Scale(panel.transform(), ko::Vector3::one(), 0.3f).SetEase(ko::Ease::OutQuad);
+}
+
+float ResultDelay(GameMode mode, const std::string& loseCause) {
+    if (mode == GameMode::TugWar) return kFallResultDelay;
+    return loseCause == "Result_Cause_TimeUp" ? kTimeUpResultDelay : kResultDelay;
 }
 
 bool RewardedVideoReady() {
@@ -60,6 +68,8 @@ void GameUIController::ShowResultUI(bool iswin) {
     if (endGame) return;
     StopCardSliders();
     endGame = true;
+    // What to do next means nothing once the match is decided, and it would cover "Time's up!".
+    if (modeTipsNode && modeTipsNode->activeSelf()) CloseModeTips();
     UserDataController::SetPlayCount();
     GameMode mode = CurrentMode();
     bool knownMode = HasSimulator();
@@ -68,13 +78,12 @@ void GameUIController::ShowResultUI(bool iswin) {
         PlayWinSound();
         if (VibrateController::instance) VibrateController::instance->ContinuousVibrate(1, 5);
         StartCoroutine(ConfettiRoutine());
-        Invoke("ShowResultWin", kResultDelay, [this] { ShowResultWin(); });
+        Invoke("ShowResultWin", ResultDelay(mode, {}), [this] { ShowResultWin(); });
         if (winPanelRank) winPanelRank->text = std::to_string(knownMode ? ShownRank() : 0);
     } else {
         if (knownMode) UserDataController::ResetWinCountForAI(mode);
         // A time-out waits a moment longer, so "Time's up!" and the last shots are seen.
-        float delay = loseCause_ == "Result_Cause_TimeUp" ? kTimeUpResultDelay : kResultDelay;
-        Invoke("ShowResultFailed", delay, [this] { ShowResultFailed(); });
+        Invoke("ShowResultFailed", ResultDelay(mode, loseCause_), [this] { ShowResultFailed(); });
     }
     if (CurrentHud().stageProgress && HudModeReads::candyAllProgress) {
         // The final candy progress and the decision go with the result: an update carries

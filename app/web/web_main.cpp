@@ -110,7 +110,6 @@ void WatchMatch(Page& p) {
         p.feedScene = scene;
         p.resultReported = false;
     }
-    p.feed->Frame();
     if (p.feed->result() && !p.resultReported) {
         p.resultReported = true;
         p.feed->PrintResult();

@@ -108,6 +108,7 @@ ko::Color MedalColor(int place) {
 ko::GameObject& Counter(ko::GameObject& parent, const std::string& name, float y, const char* icon,
                         ko::Color tint, ko::Ref<ko::Text>& number) {
     ko::GameObject& pill = Widget(name, parent, At({1, 1}, {-kMargin, y}, {210, 72}));
+    pill.AddComponent<ko::CanvasGroup>();  // it fades while it covers the play
     Panel(pill, kPanel, 36);
     ko::GameObject& disc = Widget("Icon", pill, At({0, 0.5f}, {8, 0}, {58, 58}));
     Panel(disc, tint, 29);
@@ -319,6 +320,7 @@ void BuildResults(GameUIController& hud, ko::GameObject& screen, const ModeColor
                                     "Result_Home", &hud.winBackMainLabel);
     auto& rain = Widget("Confetti", win, Fill()).AddComponent<ConfettiRain>();
     (void)rain;
+    BuildReplayButtons(win, -395);  // between the medal and the home button
     win.SetActive(false);
     hud.winPanel = &win;
 
@@ -343,6 +345,7 @@ void BuildResults(GameUIController& hud, ko::GameObject& screen, const ModeColor
     hud.retryBtn->gameObject().SetActive(false);
     hud.failBackMainBtn = &BigButton(fail, "FailBackMainBtn", Centered({0, -570}, {660, 160}), kBlue,
                                      "Result_Home", &hud.failBackMainLabel);
+    BuildReplayButtons(fail, -205);  // between the cause and the retry button
     fail.SetActive(false);
     hud.failedPanel = &fail;
 }
@@ -387,14 +390,16 @@ GameUIController& BuildHud(GameMode mode) {
     };
     // The tip may pass over the chat feed (for its three seconds) rather than over the play.
     placer.lanes.push_back({{rectOf(hud.modeTipsNode)}, 180, 505});
-    placer.lanes.push_back({{rectOf(hud.gameTimeNode)}, 1000, 40});
+    placer.lanes.push_back({{rectOf(hud.gameTimeNode)}, 700, 40});
     placer.lanes.push_back({{rectOf(hud.waitPlayerNode)}, 560, 505});
     // The mode panels stay over the banner and under the tip's place.
     for (const auto& panel : {hud.barObj, hud.marbleNode, hud.figerTips, hud.cardUINode, hud.guessOrderNode,
                               hud.seccretMsgNode, hud.lightNode})
         placer.lanes.push_back({{rectOf(panel)}, 170, 700});
-    // The chat feed has nowhere else to go: it fades while it covers the play.
+    // The chat feed and the counters have nowhere else to go: they fade while they cover the play.
     placer.lanes.push_back({{rectOf(hud.chatNode)}, 0, 0, KeepClearPlacer::kCoveringAlpha});
+    for (size_t i = 1; i <= 3 && i < hud.tugWarHideNode.size(); ++i)
+        placer.lanes.push_back({{rectOf(hud.tugWarHideNode[i])}, 0, 0, KeepClearPlacer::kCoveringAlpha});
 
     hud.audioSource = &root.AddComponent<ko::AudioSource>();
     hud.winSound = Jingle();

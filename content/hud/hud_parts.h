@@ -23,6 +23,9 @@ void BuildCentre(GameUIController& hud, ko::GameObject& screen, const ModeColors
 void BuildModePanels(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
 void BuildDialogs(GameUIController& hud, ko::GameObject& screen);
 void BuildResults(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
+// "Watch again" and "Save clip" on a result panel (hidden where nothing records matches); the
+// clip's progress line at `statusY`.
+void BuildReplayButtons(ko::GameObject& panel, float statusY);
 
 // A dark panel with an accent rim.
 ko::GameObject& RimPanel(const std::string& name, ko::GameObject& parent, const Box& box, ko::Color rim);

@@ -34,7 +34,8 @@ void SetTheLook() {
 // and the bridge keeps the middle of the screen.
 void FitChatUnderButtons(GameUIController& hud) {
     if (!hud.chatNode) return;
-    if (auto* rect = hud.chatNode->GetComponent<ko::RectTransform>()) rect->sizeDelta = {580, 222};
+    if (auto* rect = hud.chatNode->GetComponent<ko::RectTransform>())
+        rect->sizeDelta = {580, 5 * 44 + 16};  // five whole rows
 }
 
 void BuildCamera() {

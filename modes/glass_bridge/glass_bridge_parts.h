@@ -41,7 +41,8 @@ inline const ko::Color kPlatformTopColor = ko::Color::Hex(0x3A8FD0);
 inline const ko::Color kFinishColor = ko::Color::Hex(0xFFD23F);
 inline const ko::Color kWaterColor = ko::Color::Hex(0x0E3A52);
 inline const ko::Color kLampColor = ko::Color::Hex(0xFFE08A);
-inline const ko::Color kFlashColor = ko::Color(0.86f, 1.0f, 0.98f);
+// A saturated glow: a near-white one reads as pale glass from above.
+inline const ko::Color kFlashColor = ko::Color(0.45f, 1.0f, 0.55f);
 
 using scene_kit::SharedMaterial;
 ko::AudioClipPtr Sound(std::string_view path);

@@ -237,7 +237,7 @@ ko::GameObject& BridgeLightFlash(ko::Transform* parent) {
         .castShadows = false;
     // A soft column of light over the panel, so the far rows read from the platform too.
     auto beam =
-        SharedMaterial("Material/Mode3CrossBridge/Beam", ko::Color(0.8f, 1.0f, 0.97f, 0.5f), true, true);
+        SharedMaterial("Material/Mode3CrossBridge/Beam", ko::Color(0.55f, 1.0f, 0.65f, 0.5f), true, true);
     ko::GameObject& column = ko::GameObject::Create("Beam", &obj.transform());
     column.transform().SetLocalPosition({0, 2.0f, 0});
     ko::AddMeshRenderer(column, ko::primitives::Cylinder(1.25f, 4.0f, 12), beam).castShadows = false;

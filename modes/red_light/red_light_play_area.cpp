@@ -6,9 +6,10 @@
 namespace {
 
 const bool kMarked = ModeTable::ProvidePlayArea(GameMode::CrossRoad, [] {
-    // Its head: the face that turns is what the runner watches.
+    // The whole figure: the face that turns is what the runner watches, and near the finish
+    // its body fills the top of the screen.
     if (ko::GameObject* doll = ko::GameObject::Find("Doll"))
-        if (ko::Transform* head = doll->transform().Find("Body/Head")) KeepClearMeshes(&head->gameObject());
+        if (ko::Transform* body = doll->transform().Find("Body")) KeepClearMeshes(&body->gameObject());
 });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What the HUD keeps clear of its tip, clock and season bar here: the other team.
+// What the HUD keeps clear of its tip, clock and season bar here: both teams on the rope.
 #include <string>
 
 #include "core/mode_table.h"
@@ -7,13 +7,22 @@
 
 namespace {
 
-const bool kMarked = ModeTable::ProvidePlayArea(GameMode::TugWar, [] {
-    // Across the rope: its pullers stand on their seats, about two units tall.
-    for (int seat = 0;; ++seat) {
-        ko::GameObject* theirs = ko::GameObject::Find("AnotherTeamPos_" + std::to_string(seat));
-        if (!theirs) break;
-        KeepClear(theirs, {1.2f, 2.2f, 1.2f}, {0, 1.1f, 0});
+// Team One's front seats stand by the rope's middle beside the other team, where the season's
+// clock sits; the tip and the clock keep to their sides of it instead.
+constexpr int kFirstMarkedOwnSeat = 2;
+
+void MarkTeam(const std::string& seatName, int firstSeat) {
+    // The pullers stand on their seats, about two units tall.
+    for (int seat = firstSeat;; ++seat) {
+        ko::GameObject* puller = ko::GameObject::Find(seatName + std::to_string(seat));
+        if (!puller) break;
+        KeepClear(puller, {1.2f, 2.2f, 1.2f}, {0, 1.1f, 0});
     }
+}
+
+const bool kMarked = ModeTable::ProvidePlayArea(GameMode::TugWar, [] {
+    MarkTeam("AnotherTeamPos_", 0);
+    MarkTeam("MyTeamPos_", kFirstMarkedOwnSeat);  // the player's team
 });
 
 }  // namespace

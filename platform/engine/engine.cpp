@@ -516,6 +516,7 @@ void Engine::ActivateScene(const std::string& name) {
     activeSceneId_ = id;
     activeSceneName_ = name;
     buildingSceneId_ = id;
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnSceneLoading(name);
     Guard("scene build", nullptr, [&] { def->build(); });
     buildingSceneId_ = 0;
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnSceneLoaded(name);

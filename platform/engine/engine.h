@@ -46,6 +46,9 @@ public:
     virtual void OnRender() {}                      // step 5, after LateUpdate
     virtual void OnObjectDestroyed(GameObject&) {}  // before an object is freed
     virtual void OnSceneLoaded(const std::string& /*name*/) {}
+    // Before a scene's objects are built: a replay restores (and a recorder notes) the state
+    // the build starts from.
+    virtual void OnSceneLoading(const std::string& /*name*/) {}
 };
 
 class Engine {
@@ -65,6 +68,9 @@ public:
     // Runs fixed frames until `seconds` of game time have passed.
     void StepSeconds(float seconds);
     float fixedFrameTime = 1.0f / 60.0f;
+    // The time owed to fixed steps, carried from frame to frame (a replay restores it).
+    double fixedAccumulator() const { return fixedAccumulator_; }
+    void SetFixedAccumulator(double seconds) { fixedAccumulator_ = seconds; }
 
     // Exceptions thrown by components are logged and the frame goes on; tests turn this on
     // to see them fail.

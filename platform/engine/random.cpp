@@ -43,6 +43,12 @@ void RandomEngine::Seed(uint64_t seed) {
     if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
 }
 
+bool RandomEngine::SetState(const std::array<uint32_t, 4>& s) {
+    if ((s[0] | s[1] | s[2] | s[3]) == 0) return false;
+    for (size_t i = 0; i < 4; ++i) s_[i] = s[i];
+    return true;
+}
+
 uint32_t RandomEngine::NextU32() {
     uint32_t result = Rotl(s_[1] * 5, 7) * 9;
     uint32_t t = s_[1] << 9;
@@ -124,6 +130,21 @@ uint64_t Random::NextObjectSeed() {
     auto& g = Global();
     std::lock_guard lock(g.mutex);
     return SplitMix(g.objectSeedState);
+}
+
+Random::State Random::SaveState() {
+    auto& g = Global();
+    std::lock_guard lock(g.mutex);
+    return {g.engine.state(), g.objectSeedState, g.seeded};
+}
+
+bool Random::RestoreState(const State& state) {
+    auto& g = Global();
+    std::lock_guard lock(g.mutex);
+    if (!g.engine.SetState(state.engine)) return false;
+    g.objectSeedState = state.objectSeed;
+    g.seeded = state.seeded;
+    return true;
 }
 
 SeededRandom::SeededRandom() : engine_(Random::NextObjectSeed()) {}

@@ -2,6 +2,7 @@
 // Random numbers. The global source (Random) serves most draws; seeded generator objects
 // (SeededRandom) serve code that wants its own sequence. `--seed N` seeds both, so a match
 // replays exactly; otherwise they are seeded from the clock.
+#include <array>
 #include <cstdint>
 
 #include "platform/engine/math.h"
@@ -22,6 +23,10 @@ public:
     double NextDouble() { return (NextU32() >> 5) * (1.0 / 134217728.0); }
     // Uniform integer in [lo, hi); lo when hi <= lo.
     int NextInt(int lo, int hi);
+    // The whole state, so a replay can continue the sequence where a recording began.
+    std::array<uint32_t, 4> state() const { return {s_[0], s_[1], s_[2], s_[3]}; }
+    // False (and nothing changed) for the all-zero state, which would only ever draw 0.
+    bool SetState(const std::array<uint32_t, 4>& s);
 
 private:
     uint32_t s_[4];
@@ -44,6 +49,15 @@ public:
     static bool HasGlobalSeed();
     // The seed for the next generator object that is created without one.
     static uint64_t NextObjectSeed();
+
+    // The global source and the object seed sequence together: what a match starts from.
+    struct State {
+        std::array<uint32_t, 4> engine{};
+        uint64_t objectSeed = 0;
+        bool seeded = false;
+    };
+    static State SaveState();
+    static bool RestoreState(const State& state);
 };
 
 // A seeded generator object.

@@ -89,6 +89,7 @@ void InputSystem::OnInput() {
     // Handlers may inject more events; those wait for the next frame.
     std::vector<RawEvent> events;
     events.swap(queue_);
+    if (tap_) tap_->OnFrameInput(events);
     for (const RawEvent& e : events) Process(e);
 
     Vector2 keys = keyboardAxes();

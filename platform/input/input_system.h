@@ -17,6 +17,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/signal.h"
 #include "platform/input/finger.h"
+#include "platform/input/input_tap.h"
 #include "platform/input/key.h"
 
 namespace ko {
@@ -114,19 +115,13 @@ public:
     void AddJoystick(Joystick& joystick);
     void RemoveJoystick(Joystick& joystick);
 
+    // Sees (and may replace) each frame's events before they are handled; nullptr for none.
+    void SetTap(InputTap* tap) { tap_ = tap; }
+
     void OnInput() override;
 
 private:
-    struct RawEvent {
-        enum class Kind : uint8_t { Down, Move, Up, KeyChange, Text };
-        Kind kind = Kind::Down;
-        int finger = 0;
-        Vector2 pos;
-        bool hasPos = true;
-        Key key = Key::None;
-        bool down = false;
-        std::string text;
-    };
+    using RawEvent = InputEvent;
     static size_t Index(Key k) { return static_cast<size_t>(k); }
     void Process(const RawEvent& e);
     void FingerDown(int index, Vector2 pos);
@@ -139,6 +134,7 @@ private:
     void ReleaseTouchIndex(long long sdlFingerId);
 
     std::vector<RawEvent> queue_;
+    InputTap* tap_ = nullptr;
     std::vector<Finger> fingers_;
     std::vector<PointerEvent> frameEvents_;
     Gesture gesture_;

@@ -69,6 +69,14 @@ Key MapPadButton(Uint8 button) {
 void InputSystem::HandleSdlEvent(const void* sdlEvent) {
     if (!sdlEvent) return;
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+    // What this event queues came from the player's device (a replay tells it from its own).
+    struct MarkFromWindow {
+        std::vector<RawEvent>& queue;
+        size_t from;
+        ~MarkFromWindow() {
+            for (size_t i = from; i < queue.size(); ++i) queue[i].fromWindow = true;
+        }
+    } mark{queue_, queue_.size()};
     // Window pixels (y down) to the game's screen, which may be a letterboxed part of it.
     const bool area = windowWidth_ > 0 && windowHeight_ > 0;
     const float w = static_cast<float>(area ? windowWidth_ : screenWidth_);

@@ -266,6 +266,8 @@ GLuint Renderer::TextureFor(const TexturePtr& texture) {
     GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    // The rasteriser keeps its own copy; a generated picture need not keep a second.
+    texture->ReleasePixels();
     return e.texture.id();
 }
 

@@ -40,6 +40,8 @@ public:
     void EndFrame();
     // The finished frame still in the back buffer, rows bottom to top.
     bool ReadFrame(Texture& out) const;
+    // Puts a texture on the rasteriser ahead of its first draw.
+    void Upload(const TexturePtr& texture) { TextureFor(texture); }
     const FrameCounters& counters() const { return counters_; }
 
 private:

@@ -159,6 +159,10 @@ void RenderSystem::PlanFrame(const Camera& camera, CameraFrame& out) {
     builder_.Build(registry_, camera, {tier.shadows, tier.shadowDistance, tier.shadowMapSize}, out);
 }
 
+void RenderSystem::QueueUpload(const TexturePtr& texture) {
+    if (window_ && texture) uploads_.push_back(texture);
+}
+
 void RenderSystem::OnRender() {
     stats_ = {};
     if (!window_) return;
@@ -172,6 +176,9 @@ void RenderSystem::OnRender() {
     gl::Renderer& gl = *window_->gl;
     const QualityTier& tier = QualityTierFor(QualitySettings::GetQualityLevel());
     gl.BeginFrame(area_, windowWidth_, windowHeight_, tier);
+    for (const auto& weak : uploads_)
+        if (TexturePtr t = weak.lock()) gl.Upload(t);
+    uploads_.clear();
     for (Camera* camera : Camera::allCameras()) {
         PlanFrame(*camera, frame_);
         gl.DrawCamera(frame_, settings_);

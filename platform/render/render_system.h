@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/render/frame_plan.h"
@@ -35,6 +36,7 @@ struct WindowOptions {
     bool headless = false;  // no window at all: the null renderer
     bool resizable = true;
     bool fullscreen = false;
+    bool hidden = false;  // drawn but never shown (clips made offscreen)
 };
 
 struct RenderStats {
@@ -88,6 +90,11 @@ public:
     void PlanFrame(const Camera& camera, CameraFrame& out);
     const RenderStats& lastFrameStats() const { return stats_; }
 
+    // A generated picture painted at load goes to the rasteriser with the next frame, drawn or
+    // not, so its CPU pixels are given back then and not when it is first shown. Without a
+    // window nothing is kept.
+    void QueueUpload(const TexturePtr& texture);
+
     void OnRender() override;
 
 private:
@@ -107,6 +114,7 @@ private:
     int windowHeight_ = Screen::kHeadlessHeight;
     ScreenArea area_{0, 0, Screen::kHeadlessWidth, Screen::kHeadlessHeight};
     std::unique_ptr<Window> window_;
+    std::vector<std::weak_ptr<Texture>> uploads_;
 };
 
 }  // namespace ko

@@ -1,6 +1,7 @@
 #pragma once
 // CPU-side pictures. The renderer uploads a texture when its version changes; code that
-// edits pixels bumps the version.
+// edits pixels bumps the version. A generated picture nobody edited drops its pixels once
+// uploaded and paints them again if something reads them.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,8 +16,9 @@ struct Texture {
     std::string name;
     int width = 0;
     int height = 0;
-    // width * height * 4, rows bottom to top. A generated texture may not have made them yet:
-    // read them after EnsurePixels().
+    // width * height * 4, rows bottom to top. A generated texture may not have made them yet,
+    // or may have dropped them after upload: read them after EnsurePixels(). Writing them
+    // directly is followed by Touch().
     mutable std::vector<uint8_t> rgba;
     uint64_t version = 1;
     bool filterNearest = false;
@@ -35,10 +37,19 @@ struct Texture {
     Color GetPixel(int x, int y) const;
     void EnsurePixels() const;
     bool HasPixels() const { return !pending_; }
-    void Touch() { ++version; }
+    void Touch() {
+        edited_ = true;
+        ++version;
+    }
+    // The renderer's copy is the one drawn: a generated picture that is as painted gives its
+    // pixels back (they are painted again when read). False, keeping them, for any other.
+    bool ReleasePixels();
 
 private:
     mutable std::function<void(Texture&)> pending_;
+    std::function<void(Texture&)> paint_;  // a generated picture's painter, kept to repaint
+    bool painting_ = false;
+    bool edited_ = false;  // changed after painting: the painter no longer makes these pixels
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

@@ -13,6 +13,7 @@ inline constexpr const char* kRoundedRectSpritePath = "UI/RoundedRect";
 inline constexpr const char* kCircleSpritePath = "UI/Circle";
 
 // A square picture four radii wide with corners of `radius` pixels; the border is the radius.
+// Past 512 texture pixels a side the texture is coarser than the sprite's size.
 SpritePtr MakeRoundedRectSprite(int radius);
 SpritePtr MakeCircleSprite(int diameter);
 

@@ -88,6 +88,33 @@ TEST_F(ResultTest, RetryPlaysTheSameModeAgain) {
     EXPECT_EQ(loads, (std::vector<std::string>{scene}));
 }
 
+// In the tug of war the decision sets off a team's fall over the edge and the screen waits for
+// it; elsewhere it comes after half a second.
+struct DelayCase {
+    GameMode mode;
+    bool win;
+    float shownBy;
+};
+
+class ResultDelayTest : public ResultTest, public ::testing::WithParamInterface<DelayCase> {};
+
+TEST_P(ResultDelayTest, TheScreenComesOnceTheDecisiveMomentIsSeen) {
+    const DelayCase c = GetParam();
+    Scene(c.mode);
+    StartMatch();
+    hud->ShowResultUI(c.win);
+    engine.StepSeconds(c.shownBy - 0.1f);
+    EXPECT_FALSE(Shown(hud->winPanel) || Shown(hud->failedPanel));
+    engine.StepSeconds(0.1f);
+    EXPECT_TRUE(Shown(c.win ? hud->winPanel : hud->failedPanel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ResultDelayTest,
+                         ::testing::Values(DelayCase{GameMode::TugWar, true, 2.05f},
+                                           DelayCase{GameMode::TugWar, false, 2.05f},
+                                           DelayCase{GameMode::BossFight, true, 0.55f},
+                                           DelayCase{GameMode::MarbleGame, false, 0.55f}));
+
 TEST_F(ResultTest, TheLeaveButtonAsksFirst) {
     Scene(GameMode::CrossBridge);
     StartMatch();

@@ -45,4 +45,38 @@ TEST(TextureTest, AGeneratedPictureIsPaintedWhenFirstNeededAndTheSameEitherWay) 
     EXPECT_NEAR(edited->GetPixel(0, 0).b, 0.8f, 0.01f);
 }
 
+TEST(TextureTest, AnUploadedPictureGivesItsPixelsBackUnlessEdited) {
+    ko::Engine engine;
+    engine.settings.headless = false;
+    int painted = 0;
+    auto drawn = ko::Texture::Generate("drawn", 6, 4, [&painted](ko::Texture& t) {
+        ++painted;
+        Paint(t);
+    });
+    std::vector<uint8_t> first = drawn->rgba;
+    ASSERT_TRUE(drawn->ReleasePixels());
+    EXPECT_TRUE(drawn->rgba.empty());
+    EXPECT_EQ(drawn->version, 1u);  // the renderer's copy stays current
+    // Read back, it is painted again, the same.
+    EXPECT_NEAR(drawn->GetPixel(3, 0).b, 0.8f, 0.01f);
+    EXPECT_EQ(drawn->rgba, first);
+    EXPECT_EQ(painted, 2);
+
+    // An edit, through the pixel calls or written directly and touched, is not the painter's
+    // any more: those pixels stay.
+    auto viaSet = ko::Texture::Generate("set", 6, 4, Paint);
+    viaSet->SetPixel(1, 0, ko::Color::red());
+    auto viaTouch = ko::Texture::Generate("touched", 6, 4, Paint);
+    viaTouch->rgba[0] = 7;
+    viaTouch->Touch();
+    for (auto* t : {viaSet.get(), viaTouch.get()}) {
+        SCOPED_TRACE(t->name);
+        EXPECT_FALSE(t->ReleasePixels());
+        EXPECT_EQ(t->rgba.size(), 6u * 4u * 4u);
+    }
+    EXPECT_NEAR(viaSet->GetPixel(1, 0).r, 1.0f, 0.01f);
+    // A made picture has no painter to repaint it.
+    EXPECT_FALSE(ko::Texture::Create("made", 2, 2)->ReleasePixels());
+}
+
 }  // namespace

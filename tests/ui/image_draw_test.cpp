@@ -110,6 +110,25 @@ TEST_F(ImageDrawTest, SlicedImageKeepsTheBorderAndStretchesTheMiddle) {
     EXPECT_NEAR(TriangleArea(list), 900, 0.01f);
 }
 
+TEST_F(ImageDrawTest, ABigCornerIsPaintedCoarserButSlicedTheSame) {
+    image.sprite = MakeRoundedRectSprite(280);
+    image.type = ImageType::Sliced;
+    image.GetComponent<RectTransform>()->sizeDelta = {700, 700};
+    const Texture& tex = *image.sprite->texture;
+    EXPECT_EQ(image.sprite->size.x, 1120.0f);  // the layout's units are unchanged
+    EXPECT_LE(tex.width, 512);
+    UiDrawList list = Draw();
+    ExpectRect(VertexBounds(list, 0, 4), 190, 610, 280, 280, "bottom-left corner");
+    float u = 0;
+    for (size_t i = 0; i < 4; ++i) u = std::max(u, list.vertices[i].uv.x);
+    EXPECT_NEAR(u, 0.25f, 1e-5f);
+    // Still a rounded shape: clear in the corner, solid inside and along the middle of an edge.
+    EXPECT_LT(tex.GetPixel(0, 0).a, 0.01f);
+    EXPECT_GT(tex.GetPixel(tex.width / 2, tex.height / 2).a, 0.99f);
+    EXPECT_GT(tex.GetPixel(0, tex.height / 2).a, 0.4f);
+    EXPECT_LT(tex.GetPixel(tex.width / 16, tex.height / 16).a, 0.01f);
+}
+
 TEST_F(ImageDrawTest, GroupsMultiplyAlphaAndHideAtZero) {
     image.color = Color(1, 1, 1, 0.8f);
     auto& outer = canvas.AddComponent<CanvasGroup>();
