@@ -18,8 +18,8 @@ namespace {
 
 constexpr float kResultDelay = 0.5f;
 constexpr float kTimeUpResultDelay = 1.5f;
-// In the tug of war the decision sets off the losing team's fall over the edge, the moment the
-// player waits for: the screen comes after it.
+// In the tug of war the decision sets off the losing team's fall over the edge, and a boss
+// fight's win the boss's fall: the moment the player waits for, so the screen comes after it.
 constexpr float kFallResultDelay = 2.0f;
 constexpr float kContinueDelay = 1.0f;
 constexpr float kContinueDelayWithVideo = 3.0f;
@@ -34,8 +34,8 @@ void PopIn(ko::GameObject& panel) {
     ko::tween::Scale(panel.transform(), ko::Vector3::one(), 0.3f).SetEase(ko::Ease::OutQuad);
 }
 
-float ResultDelay(GameMode mode, const std::string& loseCause) {
-    if (mode == GameMode::TugWar) return kFallResultDelay;
+float ResultDelay(GameMode mode, bool win, const std::string& loseCause) {
+    if (mode == GameMode::TugWar || (mode == GameMode::BossFight && win)) return kFallResultDelay;
     return loseCause == "Result_Cause_TimeUp" ? kTimeUpResultDelay : kResultDelay;
 }
 
@@ -78,12 +78,12 @@ void GameUIController::ShowResultUI(bool iswin) {
         PlayWinSound();
         if (VibrateController::instance) VibrateController::instance->ContinuousVibrate(1, 5);
         StartCoroutine(ConfettiRoutine());
-        Invoke("ShowResultWin", ResultDelay(mode, {}), [this] { ShowResultWin(); });
+        Invoke("ShowResultWin", ResultDelay(mode, true, {}), [this] { ShowResultWin(); });
         if (winPanelRank) winPanelRank->text = std::to_string(knownMode ? ShownRank() : 0);
     } else {
         if (knownMode) UserDataController::ResetWinCountForAI(mode);
         // A time-out waits a moment longer, so "Time's up!" and the last shots are seen.
-        Invoke("ShowResultFailed", ResultDelay(mode, loseCause_), [this] { ShowResultFailed(); });
+        Invoke("ShowResultFailed", ResultDelay(mode, false, loseCause_), [this] { ShowResultFailed(); });
     }
     if (CurrentHud().stageProgress && HudModeReads::candyAllProgress) {
         // The final candy progress and the decision go with the result: an update carries

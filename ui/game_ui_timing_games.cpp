@@ -170,10 +170,11 @@ void GameUIController::StopCardUI() {
         EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6StrengthComplete,
                                GetSuccess(rect ? rect->anchoredPosition.x : 0.0f));
         if (useCardNum <= 2 && useCardNum < static_cast<int>(cardNumImages.size())) {
+            // A spent card stays as a dim ghost, so "Throws left" never stands over nothing.
             if (auto& icon = cardNumImages[static_cast<size_t>(useCardNum)]) {
-                ko::Ref<ko::GameObject> iconObj(&icon->gameObject());
-                ko::tween::Scale(icon->transform(), {0.001f, 0.001f, 0.001f}, 0.5f).OnComplete([iconObj] {
-                    if (iconObj) iconObj->SetActive(false);
+                ko::Ref<ko::Image> spent = icon;
+                ko::tween::Scale(icon->transform(), {0.8f, 0.8f, 1}, 0.3f).OnComplete([spent] {
+                    if (spent) spent->color = spent->color.WithAlpha(0.25f);
                 });
             }
             ++useCardNum;

@@ -28,4 +28,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    ko::Routine TipAfterTheFlash();
 };

@@ -53,6 +53,9 @@ void MarbleStageBase::OnStageComplete(bool isWin) {
     // camera moves once.
     if (decided_) return;
     decided_ = true;
+    // No swipe counts any more, so its hint goes too (an idle player never hid it).
+    if (GameUIController* hud = GameUIController::Instance; hud && hud->figerTips)
+        hud->figerTips->SetActive(false);
     MoveCamera(cameraVictroyShowPoint, kResultViewSeconds);
 }
 

@@ -104,7 +104,7 @@ void MarbleWallStageManager::MoveCamereNStartProcess() {
     MoveCamera(cameraGameStartPoint, kViewSeconds, [self] {
         if (!self) return;
         self->DoGameStartProcess();
-        self->ShowSwipeHint(self->shotMarbles().empty());
+        self->ShowSwipeHint(self->shotMarbles().empty() && !self->decided());
     });
 }
 

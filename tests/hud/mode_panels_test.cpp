@@ -193,7 +193,11 @@ TEST_F(HudTest, CardSlidersSwingAndATapStopsThemWithTheirScore) {
     }
     EXPECT_EQ(probe->strengthScores.size(), 4u);
     EXPECT_EQ(hud->useCardNum, 3);
-    for (auto& icon : hud->cardNumImages) EXPECT_FALSE(Shown(icon.get()));
+    // Every card spent: each stays in place, dimmed, beside "Throws left".
+    for (auto& icon : hud->cardNumImages) {
+        EXPECT_TRUE(Shown(icon.get()));
+        EXPECT_LT(icon->color.a, 0.5f);
+    }
 
     // The result stops a moving slider without a score.
     EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage);

@@ -112,7 +112,8 @@ TEST_P(ResultDelayTest, TheScreenComesOnceTheDecisiveMomentIsSeen) {
 INSTANTIATE_TEST_SUITE_P(Modes, ResultDelayTest,
                          ::testing::Values(DelayCase{GameMode::TugWar, true, 2.05f},
                                            DelayCase{GameMode::TugWar, false, 2.05f},
-                                           DelayCase{GameMode::BossFight, true, 0.55f},
+                                           DelayCase{GameMode::BossFight, true, 2.05f},
+                                           DelayCase{GameMode::BossFight, false, 0.55f},
                                            DelayCase{GameMode::MarbleGame, false, 0.55f}));
 
 TEST_F(ResultTest, TheLeaveButtonAsksFirst) {
