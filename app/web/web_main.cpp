@@ -20,7 +20,7 @@
 #include "content/shell/shell_content.h"
 #include "core/game_util.h"
 #include "core/localization/language_setting.h"
-#include "core/localization/localize.h"
+#include "core/localize.h"
 #include "core/mode_table.h"
 #include "core/user_data_controller.h"
 #include "platform/engine/engine.h"
