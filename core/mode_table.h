@@ -48,6 +48,10 @@ struct ModeHud {
     // The local player's progress is the stage's own reading (the candy's traced share), not
     // the simulator's record.
     bool stageProgress = false;
+    // The decisive moment (a fall) plays out before the result screen comes up, on a win and on
+    // a loss: the losers going over the edge, the boss going down.
+    bool fallBeforeWin = false;
+    bool fallBeforeLoss = false;
 };
 
 // The two colours of a mode's look: its HUD accents, its home tile.

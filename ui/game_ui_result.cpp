@@ -34,8 +34,8 @@ void PopIn(ko::GameObject& panel) {
     ko::tween::Scale(panel.transform(), ko::Vector3::one(), 0.3f).SetEase(ko::Ease::OutQuad);
 }
 
-float ResultDelay(GameMode mode, bool win, const std::string& loseCause) {
-    if (mode == GameMode::TugWar || (mode == GameMode::BossFight && win)) return kFallResultDelay;
+float ResultDelay(const ModeHud& hud, bool win, const std::string& loseCause) {
+    if (win ? hud.fallBeforeWin : hud.fallBeforeLoss) return kFallResultDelay;
     return loseCause == "Result_Cause_TimeUp" ? kTimeUpResultDelay : kResultDelay;
 }
 
@@ -78,12 +78,13 @@ void GameUIController::ShowResultUI(bool iswin) {
         PlayWinSound();
         if (VibrateController::instance) VibrateController::instance->ContinuousVibrate(1, 5);
         StartCoroutine(ConfettiRoutine());
-        Invoke("ShowResultWin", ResultDelay(mode, true, {}), [this] { ShowResultWin(); });
+        Invoke("ShowResultWin", ResultDelay(CurrentHud(), true, {}), [this] { ShowResultWin(); });
         if (winPanelRank) winPanelRank->text = std::to_string(knownMode ? ShownRank() : 0);
     } else {
         if (knownMode) UserDataController::ResetWinCountForAI(mode);
         // A time-out waits a moment longer, so "Time's up!" and the last shots are seen.
-        Invoke("ShowResultFailed", ResultDelay(mode, false, loseCause_), [this] { ShowResultFailed(); });
+        Invoke("ShowResultFailed", ResultDelay(CurrentHud(), false, loseCause_),
+               [this] { ShowResultFailed(); });
     }
     if (CurrentHud().stageProgress && HudModeReads::candyAllProgress) {
         // The final candy progress and the decision go with the result: an update carries
