@@ -84,7 +84,7 @@ public:
         ++frames;
         if (!render_.hasWindow()) {
             auto begin = Clock::now();
-            engine_.Step(replay ? replay->NextDelta() : engine_.fixedFrameTime);
+            engine_.Step(replay ? replay->NextFrame() : engine_.fixedFrameTime);
             if (timing)
                 frameMicros.push_back(
                     std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
@@ -94,7 +94,7 @@ public:
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last_).count();
         last_ = now;
-        if (replay) dt = replay->NextDelta();  // the recorded frame times, so it plays the same
+        if (replay) dt = replay->NextFrame();  // the recorded frame times, so it plays the same
         engine_.Step(dt);
         // The first second holds the shader builds and the scene load, not the scene's cost.
         if (timing && frames > kWarmUpFrames)
@@ -443,6 +443,9 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
         }
     }
     const bool adsOn = replayFile ? replayFile->start.adsOn : options.adsOn;
+    // The network is one per process: a run starts from it as a fresh process has it, not with
+    // an ad the run before left on screen (which would hold this run's time).
+    ko::AdNetwork::Reset();
     if (!adsOn) ko::AdNetwork::SetEnabled(false);  // the SDK then reports itself not initialised
 
     ko::Engine engine;

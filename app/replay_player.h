@@ -26,9 +26,9 @@ public:
     uint32_t frame() const { return frame_; }
     bool skipRequested() const { return skip_; }
     const ReplayFile& file() const { return file_; }
-    // The frame time of the next frame: the recorded one, or the fixed headless step before
-    // the recorded scene begins.
-    float NextDelta();
+    // Readies the next frame: puts the recorded time scale back when it changed, and returns
+    // the frame time, the recorded one or the fixed headless step before the scene begins.
+    float NextFrame();
 
     // A window replay that a player watches shows that it is one and how to skip it.
     bool showBadge = false;
