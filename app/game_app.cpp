@@ -12,6 +12,7 @@
 #include "app/assets_dir.h"
 #include "app/balance/balance_command.h"
 #include "app/match_feed.h"
+#include "app/replay_camera.h"
 #include "app/replay_clip.h"
 #include "app/replay_player.h"
 #include "app/replay_recorder.h"
@@ -517,6 +518,13 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
         }
     } benchAtExit{options.bench, out, loop, wallSince, window};
     if (options.soak) return run.Soak(*options.soak);
+    if (replayFile) {
+        // Watched or made into a clip, a replay's camera may leave the player for the action.
+        auto& camera = engine.GetSystem<ReplayCamera>();
+        camera.Start(window && !makeClip);
+        render.SetEyeSource([&camera](const ko::Camera& c) { return camera.EyeFor(c); });
+        player.viewerControls = [&camera](const ko::InputEvent& e) { return camera.TakeInput(e); };
+    }
     if (makeClip) {
         ReplayClip clip(options.video, options.clipFrom.value_or(0.0),
                         options.clipTo.value_or(ReplayDuration(*replayFile)), render, err);

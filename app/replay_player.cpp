@@ -64,7 +64,7 @@ void ReplayPlayer::OnSceneLoaded(const std::string& name) {
 void ReplayPlayer::OnFrameInput(std::vector<ko::InputEvent>& events) {
     if (!armed_) return;
     for (const ko::InputEvent& e : events)
-        if (e.fromWindow &&
+        if (e.fromWindow && !(viewerControls && viewerControls(e)) &&
             ((e.kind == ko::InputEvent::Kind::Down && e.finger != ko::kKeyboardFinger) ||
              (e.kind == ko::InputEvent::Kind::KeyChange && e.down && e.key == ko::Key::Escape)))
             skip_ = true;
