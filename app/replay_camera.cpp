@@ -46,6 +46,7 @@ void ReplayCamera::OnSceneLoaded(const std::string& name) {
     follows_ = row && row->replayFollowsOthers;
     view_ = View::Player;
     automatic_ = true;
+    wasPlaying_ = false;
     inView_ = sinceRefresh_ = 0;
     clock_ = 0;
     player_ = nullptr;
@@ -149,6 +150,8 @@ void ReplayCamera::OnRender() {
 
     const bool playing =
         GameUIController::Instance && GameUIController::Instance->isStartGame && !PlayerDecided();
+    if (playing && !wasPlaying_) inView_ = 0;  // the player view's hold begins with the play
+    wasPlaying_ = playing;
     if (!following() || !playing) {
         // Before the start and after the player's own decision the match is the player's.
         if (view_ != View::Player) Switch(View::Player);
@@ -175,7 +178,7 @@ void ReplayCamera::OnRender() {
         offset_.z = ko::mathf::SmoothDamp(offset_.z, goal.z, offsetSpeed_.z, kEaseSeconds, dt);
         // The ease only nears its end: the last few millimetres back to the player snap, so
         // the view is the mode's own again, exactly.
-        if (view_ == View::Player && offset_.magnitude() < kSnapDistance) {
+        if (view_ == View::Player && (offset_.magnitude() < kSnapDistance || inView_ >= kEaseSeconds * 3)) {
             offset_ = goal;
             offsetSpeed_ = {};
         }

@@ -69,6 +69,7 @@ private:
     bool withPill_ = false;
     bool follows_ = false;  // the scene's mode lets it follow another
     bool automatic_ = true;
+    bool wasPlaying_ = false;
     View view_ = View::Player;
     float inView_ = 0;  // seconds in the current view
     float sinceRefresh_ = 0;
