@@ -36,8 +36,7 @@ void ReplayCamera::Start(bool withPill) {
 }
 
 bool ReplayCamera::following() const {
-    return follows_ && player_ &&
-           std::any_of(others_.begin(), others_.end(), [](const auto& bar) { return bar && bar->target; });
+    return follows_ && player_ && sawOthers_;
 }
 
 void ReplayCamera::OnSceneLoaded(const std::string& name) {
@@ -52,6 +51,7 @@ void ReplayCamera::OnSceneLoaded(const std::string& name) {
     player_ = nullptr;
     subject_ = nullptr;
     others_.clear();
+    sawOthers_ = false;
     states_.clear();
     lastDecided_.clear();
     lastDecidedAt_ = -1e9;
@@ -69,6 +69,7 @@ void ReplayCamera::Refresh() {
             player_ = bar->target;
         else
             others_.push_back(bar);
+        sawOthers_ = sawOthers_ || !bar->isMineHud;  // (labels come and go; the choice stays)
         if (!nameBars_ && bar->hudContainer) {
             auto* group = bar->hudContainer->GetComponent<ko::CanvasGroup>();
             if (!group) {
@@ -86,15 +87,21 @@ ko::Transform* ReplayCamera::CharacterOf(const std::string& nickName) const {
     return nullptr;
 }
 
-ko::Transform* ReplayCamera::Pick() const {
+ko::Transform* ReplayCamera::Pick(bool aheadOnly) const {
     // The participant just decided, for a few seconds.
     if (!lastDecided_.empty() && clock_ - lastDecidedAt_ < kDecisionFocus)
         if (ko::Transform* t = CharacterOf(lastDecided_)) return t;
     // Else the best placed one still playing (the ranking leads with them).
     if (FakePlayerManager* match = FakePlayerManager::Instance)
-        for (const PlayerInfo* p : match->PlayerInfos())
-            if (!p->isMine && p->state == PlayerProgressState::InChallenge)
+        for (const PlayerInfo* p : match->PlayerInfos()) {
+            if (p->isMine) {
+                if (aheadOnly) return nullptr;
+                continue;
+            }
+            if (p->state == PlayerProgressState::InChallenge)
                 if (ko::Transform* t = CharacterOf(p->nickName)) return t;
+        }
+    if (aheadOnly) return nullptr;
     for (const auto& bar : others_)
         if (bar && bar->target) return bar->target.get();
     return nullptr;
@@ -107,8 +114,8 @@ bool ReplayCamera::PlayerDecided() const {
     return me && me->state != PlayerProgressState::InChallenge;
 }
 
-void ReplayCamera::Switch(View v) {
-    if (v == View::Action) subject_ = Pick();
+void ReplayCamera::Switch(View v, ko::Transform* subject) {
+    subject_ = v == View::Action ? (subject ? subject : Pick(false)) : nullptr;
     view_ = v;
     inView_ = 0;
 }
@@ -156,15 +163,20 @@ void ReplayCamera::OnRender() {
         // Before the start and after the player's own decision the match is the player's.
         if (view_ != View::Player) Switch(View::Player);
     } else if (automatic_) {
-        bool news = clock_ - lastDecidedAt_ < kNewsSeconds;
-        if (view_ == View::Player && inView_ >= kPlayerHold && (news || inView_ >= kQuietPlayerView))
-            Switch(View::Action);
-        else if (view_ == View::Action && inView_ >= kActionHold)
+        if (view_ == View::Player && inView_ >= kPlayerHold) {
+            // News, or after a quiet while someone placed above the player (a contestant behind
+            // a leading player is no action).
+            if (clock_ - lastDecidedAt_ < kNewsSeconds)
+                Switch(View::Action);
+            else if (inView_ >= kQuietPlayerView)
+                if (ko::Transform* ahead = Pick(true)) Switch(View::Action, ahead);
+        } else if (view_ == View::Action && inView_ >= kActionHold) {
             Switch(View::Player);
+        }
     }
     // The action view keeps its participant while the view holds; a newer one is taken after.
     if (view_ == View::Action && (!subject_ || inView_ >= kActionHold)) {
-        ko::Transform* next = Pick();
+        ko::Transform* next = Pick(false);
         if (next != subject_.get()) {
             subject_ = next;
             inView_ = 0;

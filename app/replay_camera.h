@@ -1,8 +1,9 @@
 #pragma once
 // The camera of a replay: it frames either the player or the participant nearest the action
 // (the one just eliminated or through, else the best placed one still playing), switching by
-// itself with a short ease and holding each view long enough to read; C, a pad's Y or a tap
-// on its pill switches by hand, and the viewer's choice then holds.
+// itself with a short ease and holding each view long enough to read (after a quiet while it
+// looks only at someone placed above the player); C, a pad's Y or a tap on its pill switches
+// by hand, and the viewer's choice then holds.
 //
 // It only moves what is drawn: the mode's camera, which the game and its bots read for
 // projections and input, stays where the mode put it. The action view frames the other
@@ -60,9 +61,11 @@ public:
 
 private:
     void Refresh();
-    void Switch(View v);
+    void Switch(View v, ko::Transform* subject = nullptr);
     ko::Transform* CharacterOf(const std::string& nickName) const;
-    ko::Transform* Pick() const;
+    // The participant nearest the action: the one just decided (for a few seconds), else the
+    // best placed one still playing; with `aheadOnly` only one placed above the player.
+    ko::Transform* Pick(bool aheadOnly) const;
     bool PlayerDecided() const;
 
     bool on_ = false;
@@ -77,6 +80,7 @@ private:
     ko::Ref<ko::Transform> player_;
     ko::Ref<ko::Transform> subject_;
     std::vector<ko::Ref<PlayerHud>> others_;
+    bool sawOthers_ = false;  // this scene has shown another's character
     std::map<const PlayerInfo*, PlayerProgressState> states_;
     std::string lastDecided_;
     double lastDecidedAt_ = -1e9;

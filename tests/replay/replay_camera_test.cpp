@@ -85,19 +85,35 @@ Watched Play(int mode, bool director, const std::function<void(ReplayCamera&)>& 
     return w;
 }
 
+// A viewer who looks at the action 2 s into play and back 4 s later.
+std::function<void(ReplayCamera&)> SwitchingTwice() {
+    return [playFrames = 0](ReplayCamera& camera) mutable {
+        GameUIController* hud = GameUIController::Instance;
+        if (!hud || !hud->isStartGame) return;
+        ++playFrames;
+        if (playFrames == 120 || playFrames == 360) camera.Toggle();
+    };
+}
+
 class ReplayCameraModeTest : public ::testing::TestWithParam<int> {};
 
 // The modes whose camera follows the player among the other participants' characters.
 TEST_P(ReplayCameraModeTest, TheActionViewFollowsAnotherAndTheMatchIsTheSame) {
     Watched plain = Play(GetParam(), false);
-    Watched watched = Play(GetParam(), true);
     ASSERT_NE(plain.feed.find("result: "), std::string::npos) << plain.feed;
-    EXPECT_EQ(watched.feed, plain.feed);
-    EXPECT_EQ(watched.cameraAt, plain.cameraAt);  // to the last bit
-    EXPECT_TRUE(watched.followed);
-    EXPECT_GT(watched.actionFrames, 60);
-    EXPECT_GT(watched.drawnElsewhere, 30);
-    EXPECT_TRUE(watched.playerViewAtTheEnd);
+    for (bool byHand : {false, true}) {
+        SCOPED_TRACE(byHand ? "switched by hand" : "switching by itself");
+        Watched watched =
+            Play(GetParam(), true, byHand ? SwitchingTwice() : std::function<void(ReplayCamera&)>{});
+        EXPECT_EQ(watched.feed, plain.feed);
+        EXPECT_EQ(watched.cameraAt, plain.cameraAt);  // to the last bit
+        EXPECT_TRUE(watched.followed);
+        if (byHand) {
+            EXPECT_GT(watched.actionFrames, 180);
+            EXPECT_GT(watched.drawnElsewhere, 120);
+        }
+        EXPECT_TRUE(watched.playerViewAtTheEnd);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WithCharacters, ReplayCameraModeTest, ::testing::Values(2, 3, 4));
