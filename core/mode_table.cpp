@@ -67,6 +67,9 @@ std::vector<ModeRow> GameRows() {
         &D::Mode12_TextOrDie_MaxPlayerCount,
         ModeHud{false, false, false, ModeHudPanel::Tip, "Mode_Tips_12", false, false, false}, {},
         {ModeSimulation::Base, 1.0f, 0.01f, 0.1f, false});
+    for (ModeRow& r : rows)
+        r.replayFollowsOthers =
+            r.mode == GameMode::CrossRoad || r.mode == GameMode::CrossBridge || r.mode == GameMode::TugWar;
     return rows;
 }
 

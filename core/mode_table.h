@@ -88,6 +88,9 @@ struct ModeRow {
     // Marks what the player must see in its scene (ui/hud_keep_clear.h); safe to call again,
     // it marks what has appeared since.
     std::function<void()> markPlayArea;
+    // A replay's camera may leave the player for another contestant's character: the mode's
+    // camera follows the player among the others (not an overview of them all).
+    bool replayFollowsOthers = false;
 
     int Number() const { return static_cast<int>(mode); }
     bool HasScene() const { return static_cast<bool>(parts.registerContent); }
