@@ -231,9 +231,12 @@ ko::GameObject& BuildSeasonDirector(ko::Transform* parent) {
         Widget("ShowcaseHomeButton", showcase, {{0, 1}, {0, 1}, {0, 1}, {48, -48}, {240, 110}});
     Panel(homeObj, rounded, ko::kPanelColor);
     ko::Button& home = homeObj.AddComponent<ko::Button>();
-    LocalLabel(Widget("Label", homeObj, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-24, 0}}), "Result_Home", 50,
-               ko::TextAnchor::MiddleCenter)
-        .raycastTarget = false;
+    ko::GameObject& homeLabel = Widget("Label", homeObj, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-24, 0}});
+    ko::Text& homeText = LocalLabel(homeLabel, "Result_Home", 50, ko::TextAnchor::MiddleCenter);
+    homeText.raycastTarget = false;
+    // One line in every language: "Startseite" shrinks rather than breaking in two.
+    homeText.wrap = false;
+    homeLabel.GetComponent<LabelLocal>()->sortLabel = true;
     SeasonCompleteMoment& complete = BuildSeasonCompleteMoment(screen);
     auto& buttons = showcase.AddComponent<ShowcaseButtons>();
     buttons.reveal = &reveal.gameObject();

@@ -59,9 +59,23 @@ AdOverlay& AdOverlay::Ensure() {
     return root.AddComponent<AdOverlay>();
 }
 
-std::string AdOverlay::CountdownText(bool rewarded, float remaining) {
+std::string AdOverlay::CountdownText(const AdWording& wording, bool rewarded, float remaining) {
     int seconds = static_cast<int>(std::ceil(std::max(0.0f, remaining)));
-    return Format(rewarded ? "Reward in {0} s" : "Closes in {0} s", seconds);
+    return Format(rewarded ? wording.rewardIn : wording.closesIn, seconds);
+}
+
+void AdOverlay::SetWordingSource(std::function<AdWording()> source) {
+    wordingSource_ = std::move(source);
+    ApplyWording();
+}
+
+void AdOverlay::ApplyWording() {
+    wording_ = wordingSource_ ? wordingSource_() : AdWording{};
+    if (badge_) badge_->text = wording_.badge;
+    if (headline_) headline_->text = wording_.headline;
+    if (body_) body_->text = wording_.body;
+    if (close_) close_->text = wording_.close;
+    if (bannerText_) bannerText_->text = wording_.banner;
 }
 
 void AdOverlay::Awake() {
@@ -80,27 +94,27 @@ void AdOverlay::Build() {
     fullScreen_ = &full;
 
     Image& creative = Panel(full, "Creative", {0.5f, 0.5f}, {0, -40}, {880, 1180}, kCreative, rounded);
-    Label(creative.gameObject(), "Headline", "Your ad here", {0.5f, 0.5f}, {0, 300}, {800, 160}, 96,
-          kCreativeInk);
-    Label(creative.gameObject(), "Body", "A sample ad from the desktop ad network.", {0.5f, 0.5f}, {0, 40},
-          {760, 240}, 48, kCreativeInk);
+    headline_ =
+        &Label(creative.gameObject(), "Headline", "", {0.5f, 0.5f}, {0, 300}, {800, 160}, 96, kCreativeInk);
+    body_ = &Label(creative.gameObject(), "Body", "", {0.5f, 0.5f}, {0, 40}, {760, 240}, 48, kCreativeInk);
     kind_ = &Label(creative.gameObject(), "Kind", "", {0.5f, 0.5f}, {0, -300}, {760, 90}, 44, kCreativeInk);
 
     Panel(full, "AdBadge", {0.0f, 1.0f}, {48, -64}, {120, 72}, kPanelColor, rounded);
-    Label(full, "AdBadgeText", "Ad", {0.0f, 1.0f}, {48, -64}, {120, 72}, 40, Color::white());
+    badge_ = &Label(full, "AdBadgeText", "", {0.0f, 1.0f}, {48, -64}, {120, 72}, 40, Color::white());
     countdown_ = &Label(full, "Countdown", "", {0.5f, 1.0f}, {0, -64}, {600, 96}, 48, Color::white());
     countdown_->outline = true;
 
     Image& closeButton = Panel(full, "Close", {1.0f, 1.0f}, {-48, -48}, {200, 104}, kPanelColor, rounded);
     closeButton.gameObject().AddComponent<Button>().onClick.Connect([] { AdNetwork::CloseShowing(); });
-    Label(closeButton.gameObject(), "CloseText", "Close", {0.5f, 0.5f}, {}, {200, 104}, 44, Color::white());
+    close_ =
+        &Label(closeButton.gameObject(), "CloseText", "", {0.5f, 0.5f}, {}, {200, 104}, 44, Color::white());
 
     // The banner: 320 x 50 points at the bottom centre (three canvas units a point).
     Image& banner = Panel(gameObject(), "Banner", {0.5f, 0.0f}, {0, 0}, {960, 150}, kBannerColor, nullptr);
-    Label(banner.gameObject(), "BannerText", "Ad - your banner here", {0.5f, 0.5f}, {}, {900, 150}, 44,
-          kBannerInk);
+    bannerText_ = &Label(banner.gameObject(), "BannerText", "", {0.5f, 0.5f}, {}, {900, 150}, 44, kBannerInk);
     banner_ = &banner.gameObject();
 
+    ApplyWording();
     Sync();
 }
 
@@ -110,12 +124,17 @@ void AdOverlay::LateUpdate() {
 
 void AdOverlay::Sync() {
     std::optional<ShownAd> shown = AdNetwork::Showing();
+    bool bannerShown = !shown && AdNetwork::ShownBanner().has_value();
+    // The wording is asked for when an ad comes up, not every frame.
+    if ((shown && !wasShowing_) || (bannerShown && !bannerWasShown_)) ApplyWording();
+    wasShowing_ = shown.has_value();
+    bannerWasShown_ = bannerShown;
     if (fullScreen_) fullScreen_->SetActive(shown.has_value());
-    if (banner_) banner_->SetActive(!shown && AdNetwork::ShownBanner().has_value());
+    if (banner_) banner_->SetActive(bannerShown);
     if (!shown) return;
     bool rewarded = shown->format == AdFormat::RewardedVideo;
-    if (kind_) kind_->text = rewarded ? "Rewarded video" : "Interstitial";
-    if (countdown_) countdown_->text = CountdownText(rewarded, shown->remaining());
+    if (kind_) kind_->text = rewarded ? wording_.rewardedLine : wording_.interstitialLine;
+    if (countdown_) countdown_->text = CountdownText(wording_, rewarded, shown->remaining());
 }
 
 bool AdOverlay::fullScreenShown() const {

@@ -4,8 +4,10 @@
 
 #include "core/event_center.h"
 #include "platform/audio/audio_system.h"
+#include "platform/device/ad_playback.h"
 #include "platform/device/dispatch_queue.h"
 #include "platform/engine/time.h"
+#include "services/ads/house_ads.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ void AdsController::Awake() {
     }
     mInstance = this;
     ko::GameObject::DontDestroyOnLoad(gameObject());
+    ko::Engine::Current().GetSystem<ko::AdPlayback>().SetWordingSource(HouseAdWording);
     Subscribe();
     interstitialUnitIds = {interstitialUnitId};
     rewardedVideoUnitIds = {rewardedVideoUnitId};
