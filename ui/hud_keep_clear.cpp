@@ -259,6 +259,9 @@ void KeepClearPlacer::Place() {
     }
     std::vector<HudKeepClear::Area> marked;
     std::vector<ko::Rect> placedPieces, movedOver;
+    for (const auto& panel : fixedPanels)
+        if (panel && panel->gameObject().activeInHierarchy())
+            if (auto rect = RestScreenRect(*panel)) placedPieces.push_back(*rect);
     bool measured = false;
     for (size_t i = 0; i < lanes.size(); ++i) {
         std::vector<Design>& group = designs_[i];

@@ -76,6 +76,9 @@ public:
     // How far a fading piece fades while it covers an area.
     static constexpr float kCoveringAlpha = 0.15f;
     std::vector<Lane> lanes;
+    // Panels that stay where they are (the fight's health bars): while they show, the lanes'
+    // pieces keep off them as they keep off each other.
+    std::vector<ko::Ref<ko::RectTransform>> fixedPanels;
 
     // The screen rectangle of a piece at its place, whatever scale it pops with.
     static std::optional<ko::Rect> RestScreenRect(const ko::RectTransform& rect);

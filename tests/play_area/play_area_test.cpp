@@ -103,10 +103,13 @@ struct LaterMoment {
     GameMode mode;
     const char* what;
     bool (*reached)();
+    std::vector<std::string> panelsBesideTheTip;  // shown then, and never under the tip
 };
 const LaterMoment kLaterMoments[] = {
-    {GameMode::BossFight, "at the fight's tip",
-     [] { return GameUIController::Instance && GameUIController::Instance->isFight; }},
+    {GameMode::BossFight,
+     "at the fight's tip",
+     [] { return GameUIController::Instance && GameUIController::Instance->isFight; },
+     {"PlayerFightBar", "BossFightBar"}},
 };
 
 class PlayAreaTest : public ::testing::TestWithParam<ModeCase> {
@@ -194,6 +197,19 @@ TEST_P(PlayAreaTest, NoPanelCoversThePlayAreaAtTheTipOrMidPlay) {
         ASSERT_TRUE(test_support::StepUntil(engine, later.reached, 60)) << later.what;
         engine.StepFrames(30);
         ExpectClear(later.what);
+        auto shown = ShownPanels();
+        auto find = [&shown](const std::string& name) -> const ko::Rect* {
+            for (const auto& [piece, rect] : shown)
+                if (piece == name) return &rect;
+            return nullptr;
+        };
+        const ko::Rect* tip = find("ModeTips");
+        ASSERT_NE(tip, nullptr) << later.what;
+        for (const std::string& name : later.panelsBesideTheTip) {
+            const ko::Rect* panel = find(name);
+            ASSERT_NE(panel, nullptr) << name;
+            EXPECT_FALSE(keep_clear::Overlap(*tip, *panel)) << later.what << ": the tip covers " << name;
+        }
     }
     EXPECT_TRUE(marked) << "the mode marks nothing to keep in sight";
 }
