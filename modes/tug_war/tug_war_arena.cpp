@@ -133,7 +133,7 @@ void BuildCamera(ko::Transform& rope) {
     follow.rope = &rope;
     // The player's team runs on down behind the tapping bar: a seat in its last rows draws the
     // view back a little, so the player stays above the bar.
-    follow.follow = 0.65f;
+    follow.follow = 0.85f;
     follow.focusFrom = -13.5f;
     follow.maxBack = 3.0f;
     ko::GameObject& eye = ko::GameObject::Create("Main Camera", &rig.transform());
@@ -145,7 +145,7 @@ void BuildCamera(ko::Transform& rope) {
     // team does not shrink to specks: the player's team fills the middle of the screen down to
     // the tapping bar, the gap with the ribbon above it and the other team beyond.
     eye.transform().SetLocalPosition({5.0f, 15.0f, -34.0f});
-    eye.transform().LookAt({-1.0f, -6.0f, 4.0f});
+    eye.transform().LookAt({-1.0f, -5.0f, 4.0f});
 }
 
 void BuildResultViews(TugWarStageManager& stage) {

@@ -43,10 +43,10 @@ TEST_F(TugWarTest, BothTeamsFillThePictureAndThePlayerStaysAboveTheBarWhereverTh
     for (float seatZ : {frontSeat, -16.4f}) {
         ko::Vector3 seat = player->transform().localPosition();
         player->transform().SetLocalPosition({seat.x, seat.y, seatZ});
-        for (float z : {0.0f, -3.5f, 3.5f}) {
+        for (float z : {0.0f, -4.4f, 4.4f}) {
             Stage().lineTrans->SetPosition({0, 0, z});
             Stage().desPos = {0, 0, z};
-            engine.StepSeconds(1.5f);  // the rig has caught up; the rope moves a step at most
+            engine.StepSeconds(1.5f);  // the rig has caught up; the rope moves a step at most, short of a win
             const std::string where = "rope at " + std::to_string(z) + ", player at " + std::to_string(seatZ);
             // The other team whole in the upper half.
             for (auto* puller : Team(PlayerTeam::Two))
