@@ -236,6 +236,7 @@ void GameUIController::CountDownStep() {
 void GameUIController::StartGame() {
     SetShown(waitPlayerNode, false);
     SetShown(rankNode, true);
+    UpdateRankInfo();  // filled as they show, not blank until the first ranking of the match
     if (timeCoutDown) timeCoutDown->text.clear();
     isStartGame = true;
     gameTime = HasSimulator() ? static_cast<int>(FakePlayerManager::Instance->ModeTimeCount()) : 0;

@@ -117,11 +117,29 @@ std::vector<ko::Rect> HudKeepClear::ScreenAreas(float canvasScale) {
 std::vector<ko::Rect> HudKeepClear::ScreenAreas(const std::vector<ko::Ref<HudKeepClear>>& marks,
                                                 float canvasScale) {
     std::vector<ko::Rect> areas;
+    for (const Area& area : ScreenMarks(marks, canvasScale)) areas.push_back(area.rect);
+    return areas;
+}
+
+std::vector<HudKeepClear::Area> HudKeepClear::ScreenMarks(const std::vector<ko::Ref<HudKeepClear>>& marks,
+                                                          float canvasScale) {
+    std::vector<Area> areas;
     for (const auto& mark : marks) {
         if (!mark || !mark->enabled() || !mark->gameObject().activeInHierarchy()) continue;
-        if (auto rect = mark->ScreenRect(canvasScale)) areas.push_back(*rect);
+        if (auto rect = mark->ScreenRect(canvasScale)) areas.push_back({*rect, mark.get()});
     }
     return areas;
+}
+
+std::vector<ko::Rect> HudKeepClear::AreasOff(const std::vector<Area>& areas, const std::string& piece) {
+    std::vector<ko::Rect> off;
+    for (const Area& area : areas)
+        if (!area.mark || !area.mark->MayBeCoveredBy(piece)) off.push_back(area.rect);
+    return off;
+}
+
+bool HudKeepClear::MayBeCoveredBy(const std::string& piece) const {
+    return std::find(mayCover.begin(), mayCover.end(), piece) != mayCover.end();
 }
 
 HudKeepClear* KeepClear(ko::GameObject* obj, ko::Vector3 size, ko::Vector3 center) {
@@ -145,7 +163,15 @@ bool keep_clear::Overlap(const ko::Rect& a, const ko::Rect& b) {
     return OverlapArea(a, b) > 1.0f;
 }
 
-float keep_clear::Shift(const ko::Rect& box, const std::vector<ko::Rect>& areas, float low, float high) {
+float keep_clear::Shift(const ko::Rect& box, const std::vector<ko::Rect>& areas, float low, float high,
+                        float current) {
+    auto clearAt = [&](float shift) {
+        ko::Rect moved{box.x, box.y + shift, box.width, box.height};
+        return std::none_of(areas.begin(), areas.end(), [&](const ko::Rect& a) { return Overlap(moved, a); });
+    };
+    if (current != 0 && !clearAt(0) && clearAt(current) && box.y + current >= low &&
+        box.y + box.height + current <= high)
+        return current;
     // The candidates: staying, and sitting just above or just below each area.
     std::vector<float> candidates{0};
     for (const ko::Rect& a : areas) {
@@ -194,10 +220,12 @@ void KeepClearPlacer::AddSeasonBar() {
 
 void KeepClearPlacer::MarkPlayArea() {
     // What the mode marks may appear during the match (the candy after the choice).
-    if (framesToMark_-- > 0 || !FakePlayerManager::Instance) return;
+    if (framesToMark_-- > 0) return;
     framesToMark_ = kFramesBetweenMarks;
-    const ModeRow* row = ModeTable::Find(FakePlayerManager::Instance->mode);
-    if (row && row->markPlayArea) row->markPlayArea();
+    if (FakePlayerManager::Instance) {
+        const ModeRow* row = ModeTable::Find(FakePlayerManager::Instance->mode);
+        if (row && row->markPlayArea) row->markPlayArea();
+    }
     // Looked up with the marking, not every frame: a search of every component is dear.
     marks_.clear();
     for (HudKeepClear* mark : ko::GameObject::FindObjectsOfType<HudKeepClear>()) marks_.emplace_back(mark);
@@ -229,7 +257,11 @@ void KeepClearPlacer::Place() {
             if (rect) group.push_back({rect, rect->anchoredPosition, rect->anchoredPosition});
         designs_.push_back(std::move(group));
     }
-    std::vector<ko::Rect> areas, placedPieces, movedOver;
+    std::vector<HudKeepClear::Area> marked;
+    std::vector<ko::Rect> placedPieces, movedOver;
+    for (const auto& panel : fixedPanels)
+        if (panel && panel->gameObject().activeInHierarchy())
+            if (auto rect = RestScreenRect(*panel)) placedPieces.push_back(*rect);
     bool measured = false;
     for (size_t i = 0; i < lanes.size(); ++i) {
         std::vector<Design>& group = designs_[i];
@@ -248,8 +280,9 @@ void KeepClearPlacer::Place() {
         std::optional<ko::Rect> box = RestScreenRect(lead);
         if (box) box->y -= (lead.anchoredPosition.y - group.front().position.y) * scale;
         if (!box) continue;
-        if (!measured) areas = HudKeepClear::ScreenAreas(marks_, scale);
+        if (!measured) marked = HudKeepClear::ScreenMarks(marks_, scale);
         measured = true;
+        std::vector<ko::Rect> areas = HudKeepClear::AreasOff(marked, lead.gameObject().name);
         if (lanes[i].coveringAlpha < 1) {
             // It also makes way for a piece that moved over it (the tip under the candy).
             auto over = [&](const ko::Rect& a) { return keep_clear::Overlap(*box, a); };
@@ -262,8 +295,9 @@ void KeepClearPlacer::Place() {
         // Off the play, and off the pieces placed before it.
         std::vector<ko::Rect> avoid = areas;
         avoid.insert(avoid.end(), placedPieces.begin(), placedPieces.end());
+        float current = (lead.anchoredPosition.y - group.front().position.y) * scale;
         float shift = keep_clear::Shift(*box, avoid, lanes[i].bottomMargin * scale,
-                                        height - lanes[i].topMargin * scale);
+                                        height - lanes[i].topMargin * scale, current);
         for (Design& d : group) {
             if (!d.rect) continue;
             d.placedAt = d.position + ko::Vector2{0, shift / scale};

@@ -9,6 +9,7 @@
 //
 //   KeepClearMeshes(ko::GameObject::Find("Doll"));
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -23,6 +24,11 @@ public:
     bool fitMeshes = false;
     // A fixed part of the screen instead, in canvas units from the bottom-left corner.
     std::optional<ko::Rect> canvasArea;
+    // HUD pieces (by object name) that belong over this area and may cover it: a fighter's own
+    // health bar. Every other piece keeps off it.
+    std::vector<std::string> mayCover;
+
+    bool MayBeCoveredBy(const std::string& piece) const;
 
     // Where the area lies on the screen now, in pixels from the bottom left; nullopt while it
     // is out of view. `canvasScale` is screen pixels per canvas unit.
@@ -31,6 +37,13 @@ public:
     static std::vector<ko::Rect> ScreenAreas(float canvasScale);
     static std::vector<ko::Rect> ScreenAreas(const std::vector<ko::Ref<HudKeepClear>>& marks,
                                              float canvasScale);
+    // The same, each with its mark, so a piece can leave out the areas it may cover.
+    struct Area {
+        ko::Rect rect;
+        const HudKeepClear* mark = nullptr;
+    };
+    static std::vector<Area> ScreenMarks(const std::vector<ko::Ref<HudKeepClear>>& marks, float canvasScale);
+    static std::vector<ko::Rect> AreasOff(const std::vector<Area>& areas, const std::string& piece);
 };
 
 namespace keep_clear {
@@ -40,8 +53,11 @@ bool Overlap(const ko::Rect& a, const ko::Rect& b);
 
 // The vertical shift nearest to 0 that takes `box` off every area while it stays between
 // `low` and `high` (its lane's bottom and top edges); where no shift clears them all, the one
-// that covers the least of them. All in the same units.
-float Shift(const ko::Rect& box, const std::vector<ko::Rect>& areas, float low, float high);
+// that covers the least of them. A piece already moved by `current` stays there while that
+// place is clear and its design place is not, so a view that shakes does not drag it along.
+// All in the same units.
+float Shift(const ko::Rect& box, const std::vector<ko::Rect>& areas, float low, float high,
+            float current = 0);
 
 }  // namespace keep_clear
 
@@ -60,6 +76,9 @@ public:
     // How far a fading piece fades while it covers an area.
     static constexpr float kCoveringAlpha = 0.15f;
     std::vector<Lane> lanes;
+    // Panels that stay where they are (the fight's health bars): while they show, the lanes'
+    // pieces keep off them as they keep off each other.
+    std::vector<ko::Ref<ko::RectTransform>> fixedPanels;
 
     // The screen rectangle of a piece at its place, whatever scale it pops with.
     static std::optional<ko::Rect> RestScreenRect(const ko::RectTransform& rect);

@@ -396,6 +396,8 @@ GameUIController& BuildHud(GameMode mode) {
     for (const auto& panel : {hud.barObj, hud.marbleNode, hud.figerTips, hud.cardUINode, hud.guessOrderNode,
                               hud.seccretMsgNode, hud.lightNode})
         placer.lanes.push_back({{rectOf(panel)}, 170, 700});
+    // The fight's health bars stay put; the tip keeps off them.
+    placer.fixedPanels = {rectOf(hud.playerFightBar), rectOf(hud.bossFightBar)};
     // The chat feed and the counters have nowhere else to go: they fade while they cover the play.
     placer.lanes.push_back({{rectOf(hud.chatNode)}, 0, 0, KeepClearPlacer::kCoveringAlpha});
     for (size_t i = 1; i <= 3 && i < hud.tugWarHideNode.size(); ++i)

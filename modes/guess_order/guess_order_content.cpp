@@ -72,6 +72,13 @@ void BuildScreenParts(ko::GameObject& screen, ko::Color accent) {
     auto& clock = time.gameObject().AddComponent<GuessOrderTimeUpdate>();
     clock.timeText = &time;
     clock.timeNode = &pill;
+    // The pause badge, just right of the pill: two bars on a round of the mode's colour.
+    ko::GameObject& pause = Widget("Paused", pill, At({1, 0.5f}, {84, 0}, {64, 64}));
+    Panel(pause, accent, 32);
+    for (float x : {-9.0f, 9.0f})
+        Panel(Widget("Bar", pause, Centered({x, 0}, {11, 30})), ko::Color::white(), 3);
+    pause.SetActive(false);
+    clock.pauseMark = &pause;
     pill.SetActive(false);
 
     // What to do now, just above the answer row.

@@ -49,6 +49,7 @@ void GuessOrderTimeUpdate::StartGame() {
 
 void GuessOrderTimeUpdate::StageComplete(bool /*isWin*/) {
     showing_ = false;
+    if (pauseMark) pauseMark->SetActive(false);
 }
 
 void GuessOrderTimeUpdate::Update() {
@@ -57,7 +58,9 @@ void GuessOrderTimeUpdate::Update() {
     timeText->text = TimeText(stage->leftTime);
     // Red in the last seconds, and a beat each second while the clock runs there.
     bool warn = stage->leftTime < warnBelow;
-    timeText->color = !stage->isChoosing && stage->isGaming ? kPaused : warn ? kWarn : kCalm;
+    bool paused = !stage->isChoosing && stage->isGaming;
+    timeText->color = paused ? kPaused : warn ? kWarn : kCalm;
+    if (pauseMark && pauseMark->activeSelf() != paused) pauseMark->SetActive(paused);
     if (warn && stage->isChoosing) {
         float beat = stage->leftTime - std::floor(stage->leftTime);
         float s = 1.0f + 0.12f * beat * beat;

@@ -11,7 +11,10 @@ class GuessOrderTimeUpdate : public ko::Component {
 public:
     ko::Ref<ko::Text> timeText;
     ko::Ref<ko::GameObject> timeNode;  // the pill around the text, shown while the clock shows
-    float warnBelow = 10;              // seconds left from which the clock turns red
+    // A pause badge beside the pill, up while the clock stands still (the lamps show, the
+    // camera turns), so the greyed digits say why.
+    ko::Ref<ko::GameObject> pauseMark;
+    float warnBelow = 10;  // seconds left from which the clock turns red
 
     // 29.9 s -> "00:29".
     static std::string TimeText(float leftTime);

@@ -141,7 +141,10 @@ void BuildMarbleWall() {
     obj.SetActive(false);  // wakes with its settings in place
     auto& stage = obj.AddComponent<MarbleWallStageManager>();
     stage.respawnPoint = &Viewpoint("RespawnPoint", {-1.0f, 0, 0.9f}, 0, 90);
-    stage.cameraWaitingPoint = &Viewpoint("CameraWaitingPoint", {-4.0f, 2.2f, -5.2f}, 24, 36);
+    // The wait, behind the two of them down the lane: the player with a marble in hand and the
+    // enemy in the lower middle, the wall and the marks beyond, where the enemy's marble rolls.
+    stage.cameraWaitingPoint =
+        &ViewpointLooking("CameraWaitingPoint", {-7.0f, 3.2f, -0.3f}, {1.5f, -1.6f, -0.3f});
     // High behind the marble: it hangs above the HUD's panels with the wall's foot beyond it.
     stage.cameraGameStartPoint = &Viewpoint("CameraGameStartPoint", {-2.4f, 4.7f, 0}, 48, 90);
     stage.cameraVictroyShowPoint = &ViewpointLooking(

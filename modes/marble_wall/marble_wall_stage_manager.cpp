@@ -4,8 +4,10 @@
 
 #include "core/event_center.h"
 #include "match/match_outcome.h"
+#include "modes/marble_kit/marble_props.h"
 #include "platform/engine/random.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/primitives.h"
 #include "platform/tween/tweens.h"
 #include "ui/game_ui_controller.h"
 
@@ -32,6 +34,13 @@ void MarbleWallStageManager::OnDestroy() {
 MarbleShooterLogic& MarbleWallStageManager::AttachPlayerLogic(ko::GameObject& character) {
     auto& logic = character.AddComponent<MarbleWallPlayerLogic>();
     playerLogic = &logic;
+    // The player waits out the enemy's throw with a marble in hand.
+    if (ko::Transform* arm = character.transform().Find("Root/Body/ArmR")) {
+        ko::GameObject& held = ko::GameObject::Create("HeldMarble", arm);
+        held.transform().SetLocalPosition({0, -0.56f, 0.05f});
+        ko::AddMeshRenderer(held, ko::primitives::Sphere(marble_props::kMarbleRadius * 1.2f, 14, 10),
+                            marble_props::MarbleMaterial(0));
+    }
     return logic;
 }
 

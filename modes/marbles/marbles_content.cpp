@@ -47,7 +47,7 @@ void BuildMarbleGame() {
     ko::GameObject& eye = ko::GameObject::Create("Main Camera");
     eye.tag = "MainCamera";
     auto& camera = eye.AddComponent<ko::Camera>();
-    camera.fieldOfView = 60;
+    camera.fieldOfView = 42;
     camera.farClipPlane = 150;
     auto& motion = eye.AddComponent<CameraMotionController>();
 
@@ -59,11 +59,12 @@ void BuildMarbleGame() {
     obj.SetActive(false);  // wakes with its settings in place
     auto& stage = obj.AddComponent<MarbleGameStageManager>();
     stage.respawnPoint = &Viewpoint("RespawnPoint", {-5.4f, 0, 0.9f}, 0, 90);
-    // The aiming view keeps the loaded marble and the hole above the HUD's panels, so the
-    // lower half of the screen is free for the thumb.
     stage.cameraWaitingPoint =
         &ViewpointLooking("CameraWaitingPoint", {-8.3f, 1.9f, 3.4f}, {-3.2f, 0.2f, -0.4f});
-    stage.cameraGameStartPoint = &Viewpoint("CameraGameStartPoint", {-7.5f, 2.25f, 0}, 31, 90);
+    // The aiming view, far back over the shooting line with a long lens: the loaded marble
+    // just above the Marbles panel, the sand it rolls over marked out ahead of it, the hole
+    // large at the far end under the hole's count; the lower part is free for the thumb.
+    stage.cameraGameStartPoint = &Viewpoint("CameraGameStartPoint", {-8.6f, 2.9f, 0}, 26, 90);
     // The win close-up: the hole in the upper half of the picture, clear of the Marbles
     // panel in the lower third (the view pitched further down than the line to the hole).
     const ko::Vector3 closeUp{1.8f, 2.1f, -1.5f};

@@ -8,8 +8,10 @@
 #include "modes/marbles/hole_flourish.h"
 #include "modes/marbles/marbles_content.h"
 #include "modes/marbles/marbles_yard.h"
+#include "platform/engine/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/primitives.h"
 
 namespace marbles_content {
 
@@ -92,6 +94,50 @@ ko::MeshPtr CupMesh() {
     return b.Build("HoleCup");
 }
 
+// The chalk on the sand between the shooting line and the hole, in one mesh: a dashed line
+// straight at the hole and arcs round it every 1.5 units, on the shooter's side, so the
+// distance and the straight shot read at a glance.
+ko::MeshPtr ChalkMesh(float lineX) {
+    ko::MeshBuilder b;
+    auto flat = [&b](ko::Vector3 a, ko::Vector3 c, ko::Vector3 d, ko::Vector3 e) {
+        b.AddQuad(a, c, d, e, Uv(a), Uv(c), Uv(d), Uv(e));
+    };
+    const ko::Vector3 h = kHoleCentre;
+    const float end = h.x - 1.35f;
+    for (float x = lineX + 0.6f; x + 0.3f <= end; x += 0.55f)
+        flat({x, 0, -0.035f}, {x, 0, 0.035f}, {x + 0.3f, 0, 0.035f}, {x + 0.3f, 0, -0.035f});
+    constexpr int kArcSegments = 18;
+    constexpr float kArcHalf = 0.75f;  // radians either side of the line to the shooter
+    for (float r = 2.5f; r < h.x - lineX - 1.0f; r += 1.5f) {
+        for (int i = 0; i < kArcSegments; ++i) {
+            float a0 = ko::kPi - kArcHalf + 2 * kArcHalf * static_cast<float>(i) / kArcSegments;
+            float a1 = ko::kPi - kArcHalf + 2 * kArcHalf * static_cast<float>(i + 1) / kArcSegments;
+            flat(h + OnCircle(a0, r - 0.04f, 0), h + OnCircle(a1, r - 0.04f, 0),
+                 h + OnCircle(a1, r + 0.04f, 0), h + OnCircle(a0, r + 0.04f, 0));
+        }
+    }
+    return b.Build("YardChalk");
+}
+
+// Pebbles along the borders, off the lanes a shot takes: the yard is a place, not a slab.
+void ScatterPebbles(ko::Transform& yard) {
+    ko::SeededRandom random(41);  // the same yard every time
+    ko::MeshPtr pebble = ko::primitives::Sphere(0.09f, 6, 4);
+    ko::MaterialPtr shades[] = {
+        SharedMaterial("Material/Mode5MarbleGame/Pebble", ko::Color::Hex(0xA89A86)),
+        SharedMaterial("Material/Mode5MarbleGame/PebbleDark", ko::Color::Hex(0x8C7F6E))};
+    for (int i = 0; i < 18; ++i) {
+        float side = i % 2 == 0 ? 1.0f : -1.0f;
+        ko::Vector3 at{random.Range(kMinX + 0.4f, kMaxX - 0.4f), 0.02f,
+                       side * random.Range(3.1f, kHalfZ - 0.25f)};
+        ko::GameObject& p = ko::GameObject::Create("Pebble", &yard);
+        p.transform().SetPosition(at);
+        p.transform().SetLocalScale({random.Range(0.8f, 1.6f), 0.55f, random.Range(0.8f, 1.4f)});
+        p.transform().SetLocalEulerAngles({0, random.Range(0.0f, 180.0f), 0});
+        ko::AddMeshRenderer(p, pebble, shades[random.Next(0, 2)]).castShadows = false;
+    }
+}
+
 }  // namespace
 
 ko::GameObject& BuildYard() {
@@ -162,9 +208,16 @@ ko::GameObject& BuildYard() {
     paint("InnerRing", 0.62f, 0.7f, ko::Color::Hex(0xFFFFFF, 0.9f));
     paint("OuterRing", 1.05f, 1.14f, kPurple);
 
-    // The shooting line.
-    Box("ShootingLine", {-4.85f, 0.003f, 0}, {0.08f, 0.006f, kHalfZ * 1.6f},
+    // The shooting line, and the chalk marks ahead of it.
+    constexpr float kLineX = -4.85f;
+    Box("ShootingLine", {kLineX, 0.003f, 0}, {0.08f, 0.006f, kHalfZ * 1.6f},
         SharedMaterial("Material/Mode5MarbleGame/Line", ko::Color::white()), false);
+    ko::GameObject& chalk = ko::GameObject::Create("Chalk", &yard.transform());
+    chalk.transform().SetPosition({0, 0.003f, 0});
+    ko::AddMeshRenderer(chalk, ChalkMesh(kLineX),
+                        SharedMaterial("Material/Mode5MarbleGame/Chalk", ko::Color::Hex(0xFFFFFF, 0.7f)))
+        .castShadows = false;
+    ScatterPebbles(yard.transform());
 
     // Low wooden borders all round; a marble that runs long bounces back off them.
     ko::MaterialPtr wood = SharedMaterial("Material/Mode5MarbleGame/Wood", kWood);

@@ -131,19 +131,21 @@ void BuildCamera(ko::Transform& rope) {
     ko::GameObject& rig = ko::GameObject::Create("CameraRig");
     auto& follow = rig.AddComponent<TugWarCameraRig>();
     follow.rope = &rope;
-    // Both teams stay whole in the picture wherever the rope goes, so no seat moves the view.
-    follow.follow = 0.65f;
-    follow.maxBack = 0;
+    // The player's team runs on down behind the tapping bar: a seat in its last rows draws the
+    // view back a little, so the player stays above the bar.
+    follow.follow = 0.85f;
+    follow.focusFrom = -13.5f;
+    follow.maxBack = 3.0f;
     ko::GameObject& eye = ko::GameObject::Create("Main Camera", &rig.transform());
     eye.tag = "MainCamera";
     auto& camera = eye.AddComponent<ko::Camera>();
-    camera.fieldOfView = 52;
     camera.farClipPlane = 200;
-    // Low behind team One's back row and a little aside, down the rope: the player's team
-    // nearest, the gap in the middle and the other team beyond, both whole, the rope a
-    // diagonal in the upper half of the screen, clear of the tapping bar below.
-    eye.transform().SetLocalPosition({7.0f, 10.9f, -38.5f});
-    eye.transform().LookAt({-3.56f, -18.0f, 9.5f});
+    camera.fieldOfView = 40;
+    // High behind team One and a little aside, down the rope, from far enough that the other
+    // team does not shrink to specks: the player's team fills the middle of the screen down to
+    // the tapping bar, the gap with the ribbon above it and the other team beyond.
+    eye.transform().SetLocalPosition({5.0f, 15.0f, -34.0f});
+    eye.transform().LookAt({-1.0f, -5.0f, 4.0f});
 }
 
 void BuildResultViews(TugWarStageManager& stage) {

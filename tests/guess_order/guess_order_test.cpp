@@ -61,8 +61,16 @@ TEST_F(GuessOrderTest, TapsOutsideTheAnsweringPhaseDoNothing) {
 
 TEST_F(GuessOrderTest, TheClockRunsOnlyWhileAnsweringAndCarriesOverToRoundTwo) {
     LoadAndStart();
-    PlayUpToAnswering();
+    auto* clock = ko::GameObject::FindObjectOfType<GuessOrderTimeUpdate>();
+    ASSERT_TRUE(clock && clock->pauseMark);
+    StepUntil([&] { return Stage().startObj1->activeInHierarchy(); });
+    TapStart();
+    engine.StepSeconds(1.0f);  // the lamps are flashing: the clock stands still and says so
+    EXPECT_TRUE(clock->pauseMark->activeInHierarchy());
+    StepUntil([&] { return Stage().isChoosing; });
     EXPECT_FLOAT_EQ(Stage().leftTime, 30.0f) << "nothing is spent while the lamps show";
+    engine.StepFrames(1);
+    EXPECT_FALSE(clock->pauseMark->activeInHierarchy()) << "the clock runs while answering";
     double answering = ko::Time::timeAsDouble();
     engine.StepSeconds(2);
     AnswerRight();

@@ -125,6 +125,9 @@ TEST_F(HudTest, TheRankListCountersAndOwnRowFollowTheSimulator) {
     StartMatch();
     EXPECT_TRUE(Shown(hud->rankNode));
     auto& infos = sim->PlayerInfos();
+    // The rows name the field as they show, before the first ranking of the match comes.
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(hud->rankInfos[i]->nameText->text, infos[i]->nickName) << "row " << i;
     infos[2]->state = PlayerProgressState::Win;
     infos[3]->state = PlayerProgressState::Lose;
     infos[4]->state = PlayerProgressState::Lose;

@@ -1,9 +1,15 @@
-// What the player sees of the tug: both teams whole above the tapping panel wherever the rope
-// stands, the panel's words for the bar's rule, and the losers' edge once it is decided.
+// What the player sees of the tug: both teams filling the picture and the player above the
+// tapping panel wherever the rope stands, the panel's words for the bar's rule, and the
+// losers' edge once it is decided.
+#include <algorithm>
+#include <string>
+
 #include "core/localization/language_setting.h"
 #include "modes/tug_war/tug_war_rule_cue.h"
 #include "platform/render/camera.h"
+#include "platform/ui/rect_transform.h"
 #include "tug_war_fixture.h"
+#include "ui/game_ui_controller.h"
 
 namespace tug_war_test {
 namespace {
@@ -12,24 +18,61 @@ bool InPicture(ko::Vector3 v, float bottom) {
     return v.z > 0 && v.x > 0.02f && v.x < 0.98f && v.y > bottom && v.y < 0.95f;
 }
 
-TEST_F(TugWarTest, BothTeamsStayWholeInTheUpperHalfWhereverTheRopeStands) {
+// Where the tapping bar's top edge sits, in viewport units.
+float BarTop() {
+    ko::GameObject* bar = GameUIController::Instance ? GameUIController::Instance->barObj.get() : nullptr;
+    if (!bar) return 0;
+    ko::Rect r = bar->GetComponent<ko::RectTransform>()->screenRect();
+    return (r.y + r.height) / 1920.0f;
+}
+
+TEST_F(TugWarTest, BothTeamsFillThePictureAndThePlayerStaysAboveTheBarWhereverTheRopeStands) {
     Load();
     StepUntilStart();
     ko::Camera* camera = ko::Camera::main();
     ASSERT_NE(camera, nullptr);
-    for (float z : {0.0f, -3.5f, 3.5f}) {
-        Stage().lineTrans->SetPosition({0, 0, z});
-        Stage().desPos = {0, 0, z};
-        engine.StepSeconds(1.5f);  // the rig has caught up; the rope moves a step at most
-        for (PlayerTeam team : {PlayerTeam::One, PlayerTeam::Two}) {
-            auto pullers = Team(team);
-            ASSERT_EQ(pullers.size(), 15u);
-            for (auto* puller : pullers)
-                for (float height : {0.0f, 1.65f}) {
-                    ko::Vector3 at = puller->transform().position() + ko::Vector3(0, height, 0);
-                    EXPECT_TRUE(InPicture(camera->WorldToViewportPoint(at), 0.5f))
-                        << "team " << static_cast<int>(team) << " at z " << at.z << ", rope at " << z;
-                }
+    TugWarCharacterLogic* player = nullptr;
+    for (auto* puller : Team(PlayerTeam::One))
+        if (puller->playerInfo->isMine) player = puller;
+    ASSERT_NE(player, nullptr);
+    auto view = [&](TugWarCharacterLogic* puller, float height) {
+        return camera->WorldToViewportPoint(puller->transform().position() + ko::Vector3(0, height, 0));
+    };
+    // The player's seat in front, and in the last row, which draws the view back.
+    const float frontSeat = player->transform().localPosition().z;
+    for (float seatZ : {frontSeat, -16.4f}) {
+        ko::Vector3 seat = player->transform().localPosition();
+        player->transform().SetLocalPosition({seat.x, seat.y, seatZ});
+        for (float z : {0.0f, -4.4f, 4.4f}) {
+            Stage().lineTrans->SetPosition({0, 0, z});
+            Stage().desPos = {0, 0, z};
+            engine.StepSeconds(1.5f);  // the rig has caught up; the rope moves a step at most, short of a win
+            const std::string where = "rope at " + std::to_string(z) + ", player at " + std::to_string(seatZ);
+            // The other team whole in the upper half.
+            for (auto* puller : Team(PlayerTeam::Two))
+                for (float height : {0.0f, 1.65f})
+                    EXPECT_TRUE(InPicture(view(puller, height), 0.5f)) << "team Two, " << where;
+            // The player's team from the gap down to the screen's foot, its front rows and the
+            // player whole above the bar.
+            float top = BarTop();
+            ASSERT_GT(top, 0.1f);
+            int aboveBar = 0;
+            for (auto* puller : Team(PlayerTeam::One)) {
+                EXPECT_TRUE(InPicture(view(puller, 1.65f), 0.0f)) << "team One, " << where;
+                if (view(puller, 0).y > top) ++aboveBar;
+            }
+            EXPECT_GE(aboveBar, 10) << where;
+            EXPECT_GT(view(player, 0).y, top) << where;
+            EXPECT_TRUE(InPicture(view(player, 1.65f), top)) << where;
+            // Big enough to read: the nearest puller over a fourteenth of the screen tall, the
+            // farthest of the other team not a speck.
+            float tallest = 0, smallest = 1;
+            for (auto* puller : Team(PlayerTeam::One))
+                tallest = std::max(tallest, view(puller, 1.65f).y - view(puller, 0).y);
+            for (auto* puller : Team(PlayerTeam::Two))
+                smallest = std::min(smallest, view(puller, 1.65f).y - view(puller, 0).y);
+            EXPECT_GT(tallest, 0.07f) << where;
+            EXPECT_GT(smallest, 0.025f) << where;
         }
     }
 }
