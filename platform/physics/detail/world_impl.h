@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/detail/capsule_box_contact.h"
 #include "platform/physics/detail/shape_builder.h"
 #include "platform/physics/physics_world.h"
 
@@ -99,6 +100,7 @@ struct PhysicsWorld::Impl {
 
     std::array<uint32_t, 32> ignore{};  // bit b of row a: layers a and b do not meet
     btDefaultCollisionConfiguration config;
+    physics_detail::CapsuleBoxCreateFunc capsuleBox, boxCapsule;  // outlive the dispatcher
     LayerDispatcher dispatcher{&config, &ignore};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
