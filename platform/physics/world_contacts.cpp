@@ -3,6 +3,7 @@
 // come from Bullet's manifolds. Everything is gathered first and then delivered, so the
 // callbacks may create, move, disable and destroy freely.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/physics/detail/world_impl.h"
@@ -109,20 +110,21 @@ struct Note {
     Ref<Collider> other;
 };
 
-void Deliver(const Note& note) {
+// `components` is scratch space the caller keeps across notes (a step delivers dozens).
+void Deliver(const Note& note, std::vector<Ref<Component>>& components) {
     Collider* self = note.self.get();
     if (!self || !note.other) return;
     // A collider that left the world during this delivery gets no more enters or stays.
     if (note.kind != NoteKind::Exit && (!PhysicsAccess::Entry(*self) || !PhysicsAccess::Entry(*note.other)))
         return;
-    std::vector<Ref<GameObject>> receivers{Ref<GameObject>(self->gameObject())};
+    std::array<Ref<GameObject>, 2> receivers{Ref<GameObject>(self->gameObject())};
     if (Rigidbody* rb = self->attachedRigidbody(); rb && &rb->gameObject() != &self->gameObject())
-        receivers.emplace_back(rb->gameObject());
+        receivers[1] = Ref<GameObject>(rb->gameObject());
     Engine& engine = Engine::Current();
     for (const Ref<GameObject>& receiver : receivers) {
         GameObject* obj = receiver.get();
         if (!obj || !obj->activeInHierarchy()) continue;
-        std::vector<Ref<Component>> components;
+        components.clear();
         for (const auto& c : obj->components()) components.emplace_back(c.get());
         for (const Ref<Component>& ref : components) {
             Component* c = ref.get();
@@ -233,7 +235,8 @@ void PhysicsWorld::Impl::ReportContacts() {
         }
     triggerPairs = std::move(triggersNow);
     collisionPairs = std::move(collisionsNow);
-    for (const Note& note : notes) Deliver(note);
+    std::vector<Ref<Component>> components;
+    for (const Note& note : notes) Deliver(note, components);
 }
 
 }  // namespace ko
