@@ -478,14 +478,17 @@ void PhysicsWorld::Impl::SyncBody(PhysicsBodyEntry& b, bool atStep) {
         world.updateSingleAabb(&body);
         b.written = now;
     }
-    // Child colliders may have moved within the body.
+    // Child colliders may have moved within the body. Only the simulation reads the compound's
+    // children (queries test each collider at its own pose), so a sync for a query leaves
+    // them to the step's.
+    if (!atStep) return;
     for (PhysicsColliderEntry* e : b.solids) {
         btTransform local =
             ToBt(Pose{now.ToLocal(e->pose.position), Quaternion::Inverse(now.rotation) * e->pose.rotation});
         if (!(local == b.compound->getChildTransform(e->childIndex)))
             b.compound->updateChildTransform(e->childIndex, local, true);
     }
-    if (atStep) ApplyPending(b);
+    ApplyPending(b);
 }
 
 void PhysicsWorld::Impl::ApplyPending(PhysicsBodyEntry& b) {

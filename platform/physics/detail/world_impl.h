@@ -112,8 +112,10 @@ struct PhysicsWorld::Impl {
     uint64_t nextId = 1;
     float stepDt = 0.02f;
 
-    std::map<ContactKey, ContactPair> triggerPairs;
-    std::map<ContactKey, ContactPair> collisionPairs;
+    // The contacts of the last step, sorted by key (a step finds a few dozen; no tree needed).
+    using Contacts = std::vector<std::pair<ContactKey, ContactPair>>;
+    Contacts triggerPairs;
+    Contacts collisionPairs;
     // Exits owed to the other side of a trigger contact whose collider left the world.
     std::vector<ContactPair> pendingExits;
 
