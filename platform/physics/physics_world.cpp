@@ -74,9 +74,19 @@ PhysicsWorld::Impl::Impl() {
     // A figure on a floor is the commonest contact: an exact test instead of the general one.
     if (physics_detail::CapsuleBoxCreateFunc::AlgorithmSize() <=
         config.getCollisionAlgorithmPool()->getElementSize()) {
-        boxCapsule.m_swapped = true;
+        boxCapsule.m_swapped = boxCompound.m_swapped = true;
+        compoundBox.general =
+            config.getCollisionAlgorithmCreateFunc(COMPOUND_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+        boxCompound.general =
+            config.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE);
         dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule);
+        if (compoundBox.general && boxCompound.general) {
+            dispatcher.registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                                   &compoundBox);
+            dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE,
+                                                   &boxCompound);
+        }
     }
     world.setGravity(ToBt(gravity));
     world.setForceUpdateAllAabbs(false);  // static colliders are updated when they move

@@ -76,6 +76,21 @@ btScalar FaceDepth(const btVector3& p, const btVector3& half, btVector3& normal,
     return least;
 }
 
+// The capsule a side of the pair stands for: its own shape, or the one child of a body's
+// compound (a figure's capsule sits off the body's origin); null for anything else.
+const btCapsuleShape* CapsuleOf(const btCollisionObjectWrapper& side, btTransform& pose) {
+    const btCollisionShape* shape = side.getCollisionShape();
+    pose = side.getWorldTransform();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (compound->getNumChildShapes() != 1) return nullptr;
+        pose = pose * compound->getChildTransform(0);
+        shape = compound->getChildShape(0);
+    }
+    return shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE ? static_cast<const btCapsuleShape*>(shape)
+                                                            : nullptr;
+}
+
 bool Inside(const btVector3& p, const btVector3& half) {
     return std::fabs(p.x()) <= half.x() && std::fabs(p.y()) <= half.y() && std::fabs(p.z()) <= half.z();
 }
@@ -104,12 +119,13 @@ public:
         if (!manifold_) return;
         const btCollisionObjectWrapper* capsuleWrap = swapped_ ? body1 : body0;
         const btCollisionObjectWrapper* boxWrap = swapped_ ? body0 : body1;
-        const auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap->getCollisionShape());
+        btTransform capsulePose;
+        const btCapsuleShape* capsule = CapsuleOf(*capsuleWrap, capsulePose);
         const auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
         result->setPersistentManifold(manifold_);
+        if (!capsule) return;  // the body's shape was rebuilt into something else
 
         const btTransform& boxPose = boxWrap->getWorldTransform();
-        const btTransform& capsulePose = capsuleWrap->getWorldTransform();
         btVector3 axis(0, 0, 0);
         axis[capsule->getUpAxis()] = capsule->getHalfHeight();
         btVector3 a = boxPose.invXform(capsulePose(-axis));
@@ -176,6 +192,9 @@ private:
 btCollisionAlgorithm* CapsuleBoxCreateFunc::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                                      const btCollisionObjectWrapper* body0,
                                                                      const btCollisionObjectWrapper* body1) {
+    btTransform unused;
+    if (general && !CapsuleOf(*(m_swapped ? body1 : body0), unused))
+        return general->CreateCollisionAlgorithm(ci, body0, body1);
     void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleBoxAlgorithm));
     return new (mem) CapsuleBoxAlgorithm(ci.m_manifold, ci, body0, body1, m_swapped);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Internal to platform/physics: an exact contact between a capsule and a box for Bullet's
 // dispatcher, in place of its general convex path (an iterative closest-point search) for
-// the most common pair of the game: a figure standing on a floor, a panel or a wall.
+// the most common pair of the game: a figure standing on a floor, a panel or a wall (a
+// capsule, or a body's compound of one capsule).
 //
 // The capsule's axis against the box's core (the box less its margin) is a convex
 // piecewise-quadratic problem solved in closed form; Bullet's rounded box (core plus margin)
@@ -18,8 +19,11 @@ btScalar SegmentBoxClosest(const btVector3& a, const btVector3& d, const btVecto
                            btVector3& onSegment, btVector3& onBox);
 
 // Makes the capsule-box algorithm for either order of the pair. Registered on a dispatcher
-// only when it fits the dispatcher's algorithm pool.
+// only when it fits the dispatcher's algorithm pool. For a compound against a box, a body of
+// one capsule gets it directly (no compound pass around one child); any other compound gets
+// `general`, Bullet's own.
 struct CapsuleBoxCreateFunc : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithmCreateFunc* general = nullptr;
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                    const btCollisionObjectWrapper* body0,
                                                    const btCollisionObjectWrapper* body1) override;

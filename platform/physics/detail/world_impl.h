@@ -100,7 +100,8 @@ struct PhysicsWorld::Impl {
 
     std::array<uint32_t, 32> ignore{};  // bit b of row a: layers a and b do not meet
     btDefaultCollisionConfiguration config;
-    physics_detail::CapsuleBoxCreateFunc capsuleBox, boxCapsule;  // outlive the dispatcher
+    // Outlive the dispatcher: capsule-box, box-capsule, compound-box, box-compound.
+    physics_detail::CapsuleBoxCreateFunc capsuleBox, boxCapsule, compoundBox, boxCompound;
     LayerDispatcher dispatcher{&config, &ignore};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
