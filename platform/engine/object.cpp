@@ -216,6 +216,7 @@ private:
 Component& GameObject::Attach(std::unique_ptr<Component> c, unsigned phases) {
     Component& ref = *c;
     ref.gameObject_ = this;
+    ref.phases_ = static_cast<unsigned char>(phases);
     components_.push_back(std::move(c));
     Engine& engine = Engine::Current();
     AttachScope scope(engine);

@@ -259,9 +259,19 @@ public:
 
     std::weak_ptr<void> life() const { return life_; }
 
-    // The per-frame calls a component's class defines; the engine calls only those (see
-    // PhasesOf). Most components (meshes, texts, images) define none.
-    enum Phase : unsigned char { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+    // The per-frame calls and contact callbacks a component's class defines; the engine calls
+    // only those (see PhasesOf). Most components (meshes, texts, images) define none.
+    enum Phase : unsigned char {
+        kUpdate = 1,
+        kLateUpdate = 2,
+        kFixedUpdate = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32,
+        kCollisionEnter = 64,
+    };
+    // Whether the class defines `phase` (a contact callback it does not define does nothing).
+    bool Handles(Phase phase) const { return (phases_ & phase) != 0; }
 
 private:
     friend class Engine;
@@ -274,11 +284,13 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool destroyed_ = false;
+    unsigned char phases_ = 0xFF;  // as AddComponent found them
 };
 
 // --- templates -------------------------------------------------------------------------
 
-// Which of Update, LateUpdate and FixedUpdate T (or a class between it and Component) defines:
+// Which of Update, LateUpdate, FixedUpdate and the contact callbacks T (or a class between it
+// and Component) defines:
 // a member inherited unchanged from Component has Component's member-pointer type.
 template <typename T>
 constexpr unsigned PhasesOf() {
@@ -288,6 +300,12 @@ constexpr unsigned PhasesOf() {
         phases |= Component::kLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
         phases |= Component::kFixedUpdate;
+    using Contact = void (Component::*)(Collider&);
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), Contact>) phases |= Component::kTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), Contact>) phases |= Component::kTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), Contact>) phases |= Component::kTriggerExit;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), Contact>)
+        phases |= Component::kCollisionEnter;
     return phases;
 }
 

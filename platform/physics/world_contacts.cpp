@@ -116,8 +116,14 @@ void Deliver(const Note& note, std::vector<Ref<Component>>& components) {
     for (const Ref<GameObject>& receiver : receivers) {
         GameObject* obj = receiver.get();
         if (!obj || !obj->activeInHierarchy()) continue;
+        // Only the classes that define the callback: the rest would do nothing.
+        const Component::Phase phase = note.kind == NoteKind::Enter  ? Component::kTriggerEnter
+                                       : note.kind == NoteKind::Stay ? Component::kTriggerStay
+                                       : note.kind == NoteKind::Exit ? Component::kTriggerExit
+                                                                     : Component::kCollisionEnter;
         components.clear();
-        for (const auto& c : obj->components()) components.emplace_back(c.get());
+        for (const auto& c : obj->components())
+            if (c->Handles(phase)) components.emplace_back(c.get());
         for (const Ref<Component>& ref : components) {
             Component* c = ref.get();
             Collider* other = note.other.get();
