@@ -1,6 +1,7 @@
 #include "ui/text_fit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/ui/font.h"
@@ -36,8 +37,11 @@ void SetShrunkWrapped(ko::Text& label, const std::string& text, int designSize, 
     while (label.fontSize > floor && label.GetPreferredHeight() > height) --label.fontSize;
 }
 
-std::string Ellipsized(const std::string& text, int fontSize, bool bold, float width) {
-    if (Width(text, fontSize, bold) <= width) return text;
+namespace {
+
+// The cut by measuring each candidate: a text with markup, whose drawn characters are not
+// simply its own, or broken UTF-8, whose cuts need not fall on decoded characters.
+std::string EllipsizedByMeasuring(const std::string& text, int fontSize, bool bold, float width) {
     std::string cut = text;
     while (!cut.empty()) {
         ko::utf8::PopBack(cut);
@@ -46,6 +50,36 @@ std::string Ellipsized(const std::string& text, int fontSize, bool bold, float w
         if (Width(cut + kEllipsis, fontSize, bold) <= width) break;
     }
     return cut + kEllipsis;
+}
+
+}  // namespace
+
+std::string Ellipsized(const std::string& text, int fontSize, bool bold, float width) {
+    if (Width(text, fontSize, bold) <= width) return text;
+    std::u32string chars = ko::utf8::Decode(text);
+    std::string plain;
+    for (char32_t cp : chars) ko::utf8::Append(plain, cp);
+    if (!ko::Engine::Exists() || text.find('<') != std::string::npos || plain != text)
+        return EllipsizedByMeasuring(text, fontSize, bold, width);
+    // A plain text's width is the sum of its characters' advances, so every cut is measured
+    // at once from running sums, added in the order a measurement adds them.
+    ko::Font& font = ko::Engine::Current().GetSystem<ko::UiSystem>().font();
+    std::vector<float> before(chars.size() + 1, 0.0f);  // width of the first i characters
+    std::vector<size_t> bytes(chars.size() + 1, 0);     // their length in bytes
+    for (size_t i = 0; i < chars.size(); ++i) {
+        before[i + 1] = before[i] + font.Advance(chars[i], fontSize, bold);
+        std::string one;
+        ko::utf8::Append(one, chars[i]);
+        bytes[i + 1] = bytes[i] + one.size();
+    }
+    const float dots = font.Advance(U'\u2026', fontSize, bold);
+    size_t kept = chars.size();
+    while (kept > 0) {
+        --kept;
+        while (kept > 0 && chars[kept - 1] == U' ') --kept;  // no space dangling before the dots
+        if (before[kept] + dots <= width) break;
+    }
+    return text.substr(0, bytes[kept]) + kEllipsis;
 }
 
 }  // namespace text_fit

@@ -25,6 +25,7 @@ void NameBarLayout::LateUpdate() {
     float width = static_cast<float>(ko::Screen::width());
     // A name half off the side of the screen reads as a glitch; it waits until it is in.
     auto InsideEdges = [&](float x) { return x > room.x / 2 && x < width - room.x / 2; };
+    ko::Vector3 eye = camera->transform().position();
     std::vector<Candidate> mine, others;
     for (PlayerHud* bar : bars_.All()) {
         if (!bar->target || !bar->target->gameObject().activeInHierarchy()) {
@@ -32,11 +33,17 @@ void NameBarLayout::LateUpdate() {
             continue;
         }
         ko::Vector3 feet = bar->target->position();
+        float distance = ko::Vector3::Distance(feet, eye);
+        // Most of the crowd waits on the platform: no projection for a name that stays hidden.
+        if (!bar->isMineHud && (feet.z <= platformFrontZ || distance >= maxDistance)) {
+            bar->gameObject().SetActive(false);
+            continue;
+        }
         ko::Vector3 at = camera->WorldToScreenPoint(feet + bar->offset);
-        Candidate c{bar, ko::Vector3::Distance(feet, camera->transform().position()), {at.x, at.y}};
+        Candidate c{bar, distance, {at.x, at.y}};
         if (bar->isMineHud)
             mine.push_back(c);
-        else if (feet.z > platformFrontZ && at.z > 0 && c.distance < maxDistance && InsideEdges(at.x))
+        else if (at.z > 0 && InsideEdges(at.x))
             others.push_back(c);
         else
             bar->gameObject().SetActive(false);

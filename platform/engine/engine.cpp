@@ -170,6 +170,7 @@ void Engine::FreeObject(GameObject& obj) {
     }
     for (Transform* k : obj.transform_.children_) {
         k->parent_ = nullptr;
+        ++k->version_;
         k->owner_->RefreshActive();
     }
     obj.life_.reset();

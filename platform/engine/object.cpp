@@ -14,6 +14,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    ++version_;
 }
 
 Quaternion Transform::rotation() const {
@@ -22,6 +23,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
+    ++version_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -34,8 +36,22 @@ void Transform::LookAt(Vector3 worldPoint, Vector3 up) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (!parent_) {
+        if (worldFor_ != version_) {
+            world_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+            worldFor_ = version_;
+            ++worldStamp_;
+        }
+        return world_;
+    }
+    Matrix4x4 above = parent_->localToWorldMatrix();
+    if (worldFor_ != version_ || parentStamp_ != parent_->worldStamp_) {
+        world_ = above * Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        worldFor_ = version_;
+        parentStamp_ = parent_->worldStamp_;
+        ++worldStamp_;
+    }
+    return world_;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -51,6 +67,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parent_ = newParent;
+    ++version_;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(wp);
@@ -58,6 +75,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return std::fabs(b) > 1e-8f ? a / b : a; };
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+        ++version_;
     }
     if (parent_ && !parent_->owner_->persistent_) owner_->sceneId_ = parent_->owner_->sceneId_;
     owner_->RefreshActive();
@@ -198,6 +216,7 @@ private:
 Component& GameObject::Attach(std::unique_ptr<Component> c, unsigned phases) {
     Component& ref = *c;
     ref.gameObject_ = this;
+    ref.phases_ = static_cast<unsigned char>(phases);
     components_.push_back(std::move(c));
     Engine& engine = Engine::Current();
     AttachScope scope(engine);
@@ -304,5 +323,20 @@ bool Component::IsInvoking(std::string_view method) const {
 bool Component::IsInvoking() const {
     return Engine::Current().HasInvoke(*this, {}, true);
 }
+
+namespace object_detail {
+
+bool IsA(const Component& c, const std::type_info& target, bool (*test)(const Component&)) {
+    if (!Engine::Exists()) return test(c);
+    auto& known = Engine::Current().isA_;
+    std::pair<const void*, const void*> key{&typeid(c), &target};
+    auto it = known.find(key);
+    if (it != known.end()) return it->second;
+    bool is = test(c);
+    known.emplace(key, is);
+    return is;
+}
+
+}  // namespace object_detail
 
 }  // namespace ko

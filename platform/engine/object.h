@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -52,13 +53,25 @@ public:
     std::weak_ptr<void> life() const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        ++version_;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        ++version_;
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        ++version_;
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        ++version_;
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -108,6 +121,13 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    // The world matrix as last composed, kept while neither this pose nor a parent's changed:
+    // poses are read far more often than written (every collider, bar and mark, every frame).
+    unsigned long long version_ = 1;              // bumped by every change of the local pose or the parent
+    mutable unsigned long long worldStamp_ = 0;   // bumped whenever world_ is composed again
+    mutable unsigned long long worldFor_ = 0;     // version_ that world_ was composed for
+    mutable unsigned long long parentStamp_ = 0;  // the parent's worldStamp_ it was composed on
+    mutable Matrix4x4 world_;
 };
 
 class GameObject {
@@ -239,9 +259,19 @@ public:
 
     std::weak_ptr<void> life() const { return life_; }
 
-    // The per-frame calls a component's class defines; the engine calls only those (see
-    // PhasesOf). Most components (meshes, texts, images) define none.
-    enum Phase : unsigned char { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+    // The per-frame calls and contact callbacks a component's class defines; the engine calls
+    // only those (see PhasesOf). Most components (meshes, texts, images) define none.
+    enum Phase : unsigned char {
+        kUpdate = 1,
+        kLateUpdate = 2,
+        kFixedUpdate = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32,
+        kCollisionEnter = 64,
+    };
+    // Whether the class defines `phase` (a contact callback it does not define does nothing).
+    bool Handles(Phase phase) const { return (phases_ & phase) != 0; }
 
 private:
     friend class Engine;
@@ -254,11 +284,13 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool destroyed_ = false;
+    unsigned char phases_ = 0xFF;  // as AddComponent found them
 };
 
 // --- templates -------------------------------------------------------------------------
 
-// Which of Update, LateUpdate and FixedUpdate T (or a class between it and Component) defines:
+// Which of Update, LateUpdate, FixedUpdate and the contact callbacks T (or a class between it
+// and Component) defines:
 // a member inherited unchanged from Component has Component's member-pointer type.
 template <typename T>
 constexpr unsigned PhasesOf() {
@@ -268,6 +300,12 @@ constexpr unsigned PhasesOf() {
         phases |= Component::kLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
         phases |= Component::kFixedUpdate;
+    using Contact = void (Component::*)(Collider&);
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), Contact>) phases |= Component::kTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), Contact>) phases |= Component::kTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), Contact>) phases |= Component::kTriggerExit;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), Contact>)
+        phases |= Component::kCollisionEnter;
     return phases;
 }
 
@@ -289,15 +327,36 @@ T& GameObject::AddComponent(Args&&... args) {
     return ref;
 }
 
+namespace object_detail {
+
+// Whether `c` is a `target`, as `test` (a dynamic_cast) says, asked once per pair of classes
+// and then remembered by the running engine: a cast that fails compares type names text by
+// text up the class tree, and the scene searches make thousands of them a frame.
+bool IsA(const Component& c, const std::type_info& target, bool (*test)(const Component&));
+
+// `c` as a T, or null.
+template <typename T>
+T* As(Component* c) {
+    // Most lookups name a component's own class: comparing the type names' addresses finds
+    // those without a cast.
+    const Component& held = *c;  // typeid of a named object: no call inside it
+    if (typeid(held).name() == typeid(T).name()) return static_cast<T*>(c);
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if (!IsA(held, typeid(T), [](const Component& x) { return dynamic_cast<const T*>(&x) != nullptr; }))
+            return nullptr;
+        return static_cast<T*>(c);
+    } else {
+        return dynamic_cast<T*>(c);  // an interface beside Component
+    }
+}
+
+}  // namespace object_detail
+
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        // Most lookups name a component's own class: comparing the type names' addresses
-        // finds those without a cast, which compares name texts class by class.
-        const Component& held = *c;  // typeid of a named object: no call inside it
-        if (typeid(held).name() == typeid(T).name()) return static_cast<T*>(c.get());
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = object_detail::As<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -307,7 +366,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = object_detail::As<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -323,12 +382,17 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    std::function<void(const GameObject&)> walk = [&](const GameObject& g) {
-        if (!includeInactive && !g.activeInHierarchy()) return;
-        for (T* t : g.GetComponents<T>()) out.push_back(t);
-        for (Transform* child : g.transform_.children_) walk(child->gameObject());
-    };
-    walk(*this);
+    std::vector<const GameObject*> stack{this};  // depth first, children in order
+    while (!stack.empty()) {
+        const GameObject& g = *stack.back();
+        stack.pop_back();
+        if (!includeInactive && !g.activeInHierarchy()) continue;
+        for (const auto& c : g.components_)
+            if (!c->destroyed_)
+                if (T* t = object_detail::As<T>(c.get())) out.push_back(t);
+        const auto& children = g.transform_.children_;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+    }
     return out;
 }
 

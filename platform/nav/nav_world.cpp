@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/nav/detail/navmesh_builder.h"
 
@@ -92,6 +93,17 @@ struct NavWorld::Impl {
     unsigned generation = 0;
     int builtForScene = -1;
     std::vector<std::unique_ptr<NavAgentRecord>> records;
+    // The last mesh built, with what it was built from: a scene that comes back (the next
+    // match of the same mode) gets it again without voxelising its field anew.
+    struct Tile {
+        std::vector<NavBox> floors, obstacles;
+        float agentRadius = 0, agentHeight = 0;
+        NavMeshBuildSettings settings;
+        std::vector<unsigned char> data;
+        bool BuiltFrom(const std::vector<NavBox>& f, const std::vector<NavBox>& o, float r, float h,
+                       const NavMeshBuildSettings& s) const;
+    };
+    Tile lastTile;
 
     bool MakeCrowd();
     bool Place(NavAgentRecord& r, Vector3 at);
@@ -347,11 +359,38 @@ NavWorld::~NavWorld() {
     for (auto& r : impl_->records) NavAccess::Record(*r->agent) = nullptr;
 }
 
+namespace {
+
+// The same bits: the same mesh (the build is a pure function of its inputs).
+template <typename T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+}  // namespace
+
+bool NavWorld::Impl::Tile::BuiltFrom(const std::vector<NavBox>& f, const std::vector<NavBox>& o, float r,
+                                     float h, const NavMeshBuildSettings& s) const {
+    static_assert(std::is_trivially_copyable_v<NavMeshBuildSettings>);
+    return !data.empty() && SameBits(floors, f) && SameBits(obstacles, o) &&
+           std::memcmp(&agentRadius, &r, sizeof r) == 0 && std::memcmp(&agentHeight, &h, sizeof h) == 0 &&
+           std::memcmp(&settings, &s, sizeof s) == 0;
+}
+
 bool NavWorld::Build(const std::vector<NavBox>& floors, const std::vector<NavBox>& obstacles,
                      float agentRadius, float agentHeight, const NavMeshBuildSettings& settings) {
     std::string error;
-    nav_detail::NavMeshPtr mesh =
-        nav_detail::BuildNavMesh(floors, obstacles, agentRadius, agentHeight, settings, error);
+    Impl::Tile& tile = impl_->lastTile;
+    if (!tile.BuiltFrom(floors, obstacles, agentRadius, agentHeight, settings)) {
+        tile = {floors,
+                obstacles,
+                agentRadius,
+                agentHeight,
+                settings,
+                nav_detail::BuildNavMeshData(floors, obstacles, agentRadius, agentHeight, settings, error)};
+    }
+    nav_detail::NavMeshPtr mesh = tile.data.empty() ? nullptr : nav_detail::MeshFromData(tile.data, error);
     if (!mesh) {
         Debug::LogWarning(Format("navigation mesh not built: {0}", error));
         return false;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <LinearMath/btPoolAllocator.h>
+
 #include "platform/physics/detail/world_impl.h"
 
 namespace ko {
@@ -69,6 +71,23 @@ bool LayerDispatcher::needsCollision(const btCollisionObject* a, const btCollisi
 // --- Impl: set-up ----------------------------------------------------------------------
 
 PhysicsWorld::Impl::Impl() {
+    // A figure on a floor is the commonest contact: an exact test instead of the general one.
+    if (physics_detail::CapsuleBoxCreateFunc::AlgorithmSize() <=
+        config.getCollisionAlgorithmPool()->getElementSize()) {
+        boxCapsule.m_swapped = boxCompound.m_swapped = true;
+        compoundBox.general =
+            config.getCollisionAlgorithmCreateFunc(COMPOUND_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+        boxCompound.general =
+            config.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE);
+        dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule);
+        if (compoundBox.general && boxCompound.general) {
+            dispatcher.registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                                   &compoundBox);
+            dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE,
+                                                   &boxCompound);
+        }
+    }
     world.setGravity(ToBt(gravity));
     world.setForceUpdateAllAabbs(false);  // static colliders are updated when they move
 }
@@ -212,7 +231,9 @@ void PhysicsWorld::Impl::InsertOwnObject(PhysicsColliderEntry& e) {
     obj.setCollisionFlags(CollisionFlagsFor(e.trigger, moving));
     obj.setFriction(e.collider->friction);
     obj.setRestitution(e.collider->bounciness);
-    if (moving) obj.setActivationState(DISABLE_DEACTIVATION);
+    // A static object sleeps, as Bullet's own static bodies do: a body that fell asleep on it
+    // then costs no contact test, and its bounds are refreshed only when it moves (SyncCollider).
+    obj.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     if (e.trigger)  // triggers make no pairs in Bullet; their contacts are found by us
         world.addCollisionObject(&obj, btBroadphaseProxy::SensorTrigger, 0);
     else
@@ -467,14 +488,17 @@ void PhysicsWorld::Impl::SyncBody(PhysicsBodyEntry& b, bool atStep) {
         world.updateSingleAabb(&body);
         b.written = now;
     }
-    // Child colliders may have moved within the body.
+    // Child colliders may have moved within the body. Only the simulation reads the compound's
+    // children (queries test each collider at its own pose), so a sync for a query leaves
+    // them to the step's.
+    if (!atStep) return;
     for (PhysicsColliderEntry* e : b.solids) {
         btTransform local =
             ToBt(Pose{now.ToLocal(e->pose.position), Quaternion::Inverse(now.rotation) * e->pose.rotation});
         if (!(local == b.compound->getChildTransform(e->childIndex)))
             b.compound->updateChildTransform(e->childIndex, local, true);
     }
-    if (atStep) ApplyPending(b);
+    ApplyPending(b);
 }
 
 void PhysicsWorld::Impl::ApplyPending(PhysicsBodyEntry& b) {

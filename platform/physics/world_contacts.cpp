@@ -3,6 +3,7 @@
 // come from Bullet's manifolds. Everything is gathered first and then delivered, so the
 // callbacks may create, move, disable and destroy freely.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/physics/detail/world_impl.h"
@@ -93,14 +94,6 @@ PhysicsColliderEntry* SideOf(const btCollisionObject* obj, int index) {
     return nullptr;
 }
 
-ContactKey KeyOf(const PhysicsColliderEntry& x, const PhysicsColliderEntry& y) {
-    return x.id < y.id ? ContactKey{x.id, y.id} : ContactKey{y.id, x.id};
-}
-
-ContactPair PairOf(PhysicsColliderEntry& x, PhysicsColliderEntry& y) {
-    return x.id < y.id ? ContactPair{x.collider, y.collider} : ContactPair{y.collider, x.collider};
-}
-
 enum class NoteKind : uint8_t { Enter, Stay, Exit, Collision };
 
 struct Note {
@@ -109,21 +102,28 @@ struct Note {
     Ref<Collider> other;
 };
 
-void Deliver(const Note& note) {
+// `components` is scratch space the caller keeps across notes (a step delivers dozens).
+void Deliver(const Note& note, std::vector<Ref<Component>>& components) {
     Collider* self = note.self.get();
     if (!self || !note.other) return;
     // A collider that left the world during this delivery gets no more enters or stays.
     if (note.kind != NoteKind::Exit && (!PhysicsAccess::Entry(*self) || !PhysicsAccess::Entry(*note.other)))
         return;
-    std::vector<Ref<GameObject>> receivers{Ref<GameObject>(self->gameObject())};
+    std::array<Ref<GameObject>, 2> receivers{Ref<GameObject>(self->gameObject())};
     if (Rigidbody* rb = self->attachedRigidbody(); rb && &rb->gameObject() != &self->gameObject())
-        receivers.emplace_back(rb->gameObject());
+        receivers[1] = Ref<GameObject>(rb->gameObject());
     Engine& engine = Engine::Current();
     for (const Ref<GameObject>& receiver : receivers) {
         GameObject* obj = receiver.get();
         if (!obj || !obj->activeInHierarchy()) continue;
-        std::vector<Ref<Component>> components;
-        for (const auto& c : obj->components()) components.emplace_back(c.get());
+        // Only the classes that define the callback: the rest would do nothing.
+        const Component::Phase phase = note.kind == NoteKind::Enter  ? Component::kTriggerEnter
+                                       : note.kind == NoteKind::Stay ? Component::kTriggerStay
+                                       : note.kind == NoteKind::Exit ? Component::kTriggerExit
+                                                                     : Component::kCollisionEnter;
+        components.clear();
+        for (const auto& c : obj->components())
+            if (c->Handles(phase)) components.emplace_back(c.get());
         for (const Ref<Component>& ref : components) {
             Component* c = ref.get();
             Collider* other = note.other.get();
@@ -149,18 +149,51 @@ void Deliver(const Note& note) {
 }  // namespace
 
 void PhysicsWorld::Impl::ForgetContacts(PhysicsColliderEntry& e) {
-    for (auto it = triggerPairs.begin(); it != triggerPairs.end();) {
-        if (it->first.a != e.id && it->first.b != e.id) {
-            ++it;
-            continue;
-        }
-        Ref<Collider> partner = it->first.a == e.id ? it->second.b : it->second.a;
-        pendingExits.push_back({partner, Ref<Collider>(e.collider)});
-        it = triggerPairs.erase(it);
-    }
-    for (auto it = collisionPairs.begin(); it != collisionPairs.end();)
-        it = (it->first.a == e.id || it->first.b == e.id) ? collisionPairs.erase(it) : std::next(it);
+    auto involves = [&](const auto& c) { return c.first.a == e.id || c.first.b == e.id; };
+    for (const auto& [key, p] : triggerPairs)
+        if (key.a == e.id || key.b == e.id)
+            pendingExits.push_back({key.a == e.id ? p.b : p.a, Ref<Collider>(e.collider)});
+    triggerPairs.erase(std::remove_if(triggerPairs.begin(), triggerPairs.end(), involves),
+                       triggerPairs.end());
+    collisionPairs.erase(std::remove_if(collisionPairs.begin(), collisionPairs.end(), involves),
+                         collisionPairs.end());
 }
+
+namespace {
+
+// A contact found in this step's scan, before it is kept: plain pointers, valid until the
+// notes go out.
+struct Found {
+    ContactKey key;
+    Collider* a;
+    Collider* b;
+};
+
+Found FoundOf(PhysicsColliderEntry& x, PhysicsColliderEntry& y) {
+    return x.id < y.id ? Found{{x.id, y.id}, x.collider, y.collider}
+                       : Found{{y.id, x.id}, y.collider, x.collider};
+}
+
+// The contacts in key order, each once.
+Impl::Contacts Settle(std::vector<Found>& found) {
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Found& x, const Found& y) { return x.key < y.key; });
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const Found& x, const Found& y) { return x.key == y.key; }),
+                found.end());
+    Impl::Contacts out;
+    out.reserve(found.size());
+    for (const Found& f : found) out.push_back({f.key, ContactPair{f.a, f.b}});
+    return out;
+}
+
+bool Has(const Impl::Contacts& sorted, const ContactKey& key) {
+    auto it = std::lower_bound(sorted.begin(), sorted.end(), key,
+                               [](const auto& entry, const ContactKey& k) { return entry.first < k; });
+    return it != sorted.end() && it->first == key;
+}
+
+}  // namespace
 
 void PhysicsWorld::Impl::ReportContacts() {
     // A trigger meets another collider when one of the two moves and the layers meet.
@@ -170,13 +203,14 @@ void PhysicsWorld::Impl::ReportContacts() {
         if (Ignored(t.layer, o.layer)) return false;
         return t.moving || t.body || o.moving || o.body;
     };
-    std::map<ContactKey, ContactPair> triggersNow;
+    std::vector<Found> triggersFound;
+    BoxCandidates candidates;
     for (size_t i = 0; i < colliders.size(); ++i) {
         PhysicsColliderEntry& t = *colliders[i];
         if (!t.trigger || !t.object || !t.object->getBroadphaseHandle()) continue;
         btVector3 lo, hi;
         t.object->getCollisionShape()->getAabb(t.object->getWorldTransform(), lo, hi);
-        BoxCandidates candidates;
+        candidates.found.clear();
         broadphase.aabbTest(lo, hi, candidates);
         for (btCollisionObject* obj : candidates.found) {
             if (obj == t.object.get()) continue;
@@ -184,7 +218,7 @@ void PhysicsWorld::Impl::ReportContacts() {
                 if (!pairable(t, *o)) continue;
                 OverlapProbe probe(obj);
                 world.contactPairTest(t.object.get(), obj, probe);
-                if (probe.any) triggersNow.emplace(KeyOf(t, *o), PairOf(t, *o));
+                if (probe.any) triggersFound.push_back(FoundOf(t, *o));
             } else if (PhysicsBodyEntry* b = BodyOf(obj)) {
                 if (std::none_of(b->solids.begin(), b->solids.end(),
                                  [&](auto* s) { return pairable(t, *s); }))
@@ -196,12 +230,14 @@ void PhysicsWorld::Impl::ReportContacts() {
                     world.contactPairTest(t.object.get(), obj, probe);
                 for (int child : probe.children)
                     if (PhysicsColliderEntry* s = ChildOf(*b, child); s && pairable(t, *s))
-                        triggersNow.emplace(KeyOf(t, *s), PairOf(t, *s));
+                        triggersFound.push_back(FoundOf(t, *s));
             }
         }
     }
 
-    std::map<ContactKey, ContactPair> collisionsNow;
+    Contacts triggersNow = Settle(triggersFound);
+
+    std::vector<Found> collisionsFound;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < m->getNumContacts(); ++j) {
@@ -209,31 +245,33 @@ void PhysicsWorld::Impl::ReportContacts() {
             if (cp.getDistance() > kTouching) continue;
             PhysicsColliderEntry* x = SideOf(m->getBody0(), cp.m_index0);
             PhysicsColliderEntry* y = SideOf(m->getBody1(), cp.m_index1);
-            if (x && y && x != y) collisionsNow.emplace(KeyOf(*x, *y), PairOf(*x, *y));
+            if (x && y && x != y) collisionsFound.push_back(FoundOf(*x, *y));
         }
     }
+    Contacts collisionsNow = Settle(collisionsFound);
 
     std::vector<Note> notes;
     for (const ContactPair& p : pendingExits) notes.push_back({NoteKind::Exit, p.a, p.b});
     pendingExits.clear();
     for (const auto& [key, p] : triggerPairs)
-        if (!triggersNow.count(key)) {
+        if (!Has(triggersNow, key)) {
             notes.push_back({NoteKind::Exit, p.a, p.b});
             notes.push_back({NoteKind::Exit, p.b, p.a});
         }
     for (const auto& [key, p] : triggersNow) {
-        NoteKind kind = triggerPairs.count(key) ? NoteKind::Stay : NoteKind::Enter;
+        NoteKind kind = Has(triggerPairs, key) ? NoteKind::Stay : NoteKind::Enter;
         notes.push_back({kind, p.a, p.b});
         notes.push_back({kind, p.b, p.a});
     }
     for (const auto& [key, p] : collisionsNow)
-        if (!collisionPairs.count(key)) {
+        if (!Has(collisionPairs, key)) {
             notes.push_back({NoteKind::Collision, p.a, p.b});
             notes.push_back({NoteKind::Collision, p.b, p.a});
         }
     triggerPairs = std::move(triggersNow);
     collisionPairs = std::move(collisionsNow);
-    for (const Note& note : notes) Deliver(note);
+    std::vector<Ref<Component>> components;
+    for (const Note& note : notes) Deliver(note, components);
 }
 
 }  // namespace ko

@@ -146,4 +146,30 @@ TEST_F(NavTest, PlacementFollowsTheMeshAndTheTransform) {
     EXPECT_TRUE(NavMesh::IsBuilt());
 }
 
+TEST_F(NavTest, BuildingTheSameFieldAgainGivesTheSameMeshAndAnotherFieldItsOwn) {
+    // A crate in the middle: the mesh has a hole there.
+    NavBox crate{{0, 0.75f, 0}, {4, 1.5f, 4}};
+    Vector3 onMesh;
+    ASSERT_TRUE(BuildField({crate}));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 0.5f, onMesh));
+    // Again, as the next match of the same scene builds it: the same hole, the same edges.
+    ASSERT_TRUE(BuildField({crate}));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 0.5f, onMesh));
+    ASSERT_TRUE(NavMesh::SamplePosition({2.6f, 0, 0}, 0.5f, onMesh));
+    float edge = onMesh.x;
+    // The crate moved: the old mesh must not come back.
+    ASSERT_TRUE(BuildField({NavBox{{10, 0.75f, 0}, {4, 1.5f, 4}}}));
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 0.5f, onMesh));
+    EXPECT_FALSE(NavMesh::SamplePosition({10, 0, 0}, 0.5f, onMesh));
+    // And back: the first mesh, edge for edge.
+    ASSERT_TRUE(BuildField({crate}));
+    ASSERT_TRUE(NavMesh::SamplePosition({2.6f, 0, 0}, 0.5f, onMesh));
+    EXPECT_FLOAT_EQ(onMesh.x, edge);
+    // Agents walk on a mesh that came from the kept one.
+    auto& agent = Agent("Runner", {-10, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({10, 0, 0}));
+    Frames(60 * 12);
+    EXPECT_LT(FlatDistance(agent.transform().position(), {10, 0, 0}), 0.1f);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/nav/detail/navmesh_builder.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
@@ -51,16 +52,17 @@ void AddBox(TriangleInput& in, const NavBox& box, bool floor, float minUpNormal)
 
 }  // namespace
 
-NavMeshPtr BuildNavMesh(const std::vector<NavBox>& floors, const std::vector<NavBox>& obstacles,
-                        float agentRadius, float agentHeight, const NavMeshBuildSettings& settings,
-                        std::string& error) {
+std::vector<unsigned char> BuildNavMeshData(const std::vector<NavBox>& floors,
+                                            const std::vector<NavBox>& obstacles, float agentRadius,
+                                            float agentHeight, const NavMeshBuildSettings& settings,
+                                            std::string& error) {
     if (floors.empty()) {
         error = "no floor boxes";
-        return nullptr;
+        return {};
     }
     if (!(agentRadius > 0.0f) || !(agentHeight > 0.0f)) {
         error = "agent radius and height must be positive";
-        return nullptr;
+        return {};
     }
     float slope = std::clamp(settings.maxSlope, 0.0f, 89.0f);
     TriangleInput in;
@@ -94,7 +96,7 @@ NavMeshPtr BuildNavMesh(const std::vector<NavBox>& floors, const std::vector<Nav
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     if (static_cast<long>(cfg.width) * cfg.height > 64L * 1024 * 1024) {
         error = "the field is too large for this cell size";
-        return nullptr;
+        return {};
     }
 
     rcContext ctx(false);
@@ -122,11 +124,11 @@ NavMeshPtr BuildNavMesh(const std::vector<NavBox>& floors, const std::vector<Nav
     }
     if (!ok) {
         error = "the voxel build failed";
-        return nullptr;
+        return {};
     }
     if (polys->npolys == 0) {
         error = "nothing walkable: the floors are too small, too steep or covered";
-        return nullptr;
+        return {};
     }
     for (int i = 0; i < polys->npolys; ++i)
         polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
@@ -156,15 +158,40 @@ NavMeshPtr BuildNavMesh(const std::vector<NavBox>& floors, const std::vector<Nav
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) {
         error = "the mesh has too many vertices for one tile";
+        return {};
+    }
+    std::vector<unsigned char> tile(data, data + size);
+    dtFree(data);
+    return tile;
+}
+
+NavMeshPtr MeshFromData(const std::vector<unsigned char>& data, std::string& error) {
+    if (data.empty()) {
+        error = "no mesh data";
         return nullptr;
     }
+    auto size = static_cast<int>(data.size());
+    auto* copy = static_cast<unsigned char*>(dtAlloc(data.size(), DT_ALLOC_PERM));
+    if (!copy) {
+        error = "out of memory for the mesh";
+        return nullptr;
+    }
+    std::copy(data.begin(), data.end(), copy);
     NavMeshPtr mesh(dtAllocNavMesh());
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
+    if (!mesh || dtStatusFailed(mesh->init(copy, size, DT_TILE_FREE_DATA))) {
+        dtFree(copy);
         error = "the mesh could not be set up";
         return nullptr;
     }
     return mesh;
+}
+
+NavMeshPtr BuildNavMesh(const std::vector<NavBox>& floors, const std::vector<NavBox>& obstacles,
+                        float agentRadius, float agentHeight, const NavMeshBuildSettings& settings,
+                        std::string& error) {
+    std::vector<unsigned char> data =
+        BuildNavMeshData(floors, obstacles, agentRadius, agentHeight, settings, error);
+    return data.empty() ? nullptr : MeshFromData(data, error);
 }
 
 }  // namespace ko::nav_detail

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/detail/capsule_box_contact.h"
 #include "platform/physics/detail/shape_builder.h"
 #include "platform/physics/physics_world.h"
 
@@ -99,6 +100,8 @@ struct PhysicsWorld::Impl {
 
     std::array<uint32_t, 32> ignore{};  // bit b of row a: layers a and b do not meet
     btDefaultCollisionConfiguration config;
+    // Outlive the dispatcher: capsule-box, box-capsule, compound-box, box-compound.
+    physics_detail::CapsuleBoxCreateFunc capsuleBox, boxCapsule, compoundBox, boxCompound;
     LayerDispatcher dispatcher{&config, &ignore};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -110,8 +113,10 @@ struct PhysicsWorld::Impl {
     uint64_t nextId = 1;
     float stepDt = 0.02f;
 
-    std::map<ContactKey, ContactPair> triggerPairs;
-    std::map<ContactKey, ContactPair> collisionPairs;
+    // The contacts of the last step, sorted by key (a step finds a few dozen; no tree needed).
+    using Contacts = std::vector<std::pair<ContactKey, ContactPair>>;
+    Contacts triggerPairs;
+    Contacts collisionPairs;
     // Exits owed to the other side of a trigger contact whose collider left the world.
     std::vector<ContactPair> pendingExits;
 
