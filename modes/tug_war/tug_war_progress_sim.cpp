@@ -1,5 +1,7 @@
 // The tug-of-war progress simulation: opponents pull well or badly at random, and the team
 // whose summed progress is clearly ahead moves the rope its way.
+#include "modes/tug_war/tug_war_progress_sim.h"
+
 #include <vector>
 
 #include "core/event_center.h"
@@ -15,9 +17,7 @@ constexpr float kSumBias = 0.0001f;     // keeps the ratios finite
 constexpr float kLeadRatio = 1.05f;     // a team must lead by 5 % to move the rope
 constexpr float kMinPullShare = 0.03f;  // of the lobby size, before the rope moves at all
 
-}  // namespace
-
-ko::Routine FakePlayerManager::DoTWModeProgressSim(float roundTimeCount) {
+ko::Routine TugWarProgress(FakePlayerManager& sim, float roundTimeCount) {
     float timer = 0;
     const float deltaTime = 1.0f;
 
@@ -27,8 +27,8 @@ ko::Routine FakePlayerManager::DoTWModeProgressSim(float roundTimeCount) {
 
         float sumOne = 0;
         float sumTwo = 0;
-        for (PlayerInfo* info : std::vector<PlayerInfo*>(playerInfos)) {
-            if (IsSimulatedInPlay(*info)) {
+        for (PlayerInfo* info : std::vector<PlayerInfo*>(sim.PlayerInfos())) {
+            if (FakePlayerManager::IsSimulatedInPlay(*info)) {
                 int r = ko::Random::Range(0, 3);
                 float d = (1.0f / roundTimeCount) * info->efficiency;
                 info->UpdateProgress(r == 0 ? info->progress - d : info->progress + d);
@@ -39,14 +39,20 @@ ko::Routine FakePlayerManager::DoTWModeProgressSim(float roundTimeCount) {
         sumOne += kSumBias;
         sumTwo += kSumBias;
 
-        if (sumOne + sumTwo >= static_cast<float>(MaxPlayerCount()) * 0.5f * kMinPullShare * 2) {
+        if (sumOne + sumTwo >= static_cast<float>(sim.MaxPlayerCount()) * 0.5f * kMinPullShare * 2) {
             if (sumOne / sumTwo >= kLeadRatio) {
                 EventCenter::Broadcast(EGameEvent::eGameEvent_Mode4TW_MoveToTeamOne);
             } else if (sumTwo / sumOne >= kLeadRatio) {
                 EventCenter::Broadcast(EGameEvent::eGameEvent_Mode4TW_MoveToTeamTwo);
             }
         }
-        SortPlayerRank();
+        sim.SortPlayerRank();
     }
-    FinishTimeOver(false);
+    sim.FinishTimeOver(false);
+}
+
+}  // namespace
+
+void RunTugWarProgressSimulation(FakePlayerManager& simulator, float roundTimeCount) {
+    simulator.StartCoroutine(TugWarProgress(simulator, roundTimeCount));
 }

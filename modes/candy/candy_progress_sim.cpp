@@ -1,5 +1,7 @@
 // The candy progress simulation: opponents trace their candy at their own speed, hesitate
 // now and then (faults) and may break it (elimination checks).
+#include "modes/candy/candy_progress_sim.h"
+
 #include <unordered_map>
 #include <vector>
 
@@ -15,21 +17,19 @@ struct CandyChecks {
     float faultInterval = 0;
 };
 
-}  // namespace
-
-ko::Routine FakePlayerManager::DoCCModeProgressSim(float roundTimeCount) {
+ko::Routine CandyProgress(FakePlayerManager& sim, float roundTimeCount) {
     const float deltaTime = 0.5f;
     std::unordered_map<const PlayerInfo*, CandyChecks> checks;
-    for (PlayerInfo* info : std::vector<PlayerInfo*>(playerInfos)) {
+    for (PlayerInfo* info : std::vector<PlayerInfo*>(sim.PlayerInfos())) {
         CandyChecks& c = checks[info];
         c.failInterval = ko::Random::Range(1.0f, 2.0f);
         c.faultInterval = ko::Random::Range(1.0f, 2.0f);
         co_await ko::WaitForSeconds{0.01f};
     }
 
-    co_await DoPeriods(
+    co_await sim.DoPeriods(
         roundTimeCount,
-        [this, &checks, deltaTime, roundTimeCount](PlayerInfo& info, float timer) {
+        [&sim, &checks, deltaTime, roundTimeCount](PlayerInfo& info, float timer) {
             auto check = checks.find(&info);
             if (check == checks.end()) return;
             CandyChecks& c = check->second;
@@ -45,16 +45,22 @@ ko::Routine FakePlayerManager::DoCCModeProgressSim(float roundTimeCount) {
             if (info.IsWin()) {
                 info.state = PlayerProgressState::Win;
                 info.winTimeCost = timer;
-                Announce("Common_Survived", info);
+                sim.Announce("Common_Survived", info);
                 return;
             }
             c.failTimer += deltaTime;
             if (c.failTimer < c.failInterval) return;
             if (info.IsLose()) {
                 info.state = PlayerProgressState::Lose;
-                Announce("Common_Fail", info);
+                sim.Announce("Common_Fail", info);
             }
             c.failTimer = 0;
         },
         true);
+}
+
+}  // namespace
+
+void RunCandyProgressSimulation(FakePlayerManager& simulator, float roundTimeCount) {
+    simulator.StartCoroutine(CandyProgress(simulator, roundTimeCount));
 }
