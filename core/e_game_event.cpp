@@ -1,5 +1,7 @@
 #include "core/e_game_event.h"
 
+#include "core/mode_table.h"
+
 namespace Pellion::Game::Common {
 
 std::string ToString(EGameEvent id) {
@@ -56,10 +58,6 @@ std::string ToString(EGameEvent id) {
             return "eGameEvent_Mode2CR_Teacher_EnterMonitor";
         case EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack:
             return "eGameEvent_Mode2CR_Teacher_EnterTurningToBack";
-        case EGameEvent::eGameEvent_Mode3CB_EnterPerfectHitArea:
-            return "eGameEvent_Mode3CB_EnterPerfectHitArea";
-        case EGameEvent::eGameEvent_BridgeLight:
-            return "eGameEvent_BridgeLight";
         case EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea:
             return "eGameEvent_Mode4TW_EnterPerfectHitArea";
         case EGameEvent::eGameEvent_Mode4TW_ExitPerfectHitArea:
@@ -80,8 +78,6 @@ std::string ToString(EGameEvent id) {
             return "eGameEvent_Mode6ShowJudgeRotationStage";
         case EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage:
             return "eGameEvent_Mode6ShowJudgeStrengthStage";
-        case EGameEvent::eGameEvent_Mode6BagShock:
-            return "eGameEvent_Mode6BagShock";
         case EGameEvent::eGameEvent_Mode8GuessRight:
             return "eGameEvent_Mode8GuessRight";
         case EGameEvent::eGameEvent_Mode8RoundEnd:
@@ -103,6 +99,7 @@ std::string ToString(EGameEvent id) {
         case EGameEvent::eGameEvent_Mode10EndRun:
             return "eGameEvent_Mode10EndRun";
     }
+    if (const char* name = ModeTable::EventName(id)) return name;
     return std::to_string(static_cast<std::int32_t>(id));
 }
 

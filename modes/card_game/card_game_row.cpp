@@ -2,6 +2,7 @@
 #include "core/game_mode_define.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
+#include "modes/card_game/card_game_events.h"
 
 float GameModeDefine::Mode6_CardGame_TimeCount = 60;
 std::int32_t GameModeDefine::Mode6_CardGame_MaxPlayerCount = 20;
@@ -23,6 +24,7 @@ const bool kRow = ModeTable::Add(ModeRow{
     .hud = ModeHud{false, true, false, ModeHudPanel::Cards, "", false, false, false},
     .theme = {ko::Color::Hex(0x2EC4B6), ko::Color::Hex(0xFF6B6B)},
     .simulation = {.run = PlayLives, .failRateLow = 0.8f, .failRateHigh = 0.98f},
+    .events = {{eGameEvent_Mode6BagShock, "eGameEvent_Mode6BagShock"}},
 });
 
 }  // namespace

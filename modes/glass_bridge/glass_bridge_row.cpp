@@ -2,6 +2,7 @@
 #include "core/game_mode_define.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
+#include "modes/glass_bridge/glass_bridge_events.h"
 
 float GameModeDefine::Mode3_CrossBridge_TimeCount = 60;
 std::int32_t GameModeDefine::Mode3_CrossBridge_MaxPlayerCount = 30;
@@ -31,6 +32,8 @@ const bool kRow = ModeTable::Add(ModeRow{
     .hud = ModeHud{false, false, false, ModeHudPanel::Tip, "Mode_Tips_3", false, false, false},
     .theme = {ko::Color::Hex(0x4FC3F7), ko::Color::Hex(0xB3E5FC)},
     .simulation = {.run = TimeFinishers, .failRateLow = 0.01f, .failRateHigh = 0.1f, .decidesFates = false},
+    .events = {{eGameEvent_Mode3CB_EnterPerfectHitArea, "eGameEvent_Mode3CB_EnterPerfectHitArea"},
+               {eGameEvent_BridgeLight, "eGameEvent_BridgeLight"}},
 });
 
 }  // namespace
