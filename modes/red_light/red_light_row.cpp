@@ -2,6 +2,7 @@
 #include "core/game_mode_define.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
+#include "modes/red_light/red_light_events.h"
 
 float GameModeDefine::Mode2_CrossRoad_TimeCount = 45;
 std::int32_t GameModeDefine::Mode2_CrossRoad_MaxPlayerCount = 30;
@@ -24,6 +25,9 @@ const bool kRow = ModeTable::Add(ModeRow{
     .hud = ModeHud{true, false, false, ModeHudPanel::Tip, "Mode_Tips_1", false, false, false},
     .theme = {ko::Color::Hex(0x3BCB6B), ko::Color::Hex(0xF2564B)},
     .simulation = {.run = KeepTime, .failRateLow = 0.15f, .failRateHigh = 0.35f, .decidesFates = false},
+    .events = {{eGameEvent_Mode2CR_Teacher_EnterTurningToFront,
+                "eGameEvent_Mode2CR_Teacher_EnterTurningToFront"},
+               {eGameEvent_Mode2CR_Teacher_EnterMonitor, "eGameEvent_Mode2CR_Teacher_EnterMonitor"}},
 });
 
 }  // namespace

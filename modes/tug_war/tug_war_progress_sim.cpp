@@ -6,6 +6,7 @@
 
 #include "core/event_center.h"
 #include "match/fake_player_manager.h"
+#include "modes/tug_war/tug_war_events.h"
 #include "platform/engine/random.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -41,9 +42,9 @@ ko::Routine TugWarProgress(FakePlayerManager& sim, float roundTimeCount) {
 
         if (sumOne + sumTwo >= static_cast<float>(sim.MaxPlayerCount()) * 0.5f * kMinPullShare * 2) {
             if (sumOne / sumTwo >= kLeadRatio) {
-                EventCenter::Broadcast(EGameEvent::eGameEvent_Mode4TW_MoveToTeamOne);
+                EventCenter::Broadcast(eGameEvent_Mode4TW_MoveToTeamOne);
             } else if (sumTwo / sumOne >= kLeadRatio) {
-                EventCenter::Broadcast(EGameEvent::eGameEvent_Mode4TW_MoveToTeamTwo);
+                EventCenter::Broadcast(eGameEvent_Mode4TW_MoveToTeamTwo);
             }
         }
         sim.SortPlayerRank();

@@ -1,6 +1,7 @@
 // The tug of war's row in the table of modes, and its match length and lobby size.
 #include "core/game_mode_define.h"
 #include "core/mode_table.h"
+#include "modes/tug_war/tug_war_events.h"
 #include "modes/tug_war/tug_war_progress_sim.h"
 
 float GameModeDefine::Mode4_TugWar_TimeCount = 60;
@@ -22,6 +23,10 @@ const bool kRow = ModeTable::Add(ModeRow{
                    .failRateHigh = 0.1f,
                    .teams = true,
                    .decidesFates = false},
+    .events = {{eGaneEvent_Mode4TugWarEnter, "eGaneEvent_Mode4TugWarEnter"},
+               {eGaneEvent_Mode4TugWarOut, "eGaneEvent_Mode4TugWarOut"},
+               {eGameEvent_Mode4TW_MoveToTeamOne, "eGameEvent_Mode4TW_MoveToTeamOne"},
+               {eGameEvent_Mode4TW_MoveToTeamTwo, "eGameEvent_Mode4TW_MoveToTeamTwo"}},
 });
 
 }  // namespace

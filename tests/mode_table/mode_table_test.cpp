@@ -44,6 +44,21 @@ TEST(ModeTableTest, TheGameRowsHaveOneSceneEachAndFillTheHomePages) {
     }
 }
 
+// A mode's own event ids are identities on the one bus: no two rows, and no id the shared
+// layers know, may share one.
+TEST(ModeTableTest, TheModesOwnEventIdsAreUniqueAndReadByTheirNames) {
+    std::set<int> ids;
+    int count = 0;
+    for (const ModeRow& row : ModeTable::All())
+        for (const ModeEvent& event : row.events) {
+            ++count;
+            EXPECT_TRUE(ids.insert(static_cast<int>(event.id)).second)
+                << event.name << " of mode " << row.Number();
+            EXPECT_EQ(Pellion::Game::Common::ToString(event.id), event.name) << "shadowed by a shared id";
+        }
+    EXPECT_GT(count, 0);
+}
+
 // A folder's sources start up in no fixed order: what one of them provides before the row
 // comes is kept by the row.
 TEST(ModeTableTest, WhatAFolderProvidesBeforeItsRowIsKeptByTheRow) {
