@@ -2,7 +2,9 @@
 // now and then (faults) and may break it (elimination checks).
 #include "modes/candy/candy_progress_sim.h"
 
+#include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "match/fake_player_manager.h"
@@ -17,7 +19,23 @@ struct CandyChecks {
     float faultInterval = 0;
 };
 
-ko::Routine CandyProgress(FakePlayerManager& sim, float roundTimeCount) {
+// A member routine that owns its object through its parameter, so the object lives exactly as
+// long as the routine (the simulator stops it with the match).
+class CandyProgress {
+public:
+    explicit CandyProgress(FakePlayerManager& simulator) : sim(simulator) {}
+    static ko::Routine Start(FakePlayerManager& simulator, float roundTimeCount) {
+        auto self = std::make_unique<CandyProgress>(simulator);
+        CandyProgress& progress = *self;
+        return progress.Run(std::move(self), roundTimeCount);
+    }
+
+private:
+    ko::Routine Run(std::unique_ptr<CandyProgress> self, float roundTimeCount);
+    FakePlayerManager& sim;
+};
+
+ko::Routine CandyProgress::Run(std::unique_ptr<CandyProgress>, float roundTimeCount) {
     const float deltaTime = 0.5f;
     std::unordered_map<const PlayerInfo*, CandyChecks> checks;
     for (PlayerInfo* info : std::vector<PlayerInfo*>(sim.PlayerInfos())) {
@@ -29,7 +47,7 @@ ko::Routine CandyProgress(FakePlayerManager& sim, float roundTimeCount) {
 
     co_await sim.DoPeriods(
         roundTimeCount,
-        [&sim, &checks, deltaTime, roundTimeCount](PlayerInfo& info, float timer) {
+        [this, &checks, deltaTime, roundTimeCount](PlayerInfo& info, float timer) {
             auto check = checks.find(&info);
             if (check == checks.end()) return;
             CandyChecks& c = check->second;
@@ -62,5 +80,5 @@ ko::Routine CandyProgress(FakePlayerManager& sim, float roundTimeCount) {
 }  // namespace
 
 void RunCandyProgressSimulation(FakePlayerManager& simulator, float roundTimeCount) {
-    simulator.StartCoroutine(CandyProgress(simulator, roundTimeCount));
+    simulator.StartCoroutine(CandyProgress::Start(simulator, roundTimeCount));
 }

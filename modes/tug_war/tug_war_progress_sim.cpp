@@ -2,6 +2,8 @@
 // whose summed progress is clearly ahead moves the rope its way.
 #include "modes/tug_war/tug_war_progress_sim.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/event_center.h"
@@ -18,7 +20,23 @@ constexpr float kSumBias = 0.0001f;     // keeps the ratios finite
 constexpr float kLeadRatio = 1.05f;     // a team must lead by 5 % to move the rope
 constexpr float kMinPullShare = 0.03f;  // of the lobby size, before the rope moves at all
 
-ko::Routine TugWarProgress(FakePlayerManager& sim, float roundTimeCount) {
+// A member routine that owns its object through its parameter, so the object lives exactly as
+// long as the routine (the simulator stops it with the match).
+class TugWarProgress {
+public:
+    explicit TugWarProgress(FakePlayerManager& simulator) : sim(simulator) {}
+    static ko::Routine Start(FakePlayerManager& simulator, float roundTimeCount) {
+        auto self = std::make_unique<TugWarProgress>(simulator);
+        TugWarProgress& progress = *self;
+        return progress.Run(std::move(self), roundTimeCount);
+    }
+
+private:
+    ko::Routine Run(std::unique_ptr<TugWarProgress> self, float roundTimeCount);
+    FakePlayerManager& sim;
+};
+
+ko::Routine TugWarProgress::Run(std::unique_ptr<TugWarProgress>, float roundTimeCount) {
     float timer = 0;
     const float deltaTime = 1.0f;
 
@@ -55,5 +73,5 @@ ko::Routine TugWarProgress(FakePlayerManager& sim, float roundTimeCount) {
 }  // namespace
 
 void RunTugWarProgressSimulation(FakePlayerManager& simulator, float roundTimeCount) {
-    simulator.StartCoroutine(TugWarProgress(simulator, roundTimeCount));
+    simulator.StartCoroutine(TugWarProgress::Start(simulator, roundTimeCount));
 }
