@@ -12,6 +12,7 @@
 #include "app/assets_dir.h"
 #include "app/balance/balance_command.h"
 #include "app/match_feed.h"
+#include "app/replay_camera.h"
 #include "app/replay_clip.h"
 #include "app/replay_player.h"
 #include "app/replay_recorder.h"
@@ -84,7 +85,7 @@ public:
         ++frames;
         if (!render_.hasWindow()) {
             auto begin = Clock::now();
-            engine_.Step(replay ? replay->NextDelta() : engine_.fixedFrameTime);
+            engine_.Step(replay ? replay->NextFrame() : engine_.fixedFrameTime);
             if (timing)
                 frameMicros.push_back(
                     std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
@@ -94,7 +95,7 @@ public:
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last_).count();
         last_ = now;
-        if (replay) dt = replay->NextDelta();  // the recorded frame times, so it plays the same
+        if (replay) dt = replay->NextFrame();  // the recorded frame times, so it plays the same
         engine_.Step(dt);
         // The first second holds the shader builds and the scene load, not the scene's cost.
         if (timing && frames > kWarmUpFrames)
@@ -443,6 +444,9 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
         }
     }
     const bool adsOn = replayFile ? replayFile->start.adsOn : options.adsOn;
+    // The network is one per process: a run starts from it as a fresh process has it, not with
+    // an ad the run before left on screen (which would hold this run's time).
+    ko::AdNetwork::Reset();
     if (!adsOn) ko::AdNetwork::SetEnabled(false);  // the SDK then reports itself not initialised
 
     ko::Engine engine;
@@ -514,6 +518,13 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
         }
     } benchAtExit{options.bench, out, loop, wallSince, window};
     if (options.soak) return run.Soak(*options.soak);
+    if (replayFile) {
+        // Watched or made into a clip, a replay's camera may leave the player for the action.
+        auto& camera = engine.GetSystem<ReplayCamera>();
+        camera.Start(window && !makeClip);
+        render.SetEyeSource([&camera](const ko::Camera& c) { return camera.EyeFor(c); });
+        player.viewerControls = [&camera](const ko::InputEvent& e) { return camera.TakeInput(e); };
+    }
     if (makeClip) {
         ReplayClip clip(options.video, options.clipFrom.value_or(0.0),
                         options.clipTo.value_or(ReplayDuration(*replayFile)), render, err);

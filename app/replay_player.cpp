@@ -26,11 +26,15 @@ void ReplayPlayer::Stop() {
     if (ko::Engine::Exists()) ko::Engine::Current().GetSystem<ko::InputSystem>().SetTap(nullptr);
 }
 
-float ReplayPlayer::NextDelta() {
+float ReplayPlayer::NextFrame() {
     if (!begun_) return ko::Engine::Current().fixedFrameTime;
-    if (cursor_ < file_.frames.size() && file_.frames[cursor_].frame == frame_ + 1 &&
-        file_.frames[cursor_].delta)
-        delta_ = *file_.frames[cursor_].delta;
+    if (cursor_ < file_.frames.size() && file_.frames[cursor_].frame == frame_ + 1) {
+        const ReplayFrame& next = file_.frames[cursor_];
+        if (next.delta) delta_ = *next.delta;
+        // The original's time scale changed before this frame's step was made (a full-screen
+        // ad held time at 0 and let it go); nothing in the replay holds it, so the file does.
+        if (next.timeScale) ko::Time::SetTimeScale(*next.timeScale);
+    }
     return delta_;
 }
 
@@ -60,7 +64,7 @@ void ReplayPlayer::OnSceneLoaded(const std::string& name) {
 void ReplayPlayer::OnFrameInput(std::vector<ko::InputEvent>& events) {
     if (!armed_) return;
     for (const ko::InputEvent& e : events)
-        if (e.fromWindow &&
+        if (e.fromWindow && !(viewerControls && viewerControls(e)) &&
             ((e.kind == ko::InputEvent::Kind::Down && e.finger != ko::kKeyboardFinger) ||
              (e.kind == ko::InputEvent::Kind::KeyChange && e.down && e.key == ko::Key::Escape)))
             skip_ = true;

@@ -4,6 +4,7 @@
 // from then on feeds the recorded input on the recorded frames, at the recorded frame times.
 // Live input is dropped; a tap or Escape on the player's own device asks to skip.
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "app/replay_file.h"
@@ -26,12 +27,14 @@ public:
     uint32_t frame() const { return frame_; }
     bool skipRequested() const { return skip_; }
     const ReplayFile& file() const { return file_; }
-    // The frame time of the next frame: the recorded one, or the fixed headless step before
-    // the recorded scene begins.
-    float NextDelta();
+    // Readies the next frame: puts the recorded time scale back when it changed, and returns
+    // the frame time, the recorded one or the fixed headless step before the scene begins.
+    float NextFrame();
 
     // A window replay that a player watches shows that it is one and how to skip it.
     bool showBadge = false;
+    // Live input the replay's own controls take (the camera's switch); it is then no skip.
+    std::function<bool(const ko::InputEvent&)> viewerControls;
 
     void OnSceneLoading(const std::string& name) override;
     void OnSceneLoaded(const std::string& name) override;

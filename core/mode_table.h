@@ -92,6 +92,9 @@ struct ModeRow {
     ModeHud hud;
     ModeTheme theme;
     ModeSimulationRule simulation;
+    // A replay's camera may leave the player for another contestant's character: the mode's
+    // camera follows the player among the others (not an overview of them all).
+    bool replayFollowsOthers = false;
     ModeParts parts{};
     // Marks what the player must see in its scene (ui/hud_keep_clear.h); safe to call again,
     // it marks what has appeared since.

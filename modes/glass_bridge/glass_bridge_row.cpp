@@ -32,6 +32,7 @@ const bool kRow = ModeTable::Add(ModeRow{
     .hud = ModeHud{false, false, false, ModeHudPanel::Tip, "Mode_Tips_3", false, false, false},
     .theme = {ko::Color::Hex(0x4FC3F7), ko::Color::Hex(0xB3E5FC)},
     .simulation = {.run = TimeFinishers, .failRateLow = 0.01f, .failRateHigh = 0.1f, .decidesFates = false},
+    .replayFollowsOthers = true,
     .events = {{eGameEvent_Mode3CB_EnterPerfectHitArea, "eGameEvent_Mode3CB_EnterPerfectHitArea"},
                {eGameEvent_BridgeLight, "eGameEvent_BridgeLight"}},
 });

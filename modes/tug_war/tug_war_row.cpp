@@ -23,6 +23,7 @@ const bool kRow = ModeTable::Add(ModeRow{
                    .failRateHigh = 0.1f,
                    .teams = true,
                    .decidesFates = false},
+    .replayFollowsOthers = true,
     .events = {{eGaneEvent_Mode4TugWarEnter, "eGaneEvent_Mode4TugWarEnter"},
                {eGaneEvent_Mode4TugWarOut, "eGaneEvent_Mode4TugWarOut"},
                {eGameEvent_Mode4TW_MoveToTeamOne, "eGameEvent_Mode4TW_MoveToTeamOne"},

@@ -35,13 +35,15 @@ Key MapKey(SDL_Keycode code) {
             return Key::Return;
         case SDLK_BACKSPACE:
             return Key::Backspace;
+        case SDLK_c:
+            return Key::C;
         default:
             return Key::None;
     }
 }
 
 // A game pad's buttons as the keys they stand for: the pad steers like the arrows, A acts
-// like Space and B goes back.
+// like Space, B goes back and Y is C.
 Key MapPadButton(Uint8 button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
@@ -59,6 +61,8 @@ Key MapPadButton(Uint8 button) {
         case SDL_CONTROLLER_BUTTON_B:
         case SDL_CONTROLLER_BUTTON_BACK:
             return Key::Escape;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return Key::C;
         default:
             return Key::None;
     }

@@ -241,11 +241,12 @@ void FrameBuilder::Build(const RenderRegistry& reg, const Camera& cam, const Fra
     f.pixelRect = cam.pixelRect();
     f.clearFlags = cam.clearFlags;
     f.background = cam.backgroundColor;
-    f.view = cam.worldToCameraMatrix();
+    Quaternion rot = options.eye ? options.eye->rotation : cam.transform().rotation();
+    f.position = options.eye ? options.eye->position : cam.transform().position();
+    f.view = options.eye ? Matrix4x4::Rotate(Quaternion::Inverse(rot)) * Matrix4x4::Translate(-f.position)
+                         : cam.worldToCameraMatrix();
     f.projection = cam.projectionMatrix();
     f.viewProjection = f.projection * f.view;
-    Quaternion rot = cam.transform().rotation();
-    f.position = cam.transform().position();
     f.forward = rot * Vector3::forward();
     f.right = rot * Vector3::right();
     f.up = rot * Vector3::up();

@@ -5,6 +5,7 @@
 // instanced draw, colours per instance), the shadow caster set and the camera-facing
 // geometry of lines and particles.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -48,10 +49,17 @@ struct ShadowView {
     int mapSize = 0;
 };
 
+// Where a camera is drawn from when that is not where its transform stands.
+struct ViewEye {
+    Vector3 position;
+    Quaternion rotation;
+};
+
 struct FrameOptions {
     bool shadows = false;
     float shadowDistance = 40.0f;
     int shadowMapSize = 1024;
+    std::optional<ViewEye> eye;  // draws the camera from here; its transform stays as it is
 };
 
 struct CameraFrame {

@@ -154,9 +154,9 @@ bool RenderSystem::CaptureToPng(const std::filesystem::path& path) {
     return SavePng(path, *picture);
 }
 
-void RenderSystem::PlanFrame(const Camera& camera, CameraFrame& out) {
+void RenderSystem::PlanFrame(const Camera& camera, CameraFrame& out, const std::optional<ViewEye>& eye) {
     const QualityTier& tier = QualityTierFor(QualitySettings::GetQualityLevel());
-    builder_.Build(registry_, camera, {tier.shadows, tier.shadowDistance, tier.shadowMapSize}, out);
+    builder_.Build(registry_, camera, {tier.shadows, tier.shadowDistance, tier.shadowMapSize, eye}, out);
 }
 
 void RenderSystem::QueueUpload(const TexturePtr& texture) {
@@ -180,7 +180,7 @@ void RenderSystem::OnRender() {
         if (TexturePtr t = weak.lock()) gl.Upload(t);
     uploads_.clear();
     for (Camera* camera : Camera::allCameras()) {
-        PlanFrame(*camera, frame_);
+        PlanFrame(*camera, frame_, eyes_ ? eyes_(*camera) : std::nullopt);
         gl.DrawCamera(frame_, settings_);
         ++stats_.cameras;
     }

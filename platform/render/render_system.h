@@ -86,8 +86,12 @@ public:
     RenderSettings& settings() { return settings_; }
     RenderRegistry& registry() { return registry_; }
 
-    // What `camera` draws at the current quality level, window or not.
-    void PlanFrame(const Camera& camera, CameraFrame& out);
+    // What `camera` draws at the current quality level, window or not (from `eye` when given).
+    void PlanFrame(const Camera& camera, CameraFrame& out, const std::optional<ViewEye>& eye = {});
+    // Asked for every camera of a drawn frame: a place to draw it from instead of its own. What
+    // the game reads of its cameras (projections, input) is not changed by it.
+    using EyeSource = std::function<std::optional<ViewEye>(const Camera&)>;
+    void SetEyeSource(EyeSource source) { eyes_ = std::move(source); }
     const RenderStats& lastFrameStats() const { return stats_; }
 
     // A generated picture painted at load goes to the rasteriser with the next frame, drawn or
@@ -104,6 +108,7 @@ private:
     RenderRegistry registry_;
     RenderSettings settings_;
     UiDrawSource ui_;
+    EyeSource eyes_;
     UiDrawList uiList_;
     FrameBuilder builder_;
     CameraFrame frame_;

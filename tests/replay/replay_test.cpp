@@ -109,13 +109,23 @@ TEST_F(ReplayTest, AnIdleMatchAndOneCutShortReplayAsTheyWere) {
     }
 }
 
-TEST_F(ReplayTest, EverySeasonLevelReplaysToItsPartOfTheSeasonsFeed) {
+// With ads on, an interstitial holds game time between levels, into the next level's first
+// frames; with them off nothing does.
+struct SeasonCase {
+    const char* name;
+    bool adsOn;
+    unsigned seed;
+};
+
+class ReplaySeasonTest : public ReplayTest, public ::testing::WithParamInterface<SeasonCase> {};
+
+TEST_P(ReplaySeasonTest, EverySeasonLevelReplaysToItsPartOfTheSeasonsFeed) {
     Options o = Base();
     o.season = true;
     o.fromSeason = 2;
-    o.seed = 4;
+    o.seed = GetParam().seed;
     o.autoplay = true;
-    o.adsOn = false;  // an interstitial between levels leaves state a replay does not carry
+    o.adsOn = GetParam().adsOn;
     fs::path data = dir_ / "season";
     o.dataDir = data.string();
     std::ostringstream out, err;
@@ -145,12 +155,22 @@ TEST_F(ReplayTest, EverySeasonLevelReplaysToItsPartOfTheSeasonsFeed) {
     }
     ASSERT_GE(parts.size(), 2u) << out.str();
     ASSERT_EQ(files.size(), parts.size());
+    // Whether a level began behind a full-screen ad that held the time.
+    bool heldByAnAd = false;
+    for (const fs::path& f : files)
+        for (const ReplayFrame& frame : ReadReplayFile(f.string()).frames)
+            heldByAnAd = heldByAnAd || (frame.timeScale && *frame.timeScale == 0);
+    EXPECT_EQ(heldByAnAd, GetParam().adsOn);
     for (size_t i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(files[i].filename().string());
         EXPECT_TRUE(ReadReplayFile(files[i].string()).start.season);
         EXPECT_EQ(Replay(files[i], 0), parts[i]);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ads, ReplaySeasonTest,
+                         ::testing::Values(SeasonCase{"AdsOff", false, 4}, SeasonCase{"AdsOn", true, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- a killed app, and the folder's size --------------------------------------------------
 
