@@ -1,5 +1,7 @@
 #include "core/e_game_event.h"
 
+#include "core/mode_table.h"
+
 namespace Pellion::Game::Common {
 
 std::string ToString(EGameEvent id) {
@@ -50,28 +52,12 @@ std::string ToString(EGameEvent id) {
             return "eGameEvent_PlayerMoveStateChanged";
         case EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting:
             return "eGameEvent_Mode2CR_Teacher_EnterWriting";
-        case EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToFront:
-            return "eGameEvent_Mode2CR_Teacher_EnterTurningToFront";
-        case EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor:
-            return "eGameEvent_Mode2CR_Teacher_EnterMonitor";
         case EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack:
             return "eGameEvent_Mode2CR_Teacher_EnterTurningToBack";
-        case EGameEvent::eGameEvent_Mode3CB_EnterPerfectHitArea:
-            return "eGameEvent_Mode3CB_EnterPerfectHitArea";
-        case EGameEvent::eGameEvent_BridgeLight:
-            return "eGameEvent_BridgeLight";
         case EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea:
             return "eGameEvent_Mode4TW_EnterPerfectHitArea";
         case EGameEvent::eGameEvent_Mode4TW_ExitPerfectHitArea:
             return "eGameEvent_Mode4TW_ExitPerfectHitArea";
-        case EGameEvent::eGaneEvent_Mode4TugWarEnter:
-            return "eGaneEvent_Mode4TugWarEnter";
-        case EGameEvent::eGaneEvent_Mode4TugWarOut:
-            return "eGaneEvent_Mode4TugWarOut";
-        case EGameEvent::eGameEvent_Mode4TW_MoveToTeamOne:
-            return "eGameEvent_Mode4TW_MoveToTeamOne";
-        case EGameEvent::eGameEvent_Mode4TW_MoveToTeamTwo:
-            return "eGameEvent_Mode4TW_MoveToTeamTwo";
         case EGameEvent::eGameEvent_Mode6RotateComplete:
             return "eGameEvent_Mode6RotateComplete";
         case EGameEvent::eGameEvent_Mode6StrengthComplete:
@@ -80,12 +66,8 @@ std::string ToString(EGameEvent id) {
             return "eGameEvent_Mode6ShowJudgeRotationStage";
         case EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage:
             return "eGameEvent_Mode6ShowJudgeStrengthStage";
-        case EGameEvent::eGameEvent_Mode6BagShock:
-            return "eGameEvent_Mode6BagShock";
         case EGameEvent::eGameEvent_Mode8GuessRight:
             return "eGameEvent_Mode8GuessRight";
-        case EGameEvent::eGameEvent_Mode8RoundEnd:
-            return "eGameEvent_Mode8RoundEnd";
         case EGameEvent::eGameEvent_Mode8GuessNotRight:
             return "eGameEvent_Mode8GuessNotRight";
         case EGameEvent::eGameEvent_Mode8RoundStart:
@@ -94,15 +76,10 @@ std::string ToString(EGameEvent id) {
             return "eGameEvent_Mode1WaitChoose";
         case EGameEvent::eGameEvent_Mode1ChooseComplete:
             return "eGameEvent_Mode1ChooseComplete";
-        case EGameEvent::eGameEvent_Mode10BeatBoss:
-            return "eGameEvent_Mode10BeatBoss";
-        case EGameEvent::eGameEvent_Mode10BeatPlayer:
-            return "eGameEvent_Mode10BeatPlayer";
         case EGameEvent::eGameEvent_Mode10StartFight:
             return "eGameEvent_Mode10StartFight";
-        case EGameEvent::eGameEvent_Mode10EndRun:
-            return "eGameEvent_Mode10EndRun";
     }
+    if (const char* name = ModeTable::EventName(id)) return name;
     return std::to_string(static_cast<std::int32_t>(id));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Every event id on the bus. The numbers are identities (they route events and are never
-// renumbered); the gaps between groups are deliberate.
+// The event ids on the bus that the shared layers know. The numbers are identities (they route
+// events and are never renumbered); the gaps between groups are deliberate. A mode's own ids
+// live in its folder (`modes/<mode>/<mode>_events.h`) and its row names them.
 #include <cstdint>
 #include <string>
 
@@ -32,38 +33,26 @@ enum class EGameEvent : std::int32_t {
     eGameEvent_TimeOver = 33,
     eGameEvent_PlayerMoveStateChanged = 34,
 
+    // Modes' ids that the shared HUD still listens to; a mode's other ids live in its folder.
     eGameEvent_Mode2CR_Teacher_EnterWriting = 41,
-    eGameEvent_Mode2CR_Teacher_EnterTurningToFront = 42,
-    eGameEvent_Mode2CR_Teacher_EnterMonitor = 43,
     eGameEvent_Mode2CR_Teacher_EnterTurningToBack = 44,
-
-    eGameEvent_Mode3CB_EnterPerfectHitArea = 51,
-    eGameEvent_BridgeLight = 52,
 
     eGameEvent_Mode4TW_EnterPerfectHitArea = 61,
     eGameEvent_Mode4TW_ExitPerfectHitArea = 62,
-    eGaneEvent_Mode4TugWarEnter = 63,
-    eGaneEvent_Mode4TugWarOut = 64,
-    eGameEvent_Mode4TW_MoveToTeamOne = 65,
-    eGameEvent_Mode4TW_MoveToTeamTwo = 66,
     eGameEvent_Mode6RotateComplete = 67,
     eGameEvent_Mode6StrengthComplete = 68,
     eGameEvent_Mode6ShowJudgeRotationStage = 69,
     eGameEvent_Mode6ShowJudgeStrengthStage = 70,
-    eGameEvent_Mode6BagShock = 71,
     eGameEvent_Mode8GuessRight = 72,
-    eGameEvent_Mode8RoundEnd = 73,
     eGameEvent_Mode8GuessNotRight = 74,
     eGameEvent_Mode8RoundStart = 75,
     eGameEvent_Mode1WaitChoose = 76,
     eGameEvent_Mode1ChooseComplete = 77,
-    eGameEvent_Mode10BeatBoss = 78,
-    eGameEvent_Mode10BeatPlayer = 79,
     eGameEvent_Mode10StartFight = 80,
-    eGameEvent_Mode10EndRun = 81,
 };
 
-// The enumerator's name as written above; a value without a name reads as its number.
+// The enumerator's name as written above, or as a mode's row names it; a value without a name
+// reads as its number.
 std::string ToString(EGameEvent id);
 
 }  // namespace Pellion::Game::Common

@@ -1,30 +1,24 @@
 #pragma once
-// The table of modes: what the rest of the game asks of a mode, in one place. The rows of the
-// game's own modes are listed in mode_table.cpp; a mode's folder adds what only it can give
-// (its scene and templates, its bot) with `ModeTable::Provide`, and a mode the game does not
-// know yet (a test's) adds a whole row with `ModeTable::Add`. The shell, the season, the HUD
-// and the command line read the table instead of switching on modes or scene names.
+// The table of modes: what the rest of the game asks of a mode, in one place. Each mode's folder
+// adds its own row at start-up with `ModeTable::Add` (`modes/<mode>/<mode>_row.cpp`), and what
+// it builds elsewhere in the folder (its scene and bot, its play area, its home picture) with the
+// `Provide...` calls, in any order; a mode left out of the build has no row. The shell, the
+// season, the HUD, the simulator and the command line read the table instead of switching on
+// modes or scene names.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/e_game_event.h"
 #include "core/game_mode.h"
 #include "platform/engine/math.h"
 
-// Which of the progress simulators runs a mode's simulated contestants.
-enum class ModeSimulation : std::int32_t {
-    None = 0,  // the match stays Running until the stage decides
-    Candy = 1,
-    CrossRoad = 2,
-    CrossBridge = 3,
-    TugWar = 4,
-    MarbleGame = 5,
-    CardGame = 6,
-    MarbleWall = 7,
-    Base = 8,  // the generic one: a share of the field fails by 95 % of the time
-};
+class FakePlayerManager;  // match/: the match simulator a row's simulation runs on
+namespace ko {
+struct Texture;
+}
 
 // The HUD's mode panel: which of its per-mode pieces a match shows.
 enum class ModeHudPanel : std::int32_t {
@@ -61,11 +55,25 @@ struct ModeTheme {
 };
 
 struct ModeSimulationRule {
-    ModeSimulation kind = ModeSimulation::None;
-    float baseFailShare = 0.1f;  // Base: the share of the field that fails
-    float failRateLow = 0.01f;   // a contestant's fail rate, from the cleverest to the dullest
+    // Starts the mode's own progress simulation of the simulated contestants on the match's
+    // simulator, for a round of `roundTimeCount` seconds (FakePlayerManager has the pieces
+    // several modes share). Empty: the generic one, a single check per contestant at a moment
+    // drawn from [baseFailShare, 1] × 95 % of the round.
+    std::function<void(FakePlayerManager& simulator, float roundTimeCount)> run{};
+    float baseFailShare = 0.1f;
+    float failRateLow = 0.01f;  // a contestant's fail rate, from the cleverest to the dullest
     float failRateHigh = 0.1f;
     bool teams = false;  // contestants split into two teams by id
+    // The simulation decides the opponents' fates, so the balance report can play it alone;
+    // false where the scene's characters move their own records.
+    bool decidesFates = true;
+};
+
+// One of a mode's own event ids on the bus and its name, for `ToString`. The number is an
+// identity: it is never changed, and no two modes share one.
+struct ModeEvent {
+    Pellion::Game::Common::EGameEvent id{};
+    const char* name = "";
 };
 
 // What a mode's folder provides; both are empty for a mode without a scene yet.
@@ -84,13 +92,17 @@ struct ModeRow {
     ModeHud hud;
     ModeTheme theme;
     ModeSimulationRule simulation;
-    ModeParts parts;
-    // Marks what the player must see in its scene (ui/hud_keep_clear.h); safe to call again,
-    // it marks what has appeared since.
-    std::function<void()> markPlayArea;
     // A replay's camera may leave the player for another contestant's character: the mode's
     // camera follows the player among the others (not an overview of them all).
     bool replayFollowsOthers = false;
+    ModeParts parts{};
+    // Marks what the player must see in its scene (ui/hud_keep_clear.h); safe to call again,
+    // it marks what has appeared since.
+    std::function<void()> markPlayArea{};
+    // Paints the mode's symbol over its home tile's backdrop (content/shell/mode_pictures.h);
+    // empty: the bare backdrop.
+    std::function<void(ko::Texture&)> paintHomeSymbol{};
+    std::vector<ModeEvent> events{};
 
     int Number() const { return static_cast<int>(mode); }
     bool HasScene() const { return static_cast<bool>(parts.registerContent); }
@@ -104,16 +116,20 @@ public:
     static const ModeRow* Find(GameMode mode);
     static const ModeRow* Find(int number) { return Find(static_cast<GameMode>(number)); }
     static const ModeRow* FindScene(std::string_view sceneName);
+    // The name of one of a mode's own events; null when no row has it.
+    static const char* EventName(Pellion::Game::Common::EGameEvent id);
     // The scene of `mode`; empty when the table has no such mode.
     static std::string SceneName(GameMode mode);
     // The modes shown on a home page, in tile order.
     static std::vector<GameMode> ModesOnPage(int page);
 
     // A mode's folder hands over its parts; returns true so a namespace-scope constant can
-    // do it at start-up. Unknown modes are ignored (and false).
+    // do it at start-up. They wait for the mode's row when it is not there yet.
     static bool Provide(GameMode mode, ModeParts parts);
     // A mode's play-area marks, kept apart from its other parts (either may come first).
     static bool ProvidePlayArea(GameMode mode, std::function<void()> mark);
-    // A whole new row (or one that replaces the row of the same mode).
+    static bool ProvideHomeSymbol(GameMode mode, std::function<void(ko::Texture&)> paint);
+    // A whole new row, in mode number order (or one that replaces the row of the same mode);
+    // what was provided for its mode before it came is kept.
     static bool Add(ModeRow row);
 };

@@ -115,61 +115,20 @@ void FakePlayerManager::RunModeProgressSimulator() {
     isSimulatorRunning = true;
     const float T = ModeTimeCount();
     const ModeRow* row = ModeTable::Find(mode);
-    const ModeSimulationRule rule = row ? row->simulation : ModeSimulationRule{};
-    switch (rule.kind) {
-        case ModeSimulation::Candy:
-            RunCCModeProgressSimulator(T);
-            break;
-        case ModeSimulation::CrossRoad:
-            RunCRModeProgressSimulator(T);
-            break;
-        case ModeSimulation::CrossBridge:
-            RunCBModeProgressSimulator(T);
-            break;
-        case ModeSimulation::TugWar:
-            RunTWModeProgressSimulator(T);
-            break;
-        case ModeSimulation::MarbleGame:
-            RunMGModeProgressSimulator(T);
-            break;
-        case ModeSimulation::CardGame:
-            RunCGModeProgressSimulator(T);
-            break;
-        case ModeSimulation::MarbleWall:
-            RunMWModeProgressSimulator(T);
-            break;
-        case ModeSimulation::Base:
-            StartCoroutine(DoBaseModeProgressSim(T, 0.95f * T, rule.baseFailShare));
-            break;
-        case ModeSimulation::None:
-            break;  // no simulation: the match stays Running
-    }
+    if (!row) return;  // no simulation: the match stays Running
+    if (row->simulation.run)
+        row->simulation.run(*this, T);
+    else
+        RunBaseModeProgressSimulator(T, 0.95f * T, row->simulation.baseFailShare);
 }
 
-void FakePlayerManager::RunCCModeProgressSimulator(float roundTimeCount) {
-    StartCoroutine(DoCCModeProgressSim(roundTimeCount));
-}
-void FakePlayerManager::RunCRModeProgressSimulator(float roundTimeCount) {
-    StartCoroutine(DoCRModeProgressSim(roundTimeCount));
-}
-void FakePlayerManager::RunCBModeProgressSimulator(float roundTimeCount) {
-    StartCoroutine(DoCBModeProgressSim(roundTimeCount));
-}
-void FakePlayerManager::RunTWModeProgressSimulator(float roundTimeCount) {
-    StartCoroutine(DoTWModeProgressSim(roundTimeCount));
-}
-void FakePlayerManager::RunMGModeProgressSimulator(float roundTimeCount) {
-    StartCoroutine(DoMGModeProgressSim(roundTimeCount));
-}
-void FakePlayerManager::RunCGModeProgressSimulator(float roundTimeCount) {
-    StartCoroutine(DoCGModeProgressSim(roundTimeCount));
-}
-void FakePlayerManager::RunMWModeProgressSimulator(float roundTimeCount) {
-    StartCoroutine(DoMWModeProgressSim(roundTimeCount));
-}
 void FakePlayerManager::RunBaseModeProgressSimulator(float roundTimeCount, float failChkDeltaTime,
                                                      float failChkStartPercent) {
     StartCoroutine(DoBaseModeProgressSim(roundTimeCount, failChkDeltaTime, failChkStartPercent));
+}
+
+void FakePlayerManager::RunLivesModeProgressSimulator(float roundTimeCount, LivesRule rule) {
+    StartCoroutine(DoLivesModeProgressSim(roundTimeCount, rule));
 }
 
 void FakePlayerManager::SortPlayerRank() {

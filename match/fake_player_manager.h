@@ -56,15 +56,30 @@ public:
     void UpdateMinePlayerInfo(float progress, PlayerProgressState state);
     void UpdateFakePlayerInfo(int id, float progress, PlayerProgressState state);
 
-    void RunCCModeProgressSimulator(float roundTimeCount);
-    void RunCRModeProgressSimulator(float roundTimeCount);
-    void RunCBModeProgressSimulator(float roundTimeCount);
-    void RunTWModeProgressSimulator(float roundTimeCount);
-    void RunMGModeProgressSimulator(float roundTimeCount);
-    void RunCGModeProgressSimulator(float roundTimeCount);
-    void RunMWModeProgressSimulator(float roundTimeCount);
     void RunBaseModeProgressSimulator(float roundTimeCount, float failChkDeltaTime,
                                       float failChkStartPercent);
+    // Every opponent has a few lives that elimination checks take away; a check it passes
+    // makes it a survivor (match/lives_mode_progress_sim.cpp).
+    struct LivesRule {
+        int lives;                   // per participant
+        float intervalStartPercent;  // interval drawn from [p × span, span]
+        bool eliminateAtTimeOver;    // whether those still in play lose at the time-out
+        float span = 0;              // the checks' longest interval; 0: T / lives
+    };
+    void RunLivesModeProgressSimulator(float roundTimeCount, LivesRule rule);
+
+    // For a mode's own simulation, started with StartCoroutine (see the rows' `simulation`).
+    // The beat every simulator keeps: every half second of the round, `step` runs for each
+    // simulated participant still in play (none when empty) and the ranking is sorted; at
+    // the end of the round, the time-out.
+    using PeriodStep = std::function<void(PlayerInfo& info, float timer)>;
+    ko::Routine DoPeriods(float roundTimeCount, PeriodStep step, bool eliminateAtTimeOver);
+    static bool IsSimulatedInPlay(const PlayerInfo& info);
+    // A chat line about `info` ("Common_Survived", "Common_Fail").
+    void Announce(std::string_view key, const PlayerInfo& info);
+    // The time-out: state, broadcast, optionally every simulated participant still in play
+    // eliminated without announcement, then a last sort.
+    void FinishTimeOver(bool eliminateRemaining);
 
     void Awake() override;
     void OnDestroy() override;
@@ -72,37 +87,10 @@ public:
 private:
     ko::Routine DoPlayerJoinSim(int playerCount);
 
-    // One routine per simulator family (each in its own source file).
     ko::Routine DoBaseModeProgressSim(float roundTimeCount, float failChkDeltaTime,
                                       float failChkStartPercent);
-    ko::Routine DoCCModeProgressSim(float roundTimeCount);
-    ko::Routine DoCRModeProgressSim(float roundTimeCount);
-    ko::Routine DoCBModeProgressSim(float roundTimeCount);
-    ko::Routine DoTWModeProgressSim(float roundTimeCount);
-    ko::Routine DoMGModeProgressSim(float roundTimeCount);
-    ko::Routine DoCGModeProgressSim(float roundTimeCount);
-    ko::Routine DoMWModeProgressSim(float roundTimeCount);
-
-    struct LivesRule {
-        int lives;                   // per participant
-        float intervalStartPercent;  // interval drawn from [p × span, span]
-        bool eliminateAtTimeOver;    // whether those still in play lose at the time-out
-        float span = 0;              // the checks' longest interval; 0: T / lives
-    };
     ko::Routine DoLivesModeProgressSim(float roundTimeCount, LivesRule rule);
 
-    // The beat every simulator keeps: every half second of the round, `step` runs for each
-    // simulated participant still in play (none when empty) and the ranking is sorted; at
-    // the end of the round, the time-out.
-    using PeriodStep = std::function<void(PlayerInfo& info, float timer)>;
-    ko::Routine DoPeriods(float roundTimeCount, PeriodStep step, bool eliminateAtTimeOver);
-
-    // Shared by the simulators.
-    static bool IsSimulatedInPlay(const PlayerInfo& info);
-    void Announce(std::string_view key, const PlayerInfo& info);
-    // The time-out: state, broadcast, optionally every simulated participant still in play
-    // eliminated without announcement, then a last sort.
-    void FinishTimeOver(bool eliminateRemaining);
     static void Apply(PlayerInfo& info, float progress, PlayerProgressState state);
 
     std::vector<std::unique_ptr<PlayerInfo>> records;  // ownership, in joining order

@@ -1,7 +1,7 @@
 // The lives progress simulation: every opponent has a few lives that elimination checks take
-// away; a check it passes makes it a survivor. Marbles, cards and the marble wall play it with
-// several lives; the generic simulation of the other modes is the same with one life, checked
-// by 95 % of the round.
+// away; a check it passes makes it a survivor. Modes play it with several lives (their rows
+// say how many); the generic simulation is the same with one life, checked by 95 % of the
+// round.
 #include <unordered_map>
 #include <vector>
 
@@ -21,18 +21,6 @@ struct LivesCheck {
 ko::Routine FakePlayerManager::DoBaseModeProgressSim(float roundTimeCount, float failChkDeltaTime,
                                                      float failChkStartPercent) {
     return DoLivesModeProgressSim(roundTimeCount, {1, failChkStartPercent, true, failChkDeltaTime});
-}
-
-ko::Routine FakePlayerManager::DoMGModeProgressSim(float roundTimeCount) {
-    return DoLivesModeProgressSim(roundTimeCount, {6, 0.2f, false});
-}
-
-ko::Routine FakePlayerManager::DoCGModeProgressSim(float roundTimeCount) {
-    return DoLivesModeProgressSim(roundTimeCount, {6, 0.1f, true});
-}
-
-ko::Routine FakePlayerManager::DoMWModeProgressSim(float roundTimeCount) {
-    return DoLivesModeProgressSim(roundTimeCount, {3, 0.1f, true});
 }
 
 ko::Routine FakePlayerManager::DoLivesModeProgressSim(float roundTimeCount, LivesRule rule) {

@@ -77,21 +77,7 @@ bool WriteAll(int fd, const std::string& text) {
 
 bool SimulatorDecides(GameMode mode) {
     const ModeRow* row = ModeTable::Find(mode);
-    if (!row) return false;
-    switch (row->simulation.kind) {
-        case ModeSimulation::Candy:
-        case ModeSimulation::MarbleGame:
-        case ModeSimulation::CardGame:
-        case ModeSimulation::MarbleWall:
-        case ModeSimulation::Base:
-            return true;
-        case ModeSimulation::None:
-        case ModeSimulation::CrossRoad:
-        case ModeSimulation::CrossBridge:
-        case ModeSimulation::TugWar:
-            return false;  // the scene's characters move their own records
-    }
-    return false;
+    return row && row->simulation.decidesFates;
 }
 
 void RunSimulatorMatch(const SimJob& job, ModeReport& into) {

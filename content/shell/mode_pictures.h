@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_mode.h"
+#include "platform/render/texture.h"
 
 namespace shell_content {
 
@@ -12,5 +13,7 @@ inline constexpr const char* kRandomModePicture = "Texture/Mode/Mode_Random";
 std::string ModePicturePath(GameMode mode);
 // Makes the pictures the resources do not have yet.
 void RegisterModePictures();
+// The symbol of the one game without a folder.
+void PaintGuessMarbleSymbol(ko::Texture& t);
 
 }  // namespace shell_content

@@ -1,6 +1,7 @@
 #include "modes/boss_fight/boss_fight_fake_player_logic.h"
 
 #include "core/event_center.h"
+#include "modes/boss_fight/boss_fight_events.h"
 #include "modes/boss_fight/boss_fight_stage_manager.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -27,6 +28,6 @@ ko::Routine BossFightFakePlayerLogic::StrikeBack() {
         co_await ko::WaitForSeconds{strikeInterval};
         BossFightStageManager* stage = BossFightStageManager::instance;
         if (!stage || !stage->isFighting || HP <= 0) co_return;
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode10BeatPlayer);
+        EventCenter::Broadcast(eGameEvent_Mode10BeatPlayer);
     }
 }

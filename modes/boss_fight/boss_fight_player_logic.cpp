@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/event_center.h"
+#include "modes/boss_fight/boss_fight_events.h"
 #include "modes/boss_fight/boss_fight_hit_fx.h"
 #include "modes/boss_fight/boss_fight_stage_manager.h"
 #include "modes/scene_kit/scene_sound.h"
@@ -42,6 +43,6 @@ void BossFightPlayerLogic::OnTriggerEnter(ko::Collider& other) {
     } else if (hit.CompareTag(kEndLineTag)) {
         hit.SetActive(false);
         if (BossFightStageManager::instance) BossFightStageManager::instance->isRunning = false;
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode10EndRun);
+        EventCenter::Broadcast(eGameEvent_Mode10EndRun);
     }
 }

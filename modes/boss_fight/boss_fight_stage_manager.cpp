@@ -5,6 +5,7 @@
 #include "core/event_center.h"
 #include "match/fake_player_manager.h"
 #include "match/match_outcome.h"
+#include "modes/boss_fight/boss_fight_events.h"
 #include "modes/boss_fight/boss_fight_hit_fx.h"
 #include "modes/scene_kit/scene_sound.h"
 #include "platform/audio/audio_system.h"
@@ -35,21 +36,17 @@ void Animate(CCBasePlayerLogic* logic, const char* state) {
 void BossFightStageManager::Awake() {
     CCStageManager::Awake();
     instance = this;
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode10BeatPlayer, this,
-                             &BossFightStageManager::BeatPlayer);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode10BeatBoss, this, &BossFightStageManager::BeatBoss);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode10EndRun, this, &BossFightStageManager::StartFight);
+    EventCenter::AddListener(eGameEvent_Mode10BeatPlayer, this, &BossFightStageManager::BeatPlayer);
+    EventCenter::AddListener(eGameEvent_Mode10BeatBoss, this, &BossFightStageManager::BeatBoss);
+    EventCenter::AddListener(eGameEvent_Mode10EndRun, this, &BossFightStageManager::StartFight);
 }
 
 void BossFightStageManager::OnDestroy() {
     CCStageManager::OnDestroy();
     if (instance == this) instance = nullptr;
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode10BeatPlayer, this,
-                                &BossFightStageManager::BeatPlayer);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode10BeatBoss, this,
-                                &BossFightStageManager::BeatBoss);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode10EndRun, this,
-                                &BossFightStageManager::StartFight);
+    EventCenter::RemoveListener(eGameEvent_Mode10BeatPlayer, this, &BossFightStageManager::BeatPlayer);
+    EventCenter::RemoveListener(eGameEvent_Mode10BeatBoss, this, &BossFightStageManager::BeatBoss);
+    EventCenter::RemoveListener(eGameEvent_Mode10EndRun, this, &BossFightStageManager::StartFight);
 }
 
 void BossFightStageManager::OnEnable() {

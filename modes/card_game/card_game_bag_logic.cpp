@@ -1,6 +1,7 @@
 #include "modes/card_game/card_game_bag_logic.h"
 
 #include "core/event_center.h"
+#include "modes/card_game/card_game_events.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/engine/resources.h"
@@ -12,11 +13,11 @@ using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
 void CardGameBagLogic::Awake() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode6BagShock, this, &CardGameBagLogic::BagShock);
+    EventCenter::AddListener(eGameEvent_Mode6BagShock, this, &CardGameBagLogic::BagShock);
 }
 
 void CardGameBagLogic::OnDestroy() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6BagShock, this, &CardGameBagLogic::BagShock);
+    EventCenter::RemoveListener(eGameEvent_Mode6BagShock, this, &CardGameBagLogic::BagShock);
 }
 
 void CardGameBagLogic::OnTriggerEnter(ko::Collider& other) {
@@ -33,7 +34,7 @@ void CardGameBagLogic::OnTriggerEnter(ko::Collider& other) {
             audio->PlayOneShot(clip);
     if (VibrateController::instance) VibrateController::instance->Vibrate(HapticTypes::HeavyImpact);
     if (auto* dust = GetComponent<ko::ParticleBurst>()) dust->Emit(30);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6BagShock, isWin);
+    EventCenter::Broadcast(eGameEvent_Mode6BagShock, isWin);
     ko::Vector3 at = transform().position();
     transform().SetPosition({at.x, kLandedY, at.z});
 }

@@ -2,6 +2,7 @@
 
 #include "core/event_center.h"
 #include "core/localization/language_setting.h"
+#include "modes/card_game/card_game_events.h"
 #include "platform/tween/tweens.h"
 #include "ui/text_fit.h"
 
@@ -17,11 +18,11 @@ const ko::Color kMissed = ko::Color::Hex(0xFF5A5F);
 
 void CardVerdict::Awake() {
     if (node) node->SetActive(false);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode6BagShock, this, &CardVerdict::OnStrike);
+    EventCenter::AddListener(eGameEvent_Mode6BagShock, this, &CardVerdict::OnStrike);
 }
 
 void CardVerdict::OnDestroy() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6BagShock, this, &CardVerdict::OnStrike);
+    EventCenter::RemoveListener(eGameEvent_Mode6BagShock, this, &CardVerdict::OnStrike);
 }
 
 void CardVerdict::OnStrike(bool flipped) {

@@ -3,6 +3,7 @@
 #include "core/event_center.h"
 #include "modes/glass_bridge/bridge_debris.h"
 #include "modes/glass_bridge/cross_bridge_stage_manager.h"
+#include "modes/glass_bridge/glass_bridge_events.h"
 #include "platform/render/particle_burst.h"
 #include "platform/tween/tweens.h"
 #include "services/haptics/vibrate_controller.h"
@@ -26,13 +27,12 @@ void BridgeItem::Start() {
         debris->transform().SetPosition(transform().position() + kDebrisDrop);
         mBridgeDebris = debris;
     }
-    EventCenter::AddListener(EGameEvent::eGameEvent_BridgeLight, this, &BridgeItem::BridgeLight);
+    EventCenter::AddListener(eGameEvent_BridgeLight, this, &BridgeItem::BridgeLight);
     listening_ = true;
 }
 
 void BridgeItem::OnDestroy() {
-    if (listening_)
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_BridgeLight, this, &BridgeItem::BridgeLight);
+    if (listening_) EventCenter::RemoveListener(eGameEvent_BridgeLight, this, &BridgeItem::BridgeLight);
 }
 
 void BridgeItem::OnTriggerEnter(ko::Collider& other) {

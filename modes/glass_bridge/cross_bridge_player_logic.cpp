@@ -5,6 +5,7 @@
 #include "core/event_center.h"
 #include "match/match_outcome.h"
 #include "modes/glass_bridge/cross_bridge_stage_logic.h"
+#include "modes/glass_bridge/glass_bridge_events.h"
 #include "modes/glass_bridge/jumper_feedback.h"
 #include "platform/tween/tweens.h"
 #include "ui/game_ui_controller.h"
@@ -24,7 +25,7 @@ void CrossBridgePlayerLogic::Awake() {
     rigidbody = GetComponent<ko::Rigidbody>();
     walkerController = GetComponent<ko::WalkerController>();
     if (animator) animator->Play("Idle1");
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode3CB_EnterPerfectHitArea, this,
+    EventCenter::AddListener(eGameEvent_Mode3CB_EnterPerfectHitArea, this,
                              &CrossBridgePlayerLogic::OnEnterPerfectHitArea);
     EventCenter::AddListener(EGameEvent::StageComplete, this, &CrossBridgePlayerLogic::OnDecided);
     instance = this;
@@ -33,7 +34,7 @@ void CrossBridgePlayerLogic::Awake() {
 
 void CrossBridgePlayerLogic::OnDestroy() {
     StopAllCoroutines();
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode3CB_EnterPerfectHitArea, this,
+    EventCenter::RemoveListener(eGameEvent_Mode3CB_EnterPerfectHitArea, this,
                                 &CrossBridgePlayerLogic::OnEnterPerfectHitArea);
     EventCenter::RemoveListener(EGameEvent::StageComplete, this, &CrossBridgePlayerLogic::OnDecided);
     if (instance == this) instance = nullptr;

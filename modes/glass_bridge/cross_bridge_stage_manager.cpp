@@ -7,6 +7,7 @@
 #include "modes/glass_bridge/character_layer.h"
 #include "modes/glass_bridge/cross_bridge_player_logic.h"
 #include "modes/glass_bridge/cross_bridge_stage_logic.h"
+#include "modes/glass_bridge/glass_bridge_events.h"
 #include "modes/glass_bridge/glass_bridge_parts.h"
 #include "modes/scene_kit/name_bar.h"
 #include "platform/physics/physics.h"
@@ -90,7 +91,7 @@ void CrossBridgeStageManager::OnNewPlayerJoined(PlayerInfo* pInfo) {
 
 void CrossBridgeStageManager::StartGame() {
     if (!isBridgeLight) return;
-    EventCenter::Broadcast(EGameEvent::eGameEvent_BridgeLight);
+    EventCenter::Broadcast(eGameEvent_BridgeLight);
     StartCoroutine(TipAfterTheFlash());
 }
 

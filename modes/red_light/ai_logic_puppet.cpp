@@ -8,6 +8,7 @@
 #include "modes/red_light/cross_road_stage_manager.h"
 #include "modes/red_light/finish_line.h"
 #include "modes/red_light/puppet_actions.h"
+#include "modes/red_light/red_light_events.h"
 #include "services/haptics/vibrate_controller.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -23,10 +24,9 @@ void AILogicPuppet::Awake() {
     AILogic::Awake();
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
                              &AILogicPuppet::OnEnterWriting);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this,
+    EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this,
                              &AILogicPuppet::OnEnterTurningToFront);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
-                             &AILogicPuppet::OnEnterMonitor);
+    EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterMonitor, this, &AILogicPuppet::OnEnterMonitor);
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
                              &AILogicPuppet::OnEnterTurningToBack);
     EventCenter::AddListener(EGameEvent::eGameEvent_TimeOver, this, &AILogicPuppet::OnTimeOver);
@@ -35,9 +35,9 @@ void AILogicPuppet::Awake() {
 void AILogicPuppet::OnDestroy() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
                                 &AILogicPuppet::OnEnterWriting);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this,
+    EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this,
                                 &AILogicPuppet::OnEnterTurningToFront);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
+    EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
                                 &AILogicPuppet::OnEnterMonitor);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
                                 &AILogicPuppet::OnEnterTurningToBack);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/event_center.h"
+#include "modes/red_light/red_light_events.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -11,19 +12,17 @@ using Pellion::Game::Common::EventCenter;
 void DollWobble::Awake() {
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
                              &DollWobble::OnEnterWriting);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this,
+    EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this,
                              &DollWobble::OnEnterTurningToFront);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
-                             &DollWobble::OnEnterMonitor);
+    EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterMonitor, this, &DollWobble::OnEnterMonitor);
 }
 
 void DollWobble::OnDestroy() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
                                 &DollWobble::OnEnterWriting);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this,
+    EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this,
                                 &DollWobble::OnEnterTurningToFront);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
-                                &DollWobble::OnEnterMonitor);
+    EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterMonitor, this, &DollWobble::OnEnterMonitor);
 }
 
 void DollWobble::OnEnterWriting(float seconds) {

@@ -5,6 +5,7 @@
 #include "core/event_center.h"
 #include "modes/red_light/cross_road_stage_manager.h"
 #include "modes/red_light/finish_line.h"
+#include "modes/red_light/red_light_events.h"
 #include "platform/move/walker_controller.h"
 #include "services/haptics/vibrate_controller.h"
 
@@ -15,8 +16,7 @@ void PlayerLogic::Awake() {
     animator = gameObject().GetComponentInChildren<ko::Animator>(true);
     EventCenter::AddListener(EGameEvent::eGameEvent_PlayerMoveStateChanged, this,
                              &PlayerLogic::OnMoveStateChanged);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
-                             &PlayerLogic::OnMonitor);
+    EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterMonitor, this, &PlayerLogic::OnMonitor);
     EventCenter::AddListener(EGameEvent::eGameEvent_TimeOver, this, &PlayerLogic::OnTimeOver);
     EventCenter::AddListener(EGameEvent::StageComplete, this, &PlayerLogic::OnResultDeclared);
 }
@@ -24,8 +24,7 @@ void PlayerLogic::Awake() {
 void PlayerLogic::OnDestroy() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_PlayerMoveStateChanged, this,
                                 &PlayerLogic::OnMoveStateChanged);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
-                                &PlayerLogic::OnMonitor);
+    EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterMonitor, this, &PlayerLogic::OnMonitor);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_TimeOver, this, &PlayerLogic::OnTimeOver);
     EventCenter::RemoveListener(EGameEvent::StageComplete, this, &PlayerLogic::OnResultDeclared);
 }

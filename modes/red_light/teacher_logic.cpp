@@ -2,6 +2,7 @@
 
 #include "core/event_center.h"
 #include "match/fake_player_manager.h"
+#include "modes/red_light/red_light_events.h"
 #include "platform/tween/tweens.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -49,13 +50,13 @@ ko::Routine TeacherLogic::DetectLoop() {
         state = TeacherAIState::TurningToFront;
         float turn = Draw(TurningToFrontTime);
         if (animator) animator->SetTrigger("SeeAround");
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToFront, turn);
+        EventCenter::Broadcast(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, turn);
         TurnHalfWay(turn);
         co_await ko::WaitForSeconds{turn};
 
         state = TeacherAIState::Monitor;
         float watch = Draw(MonitorTime);
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, watch);
+        EventCenter::Broadcast(eGameEvent_Mode2CR_Teacher_EnterMonitor, watch);
         co_await ko::WaitForSeconds{watch};
 
         state = TeacherAIState::TurningToBack;

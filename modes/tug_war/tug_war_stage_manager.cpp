@@ -8,6 +8,7 @@
 #include "modes/scene_kit/name_bar.h"
 #include "modes/scene_kit/scene_sound.h"
 #include "modes/tug_war/tug_war_camera_rig.h"
+#include "modes/tug_war/tug_war_events.h"
 #include "modes/tug_war/tug_war_fake_player_logic.h"
 #include "modes/tug_war/tug_war_player_logic.h"
 #include "platform/audio/audio_system.h"
@@ -38,10 +39,8 @@ void TugWarStageManager::Awake() {
                              &TugWarStageManager::OnNewPlayerJoined);
     EventCenter::AddListener(EGameEvent::eGameEvent_StartGame, this, &TugWarStageManager::StartGame);
     EventCenter::AddListener(EGameEvent::eGameEvent_TimeOver, this, &TugWarStageManager::TimeOver);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode4TW_MoveToTeamOne, this,
-                             &TugWarStageManager::MoveLineToTeamOne);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode4TW_MoveToTeamTwo, this,
-                             &TugWarStageManager::MoveLineToTeamTwo);
+    EventCenter::AddListener(eGameEvent_Mode4TW_MoveToTeamOne, this, &TugWarStageManager::MoveLineToTeamOne);
+    EventCenter::AddListener(eGameEvent_Mode4TW_MoveToTeamTwo, this, &TugWarStageManager::MoveLineToTeamTwo);
 }
 
 void TugWarStageManager::OnDestroy() {
@@ -50,9 +49,9 @@ void TugWarStageManager::OnDestroy() {
                                 &TugWarStageManager::OnNewPlayerJoined);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_StartGame, this, &TugWarStageManager::StartGame);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_TimeOver, this, &TugWarStageManager::TimeOver);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode4TW_MoveToTeamOne, this,
+    EventCenter::RemoveListener(eGameEvent_Mode4TW_MoveToTeamOne, this,
                                 &TugWarStageManager::MoveLineToTeamOne);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode4TW_MoveToTeamTwo, this,
+    EventCenter::RemoveListener(eGameEvent_Mode4TW_MoveToTeamTwo, this,
                                 &TugWarStageManager::MoveLineToTeamTwo);
     if (instance == this) instance = nullptr;
 }
@@ -76,8 +75,7 @@ float TugWarStageManager::GetProgress() const {
 void TugWarStageManager::MoveLine(bool isIn) {
     desPos += ko::Vector3(0, 0, isIn ? -1.0f : 1.0f) * distance;
     if (isGaming) PlaySound(ko::sounds::kThud, 0.4f);  // every haul of the rope is heard
-    EventCenter::Broadcast(isIn ? EGameEvent::eGaneEvent_Mode4TugWarEnter
-                                : EGameEvent::eGaneEvent_Mode4TugWarOut);
+    EventCenter::Broadcast(isIn ? eGaneEvent_Mode4TugWarEnter : eGaneEvent_Mode4TugWarOut);
 }
 
 int TugWarStageManager::SeatOf(const PlayerInfo& info) const {

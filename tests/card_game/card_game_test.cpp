@@ -9,6 +9,7 @@
 #include "core/localization/language_setting.h"
 #include "core/mode_table.h"
 #include "modes/card_game/card_game_autoplay.h"
+#include "modes/card_game/card_game_events.h"
 #include "modes/card_game/card_game_stage_manager.h"
 #include "modes/card_game/card_verdict.h"
 #include "platform/audio/generated_sounds.h"
@@ -34,7 +35,7 @@ protected:
         ko::Random::SetGlobalSeed(4242);
         ko::sounds::RegisterAll();
         EventCenter::AddListener(EGameEvent::StageComplete, this, &CardGameTest::OnComplete);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode6BagShock, this, &CardGameTest::OnShock);
+        EventCenter::AddListener(eGameEvent_Mode6BagShock, this, &CardGameTest::OnShock);
         EventCenter::AddListener(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage, this,
                                  &CardGameTest::OnRotation);
         const ModeRow* row = ModeTable::Find(GameMode::CardGame);
@@ -43,7 +44,7 @@ protected:
     }
     ~CardGameTest() override {
         EventCenter::RemoveListener(EGameEvent::StageComplete, this, &CardGameTest::OnComplete);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6BagShock, this, &CardGameTest::OnShock);
+        EventCenter::RemoveListener(eGameEvent_Mode6BagShock, this, &CardGameTest::OnShock);
         EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage, this,
                                     &CardGameTest::OnRotation);
         ko::Prefs::Close();

@@ -11,6 +11,7 @@
 #include "core/localization/language_setting.h"
 #include "match/chat_message_args.h"
 #include "match/fake_player_manager.h"
+#include "modes/tug_war/tug_war_events.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
 #include "tests/support/game_state.h"
@@ -72,8 +73,8 @@ public:
         EventCenter::AddListener(EGameEvent::eGameEvent_StartGame, this, &MatchProbe::OnStartGame);
         EventCenter::AddListener(EGameEvent::eGameEvent_RankInfoUpdate, this, &MatchProbe::OnRankInfoUpdate);
         EventCenter::AddListener(EGameEvent::eGameEvent_TimeOver, this, &MatchProbe::OnTimeOver);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode4TW_MoveToTeamOne, this, &MatchProbe::OnTeamOne);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode4TW_MoveToTeamTwo, this, &MatchProbe::OnTeamTwo);
+        EventCenter::AddListener(eGameEvent_Mode4TW_MoveToTeamOne, this, &MatchProbe::OnTeamOne);
+        EventCenter::AddListener(eGameEvent_Mode4TW_MoveToTeamTwo, this, &MatchProbe::OnTeamTwo);
     }
     ~MatchProbe() {
         EventCenter::RemoveListener(EGameEvent::eGameEvent_EnterNewPlayer, this,
@@ -86,10 +87,8 @@ public:
         EventCenter::RemoveListener(EGameEvent::eGameEvent_RankInfoUpdate, this,
                                     &MatchProbe::OnRankInfoUpdate);
         EventCenter::RemoveListener(EGameEvent::eGameEvent_TimeOver, this, &MatchProbe::OnTimeOver);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode4TW_MoveToTeamOne, this,
-                                    &MatchProbe::OnTeamOne);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode4TW_MoveToTeamTwo, this,
-                                    &MatchProbe::OnTeamTwo);
+        EventCenter::RemoveListener(eGameEvent_Mode4TW_MoveToTeamOne, this, &MatchProbe::OnTeamOne);
+        EventCenter::RemoveListener(eGameEvent_Mode4TW_MoveToTeamTwo, this, &MatchProbe::OnTeamTwo);
     }
     MatchProbe(const MatchProbe&) = delete;
     MatchProbe& operator=(const MatchProbe&) = delete;

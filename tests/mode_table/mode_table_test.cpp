@@ -2,6 +2,7 @@
 // found, loaded by the command line's --mode path and played to its result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -30,6 +31,56 @@ TEST(ModeTableTest, TheGameRowsHaveOneSceneEachAndFillTheHomePages) {
     EXPECT_EQ(numbers(4), (std::vector<int>{9, 10}));
     EXPECT_EQ(ModeTable::Find(99), nullptr);
     EXPECT_EQ(ModeTable::SceneName(static_cast<GameMode>(99)), "");
+    // Every row comes in number order, whichever folder added it first.
+    std::vector<int> all;
+    for (const ModeRow& row : ModeTable::All()) all.push_back(row.Number());
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
+    EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), all.size());
+    for (int mode : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+        const ModeRow* row = ModeTable::Find(mode);
+        ASSERT_NE(row, nullptr) << mode;
+        EXPECT_EQ(row->HasScene(), mode != 11) << mode;
+        EXPECT_EQ(static_cast<bool>(row->paintHomeSymbol), mode != 11) << mode << ": the shell paints 11's";
+    }
+}
+
+// A mode's own event ids are identities on the one bus: no two rows, and no id the shared
+// layers know, may share one.
+TEST(ModeTableTest, TheModesOwnEventIdsAreUniqueAndReadByTheirNames) {
+    std::set<int> ids;
+    int count = 0;
+    for (const ModeRow& row : ModeTable::All())
+        for (const ModeEvent& event : row.events) {
+            ++count;
+            EXPECT_TRUE(ids.insert(static_cast<int>(event.id)).second)
+                << event.name << " of mode " << row.Number();
+            EXPECT_EQ(Pellion::Game::Common::ToString(event.id), event.name) << "shadowed by a shared id";
+        }
+    EXPECT_GT(count, 0);
+}
+
+// A folder's sources start up in no fixed order: what one of them provides before the row
+// comes is kept by the row.
+TEST(ModeTableTest, WhatAFolderProvidesBeforeItsRowIsKeptByTheRow) {
+    constexpr auto kLate = static_cast<GameMode>(97);
+    int built = 0, marked = 0;
+    ModeTable::Provide(kLate, {.registerContent = [&] { ++built; }, .attachBot = {}});
+    ModeTable::ProvidePlayArea(kLate, [&] { ++marked; });
+    EXPECT_EQ(ModeTable::Find(kLate), nullptr) << "nothing is listed before the row comes";
+    ModeRow late;
+    late.mode = kLate;
+    late.sceneName = "Late";
+    ModeTable::Add(late);
+    const ModeRow* row = ModeTable::Find(kLate);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->HasScene());
+    row->parts.registerContent();
+    row->markPlayArea();
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(marked, 1);
+    EXPECT_FALSE(row->HasBot());
+    ModeTable::ProvideHomeSymbol(kLate, [](ko::Texture&) {});
+    EXPECT_TRUE(static_cast<bool>(ModeTable::Find(kLate)->paintHomeSymbol)) << "after the row: at once";
 }
 
 TEST(ModeTableTest, AModeFromATestFolderIsFoundWithItsSceneAndBot) {

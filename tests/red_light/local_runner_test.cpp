@@ -1,6 +1,7 @@
 // The local runner's rules on a bare figure moved by hand: progress from the distance left,
 // the finish line, the catch and the time-out. The start line is at x = -20, the finish at 20.
 #include "modes/red_light/player_logic.h"
+#include "modes/red_light/red_light_events.h"
 #include "red_light_fixture.h"
 
 namespace red_light_test {
@@ -20,7 +21,7 @@ protected:
     void PlaceAt(float x) { runner.transform().SetPosition({x, 0, 0}); }
     static void Steer(bool on) { EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerMoveStateChanged, on); }
     static void Watch(float seconds) {
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, seconds);
+        EventCenter::Broadcast(eGameEvent_Mode2CR_Teacher_EnterMonitor, seconds);
     }
     // The local runner's lines are worded for the local player.
     static std::string Line(const char* key) { return LanguageSetting::GetString(std::string(key) + "_You"); }

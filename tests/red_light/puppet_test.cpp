@@ -6,6 +6,7 @@
 
 #include "modes/red_light/ai_logic_puppet.h"
 #include "modes/red_light/puppet_actions.h"
+#include "modes/red_light/red_light_events.h"
 #include "platform/nav/nav_mesh.h"
 #include "red_light_fixture.h"
 
@@ -139,7 +140,7 @@ TEST_F(PuppetTest, AfterTheFinishNoPhaseOrWatchReachesTheRunner) {
     auto* celebrate = puppet.Model.get();
     ASSERT_TRUE(dynamic_cast<CelebrateAction*>(celebrate));
     EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, 2.0f);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, 2.0f);
+    EventCenter::Broadcast(eGameEvent_Mode2CR_Teacher_EnterMonitor, 2.0f);
     EventCenter::Broadcast(EGameEvent::eGameEvent_TimeOver);
     EXPECT_EQ(puppet.Model.get(), celebrate);
     EXPECT_FALSE(puppet.InMonitor);

@@ -17,6 +17,7 @@
 #include "modes/red_light/cross_road_stage_manager.h"
 #include "modes/red_light/player_logic.h"
 #include "modes/red_light/red_light_content.h"
+#include "modes/red_light/red_light_events.h"
 #include "modes/red_light/teacher_logic.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/generated_sounds.h"
@@ -55,10 +56,8 @@ public:
         EventCenter::AddListener(EGameEvent::StageComplete, this, &BusLog::OnStageComplete);
         EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
                                  &BusLog::OnWriting);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this,
-                                 &BusLog::OnFront);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
-                                 &BusLog::OnMonitor);
+        EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this, &BusLog::OnFront);
+        EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterMonitor, this, &BusLog::OnMonitor);
         EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
                                  &BusLog::OnBack);
         EventCenter::AddListener(EGameEvent::eGameEvent_TimeOver, this, &BusLog::OnTimeOver);
@@ -68,10 +67,8 @@ public:
         EventCenter::RemoveListener(EGameEvent::StageComplete, this, &BusLog::OnStageComplete);
         EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
                                     &BusLog::OnWriting);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this,
-                                    &BusLog::OnFront);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
-                                    &BusLog::OnMonitor);
+        EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this, &BusLog::OnFront);
+        EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterMonitor, this, &BusLog::OnMonitor);
         EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
                                     &BusLog::OnBack);
         EventCenter::RemoveListener(EGameEvent::eGameEvent_TimeOver, this, &BusLog::OnTimeOver);
@@ -97,22 +94,14 @@ public:
     std::string Phases() const {
         std::string out;
         for (const Entry& e : entries) {
-            switch (e.id) {
-                case EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting:
-                    out += 'W';
-                    break;
-                case EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToFront:
-                    out += 'F';
-                    break;
-                case EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor:
-                    out += 'M';
-                    break;
-                case EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack:
-                    out += 'B';
-                    break;
-                default:
-                    break;
-            }
+            if (e.id == EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting)
+                out += 'W';
+            else if (e.id == eGameEvent_Mode2CR_Teacher_EnterTurningToFront)
+                out += 'F';
+            else if (e.id == eGameEvent_Mode2CR_Teacher_EnterMonitor)
+                out += 'M';
+            else if (e.id == EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack)
+                out += 'B';
         }
         return out;
     }
@@ -128,8 +117,8 @@ private:
     }
     void OnStageComplete(bool win) { Add(EGameEvent::StageComplete, win ? 1.0f : 0.0f); }
     void OnWriting(float d) { Add(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, d); }
-    void OnFront(float d) { Add(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToFront, d); }
-    void OnMonitor(float d) { Add(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor, d); }
+    void OnFront(float d) { Add(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, d); }
+    void OnMonitor(float d) { Add(eGameEvent_Mode2CR_Teacher_EnterMonitor, d); }
     void OnBack(float d) { Add(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, d); }
     void OnTimeOver() {
         Add(EGameEvent::eGameEvent_TimeOver, 0);

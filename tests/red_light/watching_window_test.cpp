@@ -1,6 +1,7 @@
 // The local runner under the doll's eye, in the loaded scene and played through the joystick:
 // holding the stick when the watching starts, or touching it at any moment of the watch, gets
 // the runner shot at the next check; letting go before the watch keeps it in the race.
+#include "modes/red_light/red_light_events.h"
 #include "red_light_fixture.h"
 #include "ui/game_ui_controller.h"
 
@@ -33,8 +34,8 @@ TEST_F(WatchingWindowTest, HoldingTheStickAsTheWatchBeginsIsCaughtAtTheWindowsFi
     FixTheDoll(2.0f, 0.5f, 2.0f, 0.5f);
     StepToStart();
     HoldStick();
-    StepUntil([this] { return bus.Count(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor) > 0; }, 5);
-    long long watchFrame = FrameOfFirst(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor);
+    StepUntil([this] { return bus.Count(eGameEvent_Mode2CR_Teacher_EnterMonitor) > 0; }, 5);
+    long long watchFrame = FrameOfFirst(eGameEvent_Mode2CR_Teacher_EnterMonitor);
     EXPECT_EQ(Me().state, PlayerProgressState::InChallenge) << "not caught before the watch";
     EXPECT_GT(Runner().transform().position().x, -19.0f) << "the stick really ran the runner";
 
@@ -60,10 +61,9 @@ TEST_F(WatchingWindowTest, LettingGoBeforeTheWatchSurvivesItButTouchingTheStickD
     FixTheDoll(2.0f, 0.6f, 2.0f, 0.5f);
     StepToStart();
     HoldStick();
-    StepUntil([this] { return bus.Count(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToFront) > 0; },
-              5);
+    StepUntil([this] { return bus.Count(eGameEvent_Mode2CR_Teacher_EnterTurningToFront) > 0; }, 5);
     ReleaseStick();
-    StepUntil([this] { return bus.Count(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterMonitor) > 0; }, 2);
+    StepUntil([this] { return bus.Count(eGameEvent_Mode2CR_Teacher_EnterMonitor) > 0; }, 2);
     engine.StepSeconds(1.2f);  // well into the 2-second watch
     EXPECT_EQ(Me().state, PlayerProgressState::InChallenge);
 

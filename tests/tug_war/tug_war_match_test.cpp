@@ -5,6 +5,7 @@
 
 #include "core/user_data_controller.h"
 #include "modes/tug_war/tug_war_autoplay.h"
+#include "modes/tug_war/tug_war_events.h"
 #include "tug_war_fixture.h"
 
 namespace tug_war_test {
@@ -97,7 +98,7 @@ TEST_F(TugWarTest, APlayerWhoNeverTapsWinsWhenTheTeamOutPullsTheOther) {
     Load();
     StepUntilStart();
     Stage().speed = 60;  // the steps land before the simulator's next comparison
-    Steps(6, EGameEvent::eGameEvent_Mode4TW_MoveToTeamOne);
+    Steps(6, eGameEvent_Mode4TW_MoveToTeamOne);
     StepUntil([&] { return !log->results.empty(); }, 2);
     ASSERT_FALSE(log->results.empty());
     EXPECT_TRUE(log->results[0]);
@@ -115,7 +116,7 @@ TEST_F(TugWarTest, EveryFallIsOneChatLineAndOneHapticAndARepeatedLossChangesNoth
     StepUntilStart();
     unsigned long long pulsesBefore = ko::Haptics::PulseCount();
     Stage().speed = 60;
-    Steps(6, EGameEvent::eGameEvent_Mode4TW_MoveToTeamTwo);
+    Steps(6, eGameEvent_Mode4TW_MoveToTeamTwo);
     StepUntil([&] { return !log->results.empty(); }, 2);
     ASSERT_FALSE(log->results.empty());
     EXPECT_FALSE(log->results[0]);
