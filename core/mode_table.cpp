@@ -38,7 +38,7 @@ std::vector<ModeRow> GameRows() {
         {C::Hex(0x9B6BFF), C::Hex(0xFFD23F)}, {ModeSimulation::MarbleGame, 0.1f, 0.9f, 0.99f, false});
     row(GameMode::CardGame, "CardGame", "Mode6_CardGame", 3, &D::Mode6_CardGame_TimeCount,
         &D::Mode6_CardGame_MaxPlayerCount,
-        ModeHud{false, true, false, ModeHudPanel::Cards, "", false, false, false},
+        ModeHud{false, true, false, ModeHudPanel::Tip, "", false, false, false},
         {C::Hex(0x2EC4B6), C::Hex(0xFF6B6B)}, {ModeSimulation::CardGame, 0.1f, 0.8f, 0.98f, false});
     row(GameMode::MarbleWall, "MarbleWall", "Mode7_MarbleWall", 3, &D::Mode7_MarbleWall_TimeCount,
         &D::Mode7_MarbleWall_MaxPlayerCount,

@@ -13,6 +13,10 @@
 #include "core/game_mode.h"
 #include "platform/engine/math.h"
 
+namespace ko {
+class GameObject;
+}
+
 // Which of the progress simulators runs a mode's simulated contestants.
 enum class ModeSimulation : std::int32_t {
     None = 0,  // the match stays Running until the stage decides
@@ -32,7 +36,6 @@ enum class ModeHudPanel : std::int32_t {
     CandyChoice = 1,
     TugBar = 2,
     Marbles = 3,
-    Cards = 4,
     MarbleWall = 5,
     GuessOrder = 6,
     SecretMessage = 7,
@@ -68,10 +71,13 @@ struct ModeSimulationRule {
     bool teams = false;  // contestants split into two teams by id
 };
 
-// What a mode's folder provides; both are empty for a mode without a scene yet.
+// What a mode's folder provides; all are empty for a mode without a scene yet.
 struct ModeParts {
     std::function<void()> registerContent;  // registers its scenes and templates with the engine
     std::function<void()> attachBot;        // adds the built-in bot to its freshly loaded scene
+    // Builds its own HUD panel (ui/hud_mode_panel.h) into the match HUD's canvas; empty: the
+    // shared HUD alone (the tip line).
+    std::function<void(ko::GameObject& hudCanvas)> buildHudPanel;
 };
 
 struct ModeRow {

@@ -63,10 +63,6 @@ void GameUIController::Awake() {
                              &GameUIController::EnterTurningToBack);
     EventCenter::AddListener(EGameEvent::eGameEvent_UpdateMarbleUI, this,
                              &GameUIController::OnMarbleCountUpdate);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage, this,
-                             &GameUIController::ShowJudgeRotationStage);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage, this,
-                             &GameUIController::ShowJudgeStrengthStage);
     EventCenter::AddListener(EGameEvent::eGameEvent_RewardVideoSuccess, this,
                              &GameUIController::RewardVideoSuccess);
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode8GuessNotRight, this,
@@ -99,10 +95,6 @@ void GameUIController::OnDestroy() {
                                 &GameUIController::EnterTurningToBack);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_UpdateMarbleUI, this,
                                 &GameUIController::OnMarbleCountUpdate);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage, this,
-                                &GameUIController::ShowJudgeRotationStage);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage, this,
-                                &GameUIController::ShowJudgeStrengthStage);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RewardVideoSuccess, this,
                                 &GameUIController::RewardVideoSuccess);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8GuessNotRight, this,
@@ -173,7 +165,7 @@ void GameUIController::ApplySeasonLook() {
 void GameUIController::Update() {
     if (isStartGame) UpdatePlayerCounts();
     UpdateBarBar();
-    UpdateCardUI();
+    if (modePanel) modePanel->HudUpdate(*this);
     UpdateSeccretMsgInfo();
     UpdateBossFightImage();
 }
@@ -260,10 +252,7 @@ void GameUIController::StartGame() {
 }
 
 void GameUIController::ApplyModeLayout(GameMode mode) {
-    auto hideAll = [this] {
-        for (auto& node : tugWarHideNode) SetShown(node, false);
-        SetShown(countersCaption, false);
-    };
+    auto hideAll = [this] { HideCounters(); };
     const ModeRow* row = ModeTable::Find(mode);
     const ModeHud hud = row ? row->hud : ModeHud{};
     if (!hud.tipKey.empty() && modeTipsText) FitText(*modeTipsText, LanguageSetting::GetString(hud.tipKey));
@@ -281,11 +270,6 @@ void GameUIController::ApplyModeLayout(GameMode mode) {
         case ModeHudPanel::Marbles:
             SetShown(figerTips, true);
             SetShown(marbleNode, true);
-            SetShown(modeTipsNode, false);
-            hideAll();
-            break;
-        case ModeHudPanel::Cards:
-            SetShown(cardUINode, true);
             SetShown(modeTipsNode, false);
             hideAll();
             break;
@@ -312,6 +296,20 @@ void GameUIController::ApplyModeLayout(GameMode mode) {
             Invoke("ClosePlayerFightBar", kTipSeconds, [this] { ClosePlayerFightBar(); });
             break;
     }
+    if (modePanel) modePanel->OnMatchStart(*this);
+}
+
+void GameUIController::HideCounters() {
+    for (auto& node : tugWarHideNode) SetShown(node, false);
+    SetShown(countersCaption, false);
+}
+
+void GameUIController::HideModeTips() {
+    SetShown(modeTipsNode, false);
+}
+
+void GameUIController::SetModeTipsText(const std::string& key) {
+    if (modeTipsText) FitText(*modeTipsText, LanguageSetting::GetString(key));
 }
 
 const ModeHud& GameUIController::CurrentHud() const {

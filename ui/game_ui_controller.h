@@ -25,6 +25,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/hud_mode_panel.h"
 #include "ui/rank_ui_item.h"
 
 class GameUIController : public ko::Component {
@@ -78,6 +79,13 @@ public:
     bool endGame = false;
     int winCount = 0, inGameCount = 0, failCount = 0;
 
+    // The mode's own panel, built and driven by the mode's folder; null for the tip alone.
+    ko::Ref<HudModePanel> modePanel;
+    template <typename Panel>
+    Panel* ModePanelAs() const {
+        return dynamic_cast<Panel*>(modePanel.get());
+    }
+
     // --- red light ----------------------------------------------------------------------
     ko::Ref<ko::GameObject> lightNode;
     ko::Ref<ko::Text> lightText;
@@ -97,21 +105,6 @@ public:
     ko::Ref<ko::GameObject> figerTips;
     std::vector<ko::Ref<ko::GameObject>> hideMarbleObj;
     int hideMarbleIndex = 0;
-
-    // --- card game ----------------------------------------------------------------------
-    ko::Ref<ko::GameObject> cardUINode;
-    ko::Ref<ko::Text> cardTips;
-    ko::Ref<ko::GameObject> rotationStageNode;
-    ko::Ref<ko::Image> rotationImage;
-    bool updateRotationImage = false;
-    ko::Ref<ko::GameObject> strengthStageNode;
-    ko::Ref<ko::Image> strengthImage;
-    bool updateStrengthImage = false;
-    bool isAddBar = false;
-    float nextX = 0;
-    float cardBarSpeed = 200;
-    std::vector<ko::Ref<ko::Image>> cardNumImages;
-    int useCardNum = 0;
 
     // --- guess the order ----------------------------------------------------------------
     ko::Ref<ko::GameObject> guessOrderNode;
@@ -134,6 +127,20 @@ public:
     ko::Ref<ko::Text> vsFightText;
     ko::Ref<ko::GameObject> bossFightMoveTips;
     bool isFight = false;
+
+    // --- what the mode panels use of the shared HUD -------------------------------------
+    // Shows the tip line with `key`'s text until CloseModeTips.
+    void ShowModeTips(const std::string& key);
+    void CloseModeTips();
+    void HideModeTips();
+    // Sets the tip's text without showing it.
+    void SetModeTipsText(const std::string& key);
+    // Hides the rank list and the counters, for modes where a ranking by progress means nothing.
+    void HideCounters();
+    // Sets a panel label's text, shrunk from its design size to fit its box in any language.
+    void FitText(ko::Text& label, const std::string& text);
+    void SetSprite(ko::Image& image, const std::string& path);
+    bool PointerPressedThisFrame() const;
 
     // --- operations ---------------------------------------------------------------------
     void ShowResultUI(bool iswin);
@@ -161,8 +168,6 @@ public:
     void Teacher_EnterWriting(float writingTime);
     void EnterTurningToBack(float time);
     void OnMarbleCountUpdate();
-    void ShowJudgeRotationStage();
-    void ShowJudgeStrengthStage();
     void Mode8GuessRight(int colorIndex);
     void Mode8GuessNotRight();
     void StartRound();
@@ -180,15 +185,12 @@ public:
 
     // Per-mode panels.
     void UpdateBarBar();
-    void UpdateCardUI();
     void UpdateSeccretMsgInfo();
     void UpdateBossFightImage();
     void TouchBar();
     void UpdateMarkImagePosition();
     void OnTestingRange();
     void InitChangeRange();
-    void StopCardUI();
-    static int GetSuccess(float x);
     void ClosePlayerFightBar();
 
     // Texts the panels show, for their rules in one place.
@@ -209,15 +211,10 @@ private:
     void ApplyModeLayout(GameMode mode);
     void UpdateGameTime();
     void CountDownStep();
-    void ShowModeTips(const std::string& key);
-    void CloseModeTips();
     void UpdatePlayerCounts();
     void ShowResultWin();
     void ShowResultFailed();
     ko::Routine ConfettiRoutine();
-    void StopCardSliders();
-    void SetSprite(ko::Image& image, const std::string& path);
-    bool PointerPressedThisFrame() const;
     bool HasSimulator() const;
     GameMode CurrentMode() const;
     // The table's HUD rules of the current mode.
@@ -229,8 +226,6 @@ private:
 
     void ShowTimeUp();
     void SetLightWord(const std::string& key);
-    // Sets a panel label's text, shrunk from its design size to fit its box in any language.
-    void FitText(ko::Text& label, const std::string& text);
 
     ko::Tween tipTween_, greenFillTween_, rangeTween_;
     bool leaving_ = false;

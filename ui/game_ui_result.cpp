@@ -66,7 +66,7 @@ void GameUIController::OnMatchDecided(bool isWin) {
 
 void GameUIController::ShowResultUI(bool iswin) {
     if (endGame) return;
-    StopCardSliders();
+    if (modePanel) modePanel->OnMatchEnd(*this);
     endGame = true;
     // What to do next means nothing once the match is decided, and it would cover "Time's up!".
     if (modeTipsNode && modeTipsNode->activeSelf()) CloseModeTips();

@@ -1,5 +1,5 @@
-// The two panels that are small timing games of their own: the tug-of-war tapping bar and
-// the card game's spin and strength sliders. Their outcome goes back to the mode on the bus.
+// The tug-of-war tapping bar, a small timing game of its own: its outcome goes back to the
+// mode on the bus.
 #include "core/event_center.h"
 #include "core/localization/language_setting.h"
 #include "platform/engine/random.h"
@@ -22,11 +22,6 @@ constexpr float kWindowTo = 512.0f;
 constexpr float kWindowMinX = -42.0f;
 constexpr float kWindowMaxX = 260.0f;
 constexpr float kTapPower = 0.1f;
-
-// The card sliders run between -380 and 380, 8 units per unit of speed each second.
-constexpr float kSliderEnd = 380.0f;
-constexpr float kSliderY = -50.0f;
-constexpr float kSliderSpeedScale = 8.0f;
 
 ko::RectTransform* RectOf(const ko::Ref<ko::Image>& image) {
     return image ? image->GetComponent<ko::RectTransform>() : nullptr;
@@ -107,88 +102,4 @@ void GameUIController::OnTestingRange() {
 
 void GameUIController::InitChangeRange() {
     changeRange = ko::Random::Range(5, 11);
-}
-
-// --- card game -------------------------------------------------------------------------------
-
-void GameUIController::ShowJudgeRotationStage() {
-    if (cardTips) FitText(*cardTips, LanguageSetting::GetString("CardGame_Tips_1"));
-    updateRotationImage = true;
-    updateStrengthImage = false;
-    SetShown(rotationStageNode, true);
-    SetShown(strengthStageNode, false);
-}
-
-void GameUIController::ShowJudgeStrengthStage() {
-    if (cardTips) FitText(*cardTips, LanguageSetting::GetString("CardGame_Tips_2"));
-    updateStrengthImage = true;
-    updateRotationImage = false;
-    SetShown(rotationStageNode, false);
-    SetShown(strengthStageNode, true);
-}
-
-void GameUIController::UpdateCardUI() {
-    bool moving = false;
-    float step = ko::Time::deltaTime() * cardBarSpeed * kSliderSpeedScale;
-    auto run = [&](const ko::Ref<ko::Image>& slider) {
-        auto* rect = RectOf(slider);
-        if (!rect) return;
-        moving = true;
-        float x = rect->anchoredPosition.x;
-        if (!isAddBar) {
-            if (x >= -kSliderEnd) {
-                x -= step;
-            } else {
-                isAddBar = true;
-            }
-        } else {
-            if (x <= kSliderEnd) {
-                x += step;
-            } else {
-                isAddBar = false;
-            }
-        }
-        nextX = x;
-        rect->anchoredPosition = {x, kSliderY};
-    };
-    if (updateRotationImage) run(rotationImage);
-    if (updateStrengthImage) run(strengthImage);
-    if (moving && PointerPressedThisFrame()) StopCardUI();
-}
-
-void GameUIController::StopCardUI() {
-    if (updateRotationImage) {
-        updateRotationImage = false;
-        auto* rect = RectOf(rotationImage);
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6RotateComplete,
-                               GetSuccess(rect ? rect->anchoredPosition.x : 0.0f));
-    }
-    if (updateStrengthImage) {
-        updateStrengthImage = false;
-        if (cardTips) cardTips->text.clear();  // the card is on its way: nothing more to tap
-        auto* rect = RectOf(strengthImage);
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6StrengthComplete,
-                               GetSuccess(rect ? rect->anchoredPosition.x : 0.0f));
-        if (useCardNum <= 2 && useCardNum < static_cast<int>(cardNumImages.size())) {
-            // A spent card stays as a dim ghost, so "Throws left" never stands over nothing.
-            if (auto& icon = cardNumImages[static_cast<size_t>(useCardNum)]) {
-                ko::Ref<ko::Image> spent = icon;
-                ko::tween::Scale(icon->transform(), {0.8f, 0.8f, 1}, 0.3f).OnComplete([spent] {
-                    if (spent) spent->color = spent->color.WithAlpha(0.25f);
-                });
-            }
-            ++useCardNum;
-        }
-    }
-}
-
-int GameUIController::GetSuccess(float x) {
-    if (x >= -80.0f && x <= 80.0f) return 100;
-    if (x >= -240.0f && x <= 240.0f) return 70;
-    return 20;
-}
-
-void GameUIController::StopCardSliders() {
-    updateRotationImage = false;
-    updateStrengthImage = false;
 }

@@ -11,13 +11,10 @@
 
 namespace hud_content {
 
-namespace {
-
-Box LowerBand(float y, ko::Vector2 size, float x = 0) {
+Box LowerBand(float y, ko::Vector2 size, float x) {
     return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {x, y}, size};
 }
 
-// A hint that breathes so the eye finds it.
 ko::GameObject& Hint(ko::GameObject& parent, const std::string& name, const char* icon,
                      const std::string& key, float y) {
     ko::GameObject& hint = Widget(name, parent, LowerBand(y, {760, 130}));
@@ -34,6 +31,8 @@ ko::GameObject& Hint(ko::GameObject& parent, const std::string& name, const char
     hint.SetActive(false);
     return hint;
 }
+
+namespace {
 
 void RedLight(GameUIController& hud, ko::GameObject& screen) {
     // The light sits right above the stick, where the thumb and the eye already are, and
@@ -113,41 +112,6 @@ void Marbles(GameUIController& hud, ko::GameObject& screen, const ModeColors& co
     hud.figerTips = &Hint(screen, "FingerTips", kIconFinger, "Hud_Marble_Swipe", kModePanelY + 240);
 }
 
-// A slider track: red ends, a yellow band of +-240 and a green heart of +-80 around the
-// centre, the knob riding 50 below the top.
-ko::Image& SliderTrack(ko::GameObject& parent, const std::string& name, const std::string& key,
-                       ko::Ref<ko::GameObject>& node) {
-    ko::GameObject& stage = Widget(name, parent, At({0.5f, 0}, {0, 26}, {860, 170}));
-    LocalLabel(Widget("Label", stage, At({0.5f, 1}, {0, 0}, {600, 50})), key, 38);
-    ko::GameObject& track = Widget("Track", stage, At({0.5f, 0}, {0, 0}, {800, 100}));
-    Panel(track, kRed, 20);
-    Panel(Widget("Good", track, Centered({}, {480, 100})), kGold, 10);
-    Panel(Widget("Best", track, Centered({}, {160, 100})), kGreen, 10);
-    ko::GameObject& knob = Widget("Knob", track, {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -50}, {30, 140}});
-    ko::Image& image = Picture(knob, kMarker);
-    stage.SetActive(false);
-    node = &stage;
-    return image;
-}
-
-void Cards(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
-    ko::GameObject& panel =
-        RimPanel("CardUINode", screen, LowerBand(kModePanelY + 20, {920, 420}), colors.accent);
-    hud.cardTips = &Label(Widget("Tips", panel, At({0.5f, 1}, {0, -18}, {820, 66})), 46);
-    // The throws left: a caption and one card per throw.
-    LocalLabel(Widget("Left", panel, At({0.5f, 1}, {-110, -104}, {320, 60})), "Hud_Card_Left", 38,
-               ko::TextAnchor::MiddleRight);
-    for (int i = 0; i < 3; ++i) {
-        ko::GameObject& card =
-            Widget("Card" + std::to_string(i + 1), panel, At({0.5f, 1}, {100.0f + 92.0f * i, -86}, {72, 96}));
-        hud.cardNumImages.emplace_back(&Picture(card, kIconCard, colors.second));
-    }
-    hud.rotationImage = &SliderTrack(panel, "RotationStage", "Hud_Card_Spin", hud.rotationStageNode);
-    hud.strengthImage = &SliderTrack(panel, "StrengthStage", "Hud_Card_Strength", hud.strengthStageNode);
-    panel.SetActive(false);
-    hud.cardUINode = &panel;
-}
-
 void GuessOrder(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
     ko::GameObject& panel =
         RimPanel("GuessOrderNode", screen, LowerBand(kModePanelY, {840, 200}), colors.accent);
@@ -206,7 +170,6 @@ void BuildModePanels(GameUIController& hud, ko::GameObject& screen, const ModeCo
     RedLight(hud, screen);
     TugOfWar(hud, screen, colors);
     Marbles(hud, screen, colors);
-    Cards(hud, screen, colors);
     GuessOrder(hud, screen, colors);
     SecretMessage(hud, screen, colors);
     BossFight(hud, screen, colors);

@@ -20,7 +20,6 @@ TEST_F(HudTest, EachModeShowsItsOwnPanelAtTheStart) {
         {GameMode::CrossRoad, [](GameUIController& h) { return h.joystickNode; }, true, true},
         {GameMode::TugWar, [](GameUIController& h) { return h.barObj; }, false, true},
         {GameMode::MarbleGame, [](GameUIController& h) { return h.marbleNode; }, false, false},
-        {GameMode::CardGame, [](GameUIController& h) { return h.cardUINode; }, false, false},
         {GameMode::GuessOrder, [](GameUIController& h) { return h.guessOrderNode; }, false, true},
         {GameMode::SeccretMessage, [](GameUIController& h) { return h.seccretMsgNode; }, false, true},
         {GameMode::BossFight, [](GameUIController& h) { return h.playerFightBar; }, false, false},
@@ -148,62 +147,6 @@ TEST_F(HudTest, TheTeamBarEasesTowardTheStageStandingWhileTheStageExists) {
     HudModeRead<float> stage(HudModeReads::tugWarProgress, [] { return 1.0f; });
     engine.StepFrames(1);
     EXPECT_NEAR(hud->myTeamFill->fillAmount(), start + (1 - start) * 0.2f, 1e-5f);
-}
-
-TEST(CardSliderScore, ZonesAroundTheCentre) {
-    struct Case {
-        float x;
-        int score;
-    };
-    for (Case c : {Case{0, 100}, Case{79, 100}, Case{80, 100}, Case{-80, 100}, Case{81, 70}, Case{-81, 70},
-                   Case{240, 70}, Case{241, 20}, Case{-241, 20}, Case{380, 20}})
-        EXPECT_EQ(GameUIController::GetSuccess(c.x), c.score) << c.x;
-}
-
-TEST_F(HudTest, CardSlidersSwingAndATapStopsThemWithTheirScore) {
-    Scene(GameMode::CardGame);
-    StartMatch();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage);
-    EXPECT_TRUE(Shown(hud->rotationStageNode));
-    EXPECT_FALSE(Shown(hud->strengthStageNode));
-    EXPECT_EQ(hud->cardTips->text, LanguageSetting::GetString("CardGame_Tips_1"));
-    engine.StepFrames(1);
-    EXPECT_NEAR(RectOf(hud->rotationImage).anchoredPosition.x, -1600.0f / 60.0f, 0.01f);  // 1600 per second
-    EXPECT_FLOAT_EQ(RectOf(hud->rotationImage).anchoredPosition.y, -50);
-    // It turns at the left end and comes back.
-    engine.StepSeconds(0.3f);
-    EXPECT_TRUE(hud->isAddBar);
-    float x = RectOf(hud->rotationImage).anchoredPosition.x;
-    engine.StepFrames(1);
-    EXPECT_GT(RectOf(hud->rotationImage).anchoredPosition.x, x);
-
-    TapWorld();
-    float stopped = RectOf(hud->rotationImage).anchoredPosition.x;
-    ASSERT_EQ(probe->rotateScores.size(), 1u);
-    EXPECT_EQ(probe->rotateScores[0], GameUIController::GetSuccess(stopped));
-    EXPECT_FALSE(hud->updateRotationImage);
-    for (auto& icon : hud->cardNumImages) EXPECT_TRUE(Shown(icon.get()));  // a spin uses no card
-
-    for (int throwNo = 1; throwNo <= 4; ++throwNo) {
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage);
-        engine.StepFrames(2);
-        TapWorld();
-        EXPECT_TRUE(hud->cardTips->text.empty()) << "no call to tap while the card is thrown";
-        engine.StepSeconds(0.6f);
-    }
-    EXPECT_EQ(probe->strengthScores.size(), 4u);
-    EXPECT_EQ(hud->useCardNum, 3);
-    // Every card spent: each stays in place, dimmed, beside "Throws left".
-    for (auto& icon : hud->cardNumImages) {
-        EXPECT_TRUE(Shown(icon.get()));
-        EXPECT_LT(icon->color.a, 0.5f);
-    }
-
-    // The result stops a moving slider without a score.
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage);
-    hud->ShowResultUI(false);
-    TapWorld();
-    EXPECT_EQ(probe->rotateScores.size(), 1u);
 }
 
 TEST_F(HudTest, GuessOrderSlotsFillPerRoundAndTheCounterShowsRoundsDone) {
