@@ -30,7 +30,7 @@ std::vector<ModeRow> GameRows() {
         {C::Hex(0x4FC3F7), C::Hex(0xB3E5FC)}, {ModeSimulation::CrossBridge, 0.1f, 0.01f, 0.1f, false});
     row(GameMode::TugWar, "TugWar", "Mode4_TugWar", 2, &D::Mode4_TugWar_TimeCount,
         &D::Mode4_TugWar_MaxPlayerCount,
-        ModeHud{false, false, true, ModeHudPanel::TugBar, "Mode_Tips_4", false, true, true},
+        ModeHud{false, false, true, ModeHudPanel::Tip, "Mode_Tips_4", false, true, true},
         {C::Hex(0xFF8A3D), C::Hex(0x4DA3FF)}, {ModeSimulation::TugWar, 0.1f, 0.01f, 0.1f, true});
     row(GameMode::MarbleGame, "MarbleGame", "Mode5_MarbleGame", 3, &D::Mode5_MarbleGame_TimeCount,
         &D::Mode5_MarbleGame_MaxPlayerCount,

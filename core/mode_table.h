@@ -34,7 +34,6 @@ enum class ModeSimulation : std::int32_t {
 enum class ModeHudPanel : std::int32_t {
     Tip = 0,  // only the tip line
     CandyChoice = 1,
-    TugBar = 2,
     Marbles = 3,
     MarbleWall = 5,
     GuessOrder = 6,
@@ -77,7 +76,7 @@ struct ModeParts {
     std::function<void()> attachBot;        // adds the built-in bot to its freshly loaded scene
     // Builds its own HUD panel (ui/hud_mode_panel.h) into the match HUD's canvas; empty: the
     // shared HUD alone (the tip line).
-    std::function<void(ko::GameObject& hudCanvas)> buildHudPanel;
+    std::function<void(ko::GameObject& hudCanvas)> buildHudPanel = {};
 };
 
 struct ModeRow {

@@ -1,6 +1,6 @@
 // The common HUD: life cycle, lobby counter, countdown, match clock, tips, counters and the
 // rank rows. The result screens live in game_ui_result.cpp, the per-mode panels in
-// game_ui_mode_panels.cpp and game_ui_timing_games.cpp.
+// game_ui_mode_panels.cpp.
 #include "ui/game_ui_controller.h"
 
 #include <cstdio>
@@ -164,7 +164,6 @@ void GameUIController::ApplySeasonLook() {
 
 void GameUIController::Update() {
     if (isStartGame) UpdatePlayerCounts();
-    UpdateBarBar();
     if (modePanel) modePanel->HudUpdate(*this);
     UpdateSeccretMsgInfo();
     UpdateBossFightImage();
@@ -261,11 +260,6 @@ void GameUIController::ApplyModeLayout(GameMode mode) {
             break;
         case ModeHudPanel::CandyChoice:
             SetShown(modeTipsNode, false);  // the candy's choice events show it
-            break;
-        case ModeHudPanel::TugBar:
-            SetShown(barObj, true);
-            isMode_4 = true;
-            hideAll();
             break;
         case ModeHudPanel::Marbles:
             SetShown(figerTips, true);

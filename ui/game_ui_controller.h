@@ -91,14 +91,6 @@ public:
     ko::Ref<ko::Text> lightText;
     ko::Ref<ko::Image> greenLightImage, greenTimeFill;
 
-    // --- tug of war ---------------------------------------------------------------------
-    ko::Ref<ko::GameObject> barObj;
-    ko::Ref<ko::Image> barLeftImage, markImage, rangeImage, myTeamFill;
-    bool isMode_4 = false;
-    float barTime = 0, addChangeRange = 0;
-    int changeRange = 0;
-    bool isRange = false;
-
     // --- marbles ------------------------------------------------------------------------
     ko::Ref<ko::GameObject> marbleNode;
     std::vector<ko::Ref<ko::Image>> marbleCount;
@@ -184,21 +176,12 @@ public:
     void OnJoystickMoveEnd();
 
     // Per-mode panels.
-    void UpdateBarBar();
     void UpdateSeccretMsgInfo();
     void UpdateBossFightImage();
-    void TouchBar();
-    void UpdateMarkImagePosition();
-    void OnTestingRange();
-    void InitChangeRange();
     void ClosePlayerFightBar();
 
     // Texts the panels show, for their rules in one place.
     static std::string ClockText(int seconds);  // "01:00"
-    // The tug-of-war marker's anchored x for a power fill.
-    static float MarkerX(float fill);
-    // The tug-of-war drain speed after `barTime` seconds (units of 1/800 of the bar per second).
-    static float DrainSpeed(float barTime);
 
     void Awake() override;
     void Start() override;
@@ -227,7 +210,7 @@ private:
     void ShowTimeUp();
     void SetLightWord(const std::string& key);
 
-    ko::Tween tipTween_, greenFillTween_, rangeTween_;
+    ko::Tween tipTween_, greenFillTween_;
     bool leaving_ = false;
     std::string loseCause_;
     std::unordered_map<const ko::Text*, int> designSizes_;

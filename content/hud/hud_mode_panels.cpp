@@ -72,32 +72,6 @@ void RedLight(GameUIController& hud, ko::GameObject& screen) {
     hud.joystickNode = &area;
 }
 
-void TugOfWar(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
-    ko::GameObject& panel = RimPanel("BarObj", screen, LowerBand(kModePanelY, {900, 300}), colors.accent);
-    LocalLabel(Widget("Title", panel, At({0.5f, 1}, {0, -18}, {820, 60})), "Hud_TugWar_Rule", 44);
-    // The standing of the player's team against the other.
-    ko::GameObject& teams = Widget("Teams", panel, At({0.5f, 1}, {0, -92}, {800, 30}));
-    Panel(teams, colors.second, 15);
-    ko::Image& team = Picture(Widget("Fill", teams, Fill()), kBarWhite, colors.accent);
-    team.type = ko::ImageType::Filled;
-    team.SetFillAmount(0.5f);
-    hud.myTeamFill = &team;
-
-    ko::GameObject& bar = Widget("PowerBar", panel, At({0.5f, 0}, {0, 60}, {800, 34}));
-    Panel(bar, kTrack, 17);
-    ko::Image& power = Picture(Widget("Power", bar, Fill()), kPowerRed);
-    power.type = ko::ImageType::Filled;
-    power.SetFillAmount(0);
-    hud.barLeftImage = &power;
-    ko::GameObject& window = Widget("Range", bar, Centered({0, 0}, {247, 58}));
-    hud.rangeImage = &Panel(window, kGold.WithAlpha(0.9f), 14);
-    Panel(Widget("Inside", window, Fill(5)), kGold.WithAlpha(0.3f), 10);
-    ko::GameObject& mark = Widget("Mark", bar, {{0, 0}, {0, 0}, {0, 0.5f}, {13, 17}, {22, 70}});
-    hud.markImage = &Picture(mark, kMarker);
-    panel.SetActive(false);
-    hud.barObj = &panel;
-}
-
 void Marbles(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
     ko::GameObject& panel = RimPanel("MarbleNode", screen, LowerBand(kModePanelY, {760, 190}), colors.accent);
     LocalLabel(Widget("Title", panel, At({0.5f, 1}, {0, -14}, {700, 50})), "Hud_Marbles", 38);
@@ -168,7 +142,6 @@ void BossFight(GameUIController& hud, ko::GameObject& screen, const ModeColors& 
 
 void BuildModePanels(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
     RedLight(hud, screen);
-    TugOfWar(hud, screen, colors);
     Marbles(hud, screen, colors);
     GuessOrder(hud, screen, colors);
     SecretMessage(hud, screen, colors);

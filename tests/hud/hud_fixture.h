@@ -86,7 +86,6 @@ protected:
     }
     ~HudTest() override {
         HudModeReads::candyAllProgress = nullptr;
-        HudModeReads::tugWarProgress = nullptr;
         HudModeReads::secretMessageProgress = nullptr;
         HudModeReads::bossFightHP = nullptr;
         probe.reset();

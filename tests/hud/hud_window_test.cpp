@@ -87,13 +87,6 @@ TEST_F(HudWindow, TheMatchScreensReadWell) {
     EXPECT_LT(Brightness(*win, 0.06f, 0.5f), 0.25f) << "the win screen fills the screen";
     EndScene();
 
-    Scene(GameMode::TugWar);
-    Start(1.0f);
-    for (int i = 0; i < 4; ++i) hud->TouchBar();
-    ExpectPanel(Shot("4_tug_of_war"), hud->barObj.get(),
-                ko::ui::FindTextContaining(LanguageSetting::GetString("Hud_TapFast")), "4_tug_of_war");
-    EndScene();
-
     Scene(GameMode::CrossRoad);
     Start(0.5f);
     EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, 3.0f);

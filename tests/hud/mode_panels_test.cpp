@@ -5,10 +5,6 @@
 namespace hud_test {
 namespace {
 
-ko::RectTransform& RectOf(const ko::Ref<ko::Image>& image) {
-    return *image->GetComponent<ko::RectTransform>();
-}
-
 TEST_F(HudTest, EachModeShowsItsOwnPanelAtTheStart) {
     struct Case {
         GameMode mode;
@@ -18,7 +14,6 @@ TEST_F(HudTest, EachModeShowsItsOwnPanelAtTheStart) {
     };
     const Case cases[] = {
         {GameMode::CrossRoad, [](GameUIController& h) { return h.joystickNode; }, true, true},
-        {GameMode::TugWar, [](GameUIController& h) { return h.barObj; }, false, true},
         {GameMode::MarbleGame, [](GameUIController& h) { return h.marbleNode; }, false, false},
         {GameMode::GuessOrder, [](GameUIController& h) { return h.guessOrderNode; }, false, true},
         {GameMode::SeccretMessage, [](GameUIController& h) { return h.seccretMsgNode; }, false, true},
@@ -77,76 +72,6 @@ TEST_F(HudTest, RedLightLampDrainsTheGreenTimeAndTheJoystickReportsMoving) {
     input.InjectFingerUp(1);
     engine.StepFrames(1);
     EXPECT_EQ(probe->moves, (std::vector<bool>{true, false}));
-}
-
-TEST_F(HudTest, TugOfWarBarDrainsFasterAsTheMatchGoesOn) {
-    Scene(GameMode::TugWar);
-    StartMatch();
-    struct Case {
-        float barTime;
-        float perSecond;
-    };
-    for (Case c : {Case{0, 0.15f}, Case{20.5f, 0.25f}, Case{40.5f, 0.35f}}) {
-        SCOPED_TRACE(c.barTime);
-        hud->barTime = c.barTime;
-        hud->barLeftImage->SetFillAmount(1);
-        engine.StepSeconds(1);
-        EXPECT_NEAR(1 - hud->barLeftImage->fillAmount(), c.perSecond, 0.005f);
-    }
-    EXPECT_FLOAT_EQ(GameUIController::DrainSpeed(20), 120);
-    EXPECT_FLOAT_EQ(GameUIController::DrainSpeed(40), 200);
-}
-
-TEST_F(HudTest, ATapAddsPowerAndTheMarkerRidesTheFillsEdge) {
-    Scene(GameMode::TugWar);
-    StartMatch();
-    hud->barLeftImage->SetFillAmount(0.95f);
-    TapWorld();
-    EXPECT_FLOAT_EQ(hud->barLeftImage->fillAmount(), 1.0f);
-    EXPECT_FLOAT_EQ(RectOf(hud->markImage).anchoredPosition.x, 764);
-    EXPECT_FLOAT_EQ(RectOf(hud->markImage).anchoredPosition.y, 17);
-
-    for (auto [fill, x] : {std::pair{0.0f, 13.0f}, {0.03f, 13.0f}, {0.5f, 389.0f}, {0.96875f, 764.0f}})
-        EXPECT_FLOAT_EQ(GameUIController::MarkerX(fill), x) << fill;
-}
-
-TEST_F(HudTest, TheGoodWindowMovesAndReportsEnteringAndLeavingOnce) {
-    Scene(GameMode::TugWar);
-    StartMatch();
-    engine.StepSeconds(0.6f);
-    float target = RectOf(hud->rangeImage).anchoredPosition.x;
-    EXPECT_GE(target, -42);
-    EXPECT_LE(target, 260);
-    EXPECT_GE(hud->changeRange, 5);
-    EXPECT_LT(hud->changeRange, 11);
-
-    // Hold the window at 0: the marker counts as inside for x in [265, 512].
-    hud->changeRange = 1000;
-    RectOf(hud->rangeImage).anchoredPosition.x = 0;
-    probe->window.clear();
-    bool wasInside = hud->isRange;
-    hud->barLeftImage->SetFillAmount(0.5f + 0.0025f);  // x 389 after the frame's drain
-    engine.StepFrames(3);
-    EXPECT_TRUE(hud->isRange);
-    EXPECT_EQ(SpriteName(hud->barLeftImage), "UITexture/Pb_green_1");
-    hud->barLeftImage->SetFillAmount(0.2f);
-    engine.StepFrames(3);
-    EXPECT_FALSE(hud->isRange);
-    EXPECT_EQ(SpriteName(hud->barLeftImage), "UITexture/Pb_red_1");
-    std::vector<std::string> expected =
-        wasInside ? std::vector<std::string>{"exit"} : std::vector<std::string>{"enter", "exit"};
-    EXPECT_EQ(probe->window, expected);
-}
-
-TEST_F(HudTest, TheTeamBarEasesTowardTheStageStandingWhileTheStageExists) {
-    Scene(GameMode::TugWar);
-    StartMatch();
-    float start = hud->myTeamFill->fillAmount();
-    engine.StepFrames(5);
-    EXPECT_FLOAT_EQ(hud->myTeamFill->fillAmount(), start);  // no stage, no read
-    HudModeRead<float> stage(HudModeReads::tugWarProgress, [] { return 1.0f; });
-    engine.StepFrames(1);
-    EXPECT_NEAR(hud->myTeamFill->fillAmount(), start + (1 - start) * 0.2f, 1e-5f);
 }
 
 TEST_F(HudTest, GuessOrderSlotsFillPerRoundAndTheCounterShowsRoundsDone) {

@@ -98,9 +98,9 @@ const bool kRegistered = ModeTable::Add(ModeRow{
     .hud = ModeHud{false, false, false, ModeHudPanel::Tip, "Mode_Tips_1", false, false, false},
     .theme = ModeTheme{},
     .simulation = ModeSimulationRule{ModeSimulation::Base, 0.5f, 0.01f, 0.1f, false},
-    .parts = ModeParts{.registerContent = [] { ko::SceneManager::Register(tap_to_win::kScene, BuildScene); },
-                       .attachBot = [] { ko::GameObject::Create("TapToWinBot").AddComponent<TapToWinBot>(); },
-                       .buildHudPanel = {}},
+    .parts =
+        ModeParts{.registerContent = [] { ko::SceneManager::Register(tap_to_win::kScene, BuildScene); },
+                  .attachBot = [] { ko::GameObject::Create("TapToWinBot").AddComponent<TapToWinBot>(); }},
     .markPlayArea = {},
 });
 

@@ -1,12 +1,16 @@
-// The tug-of-war tapping bar, a small timing game of its own: its outcome goes back to the
-// mode on the bus.
+#include "modes/tug_war/tug_war_panel.h"
+
 #include "core/event_center.h"
-#include "core/localization/language_setting.h"
+#include "modes/tug_war/tug_war_stage_manager.h"
 #include "platform/engine/random.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/time.h"
 #include "platform/tween/tweens.h"
+#include "platform/tween/ui_tweens.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
 #include "services/haptics/vibrate_controller.h"
 #include "ui/game_ui_controller.h"
-#include "ui/hud_mode_reads.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -27,28 +31,28 @@ ko::RectTransform* RectOf(const ko::Ref<ko::Image>& image) {
     return image ? image->GetComponent<ko::RectTransform>() : nullptr;
 }
 
-void SetShown(const ko::Ref<ko::GameObject>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
 }  // namespace
 
-// --- tug of war ------------------------------------------------------------------------------
-
-float GameUIController::DrainSpeed(float time) {
+float TugWarPanel::DrainSpeed(float time) {
     if (time <= 20.0f) return 120.0f;
     if (time <= 40.0f) return 200.0f;
     return 280.0f;
 }
 
-float GameUIController::MarkerX(float fill) {
+float TugWarPanel::MarkerX(float fill) {
     if (fill <= 0.03f) return 13.0f;
     if (fill >= 0.96875f) return 764.0f;
     return fill * kBarWidth - 11.0f;
 }
 
-void GameUIController::UpdateBarBar() {
-    if (!isMode_4 || !isStartGame || endGame) return;
+void TugWarPanel::OnMatchStart(GameUIController& hud) {
+    if (barObj) barObj->SetActive(true);
+    started_ = true;
+    hud.HideCounters();
+}
+
+void TugWarPanel::HudUpdate(GameUIController& hud) {
+    if (!started_ || !hud.isStartGame || hud.endGame) return;
     float dt = ko::Time::deltaTime();
     addChangeRange += dt;
     barTime += dt;
@@ -65,28 +69,28 @@ void GameUIController::UpdateBarBar() {
                 ko::tween::AnchorPos(*range, {x, range->anchoredPosition.y}, 0.5f).SetEase(ko::Ease::Linear);
         }
     }
-    if (PointerPressedThisFrame()) TouchBar();
+    if (hud.PointerPressedThisFrame()) TouchBar();
     OnTestingRange();
-    if (myTeamFill && HudModeReads::tugWarProgress) {
-        float goal = HudModeReads::tugWarProgress();
+    if (myTeamFill && TugWarStageManager::instance) {
+        float goal = TugWarStageManager::instance->GetProgress();
         myTeamFill->SetFillAmount(myTeamFill->fillAmount() + (goal - myTeamFill->fillAmount()) * 0.2f);
     }
 }
 
-void GameUIController::TouchBar() {
+void TugWarPanel::TouchBar() {
     if (barLeftImage) barLeftImage->SetFillAmount(barLeftImage->fillAmount() + kTapPower);
     UpdateMarkImagePosition();
     OnTestingRange();
     if (VibrateController::instance) VibrateController::instance->Vibrate(HapticTypes::SoftImpact);
 }
 
-void GameUIController::UpdateMarkImagePosition() {
+void TugWarPanel::UpdateMarkImagePosition() {
     auto* mark = RectOf(markImage);
     if (!mark || !barLeftImage) return;
     mark->anchoredPosition = {MarkerX(barLeftImage->fillAmount()), kMarkerY};
 }
 
-void GameUIController::OnTestingRange() {
+void TugWarPanel::OnTestingRange() {
     auto* mark = RectOf(markImage);
     auto* range = RectOf(rangeImage);
     if (!mark || !range) return;
@@ -95,11 +99,26 @@ void GameUIController::OnTestingRange() {
     bool inside = x >= window + kWindowFrom && x <= window + kWindowTo;
     if (inside == isRange) return;
     isRange = inside;
-    if (barLeftImage) SetSprite(*barLeftImage, inside ? "UITexture/Pb_green_1" : "UITexture/Pb_red_1");
+    if (barLeftImage) {
+        if (auto sprite =
+                ko::Resources::Load<ko::Sprite>(inside ? "UITexture/Pb_green_1" : "UITexture/Pb_red_1"))
+            barLeftImage->sprite = sprite;
+    }
     EventCenter::Broadcast(inside ? EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea
                                   : EGameEvent::eGameEvent_Mode4TW_ExitPerfectHitArea);
 }
 
-void GameUIController::InitChangeRange() {
+void TugWarPanel::InitChangeRange() {
     changeRange = ko::Random::Range(5, 11);
+}
+
+void TugWarPanel::OnMatchEnd(GameUIController& /*hud*/) {
+    if (!barObj || !barObj->activeSelf()) return;
+    auto* group = barObj->GetComponent<ko::CanvasGroup>();
+    if (!group) group = &barObj->AddComponent<ko::CanvasGroup>();
+    ko::Ref<ko::GameObject> node = barObj;
+    fadeTween_.Kill();
+    fadeTween_ = ko::tween::Fade(*group, 0, kFadeSeconds).SetEase(ko::Ease::OutQuad).OnComplete([node] {
+        if (node) node->SetActive(false);
+    });
 }
