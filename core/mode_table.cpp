@@ -34,7 +34,7 @@ std::vector<ModeRow> GameRows() {
         {C::Hex(0xFF8A3D), C::Hex(0x4DA3FF)}, {ModeSimulation::TugWar, 0.1f, 0.01f, 0.1f, true});
     row(GameMode::MarbleGame, "MarbleGame", "Mode5_MarbleGame", 3, &D::Mode5_MarbleGame_TimeCount,
         &D::Mode5_MarbleGame_MaxPlayerCount,
-        ModeHud{false, false, false, ModeHudPanel::Marbles, "", false, false, false},
+        ModeHud{false, false, false, ModeHudPanel::Tip, "", false, false, false},
         {C::Hex(0x9B6BFF), C::Hex(0xFFD23F)}, {ModeSimulation::MarbleGame, 0.1f, 0.9f, 0.99f, false});
     row(GameMode::CardGame, "CardGame", "Mode6_CardGame", 3, &D::Mode6_CardGame_TimeCount,
         &D::Mode6_CardGame_MaxPlayerCount,
@@ -42,7 +42,7 @@ std::vector<ModeRow> GameRows() {
         {C::Hex(0x2EC4B6), C::Hex(0xFF6B6B)}, {ModeSimulation::CardGame, 0.1f, 0.8f, 0.98f, false});
     row(GameMode::MarbleWall, "MarbleWall", "Mode7_MarbleWall", 3, &D::Mode7_MarbleWall_TimeCount,
         &D::Mode7_MarbleWall_MaxPlayerCount,
-        ModeHud{false, false, false, ModeHudPanel::MarbleWall, "", false, false, false},
+        ModeHud{false, false, false, ModeHudPanel::Tip, "", false, false, false},
         {C::Hex(0x6C7BFF), C::Hex(0xFFB347)}, {ModeSimulation::MarbleWall, 0.1f, 0.8f, 0.98f, false});
     row(GameMode::GuessOrder, "GuessOrder", "Mode8_GuessOrder", 3, &D::Mode8_GuessOrder_TimeCount,
         &D::Mode8_GuessOrder_MaxPlayerCount,

@@ -61,8 +61,6 @@ void GameUIController::Awake() {
                              &GameUIController::Teacher_EnterWriting);
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
                              &GameUIController::EnterTurningToBack);
-    EventCenter::AddListener(EGameEvent::eGameEvent_UpdateMarbleUI, this,
-                             &GameUIController::OnMarbleCountUpdate);
     EventCenter::AddListener(EGameEvent::eGameEvent_RewardVideoSuccess, this,
                              &GameUIController::RewardVideoSuccess);
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode8GuessNotRight, this,
@@ -93,8 +91,6 @@ void GameUIController::OnDestroy() {
                                 &GameUIController::Teacher_EnterWriting);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
                                 &GameUIController::EnterTurningToBack);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_UpdateMarbleUI, this,
-                                &GameUIController::OnMarbleCountUpdate);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RewardVideoSuccess, this,
                                 &GameUIController::RewardVideoSuccess);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8GuessNotRight, this,
@@ -260,19 +256,6 @@ void GameUIController::ApplyModeLayout(GameMode mode) {
             break;
         case ModeHudPanel::CandyChoice:
             SetShown(modeTipsNode, false);  // the candy's choice events show it
-            break;
-        case ModeHudPanel::Marbles:
-            SetShown(figerTips, true);
-            SetShown(marbleNode, true);
-            SetShown(modeTipsNode, false);
-            hideAll();
-            break;
-        case ModeHudPanel::MarbleWall:
-            SetShown(figerTips, true);
-            SetShown(marbleNode, true);
-            SetShown(modeTipsNode, false);
-            for (auto& node : hideMarbleObj) SetShown(node, false);
-            hideAll();
             break;
         case ModeHudPanel::GuessOrder:
             SetShown(guessOrderNode, true);

@@ -91,13 +91,6 @@ public:
     ko::Ref<ko::Text> lightText;
     ko::Ref<ko::Image> greenLightImage, greenTimeFill;
 
-    // --- marbles ------------------------------------------------------------------------
-    ko::Ref<ko::GameObject> marbleNode;
-    std::vector<ko::Ref<ko::Image>> marbleCount;
-    ko::Ref<ko::GameObject> figerTips;
-    std::vector<ko::Ref<ko::GameObject>> hideMarbleObj;
-    int hideMarbleIndex = 0;
-
     // --- guess the order ----------------------------------------------------------------
     ko::Ref<ko::GameObject> guessOrderNode;
     ko::Ref<ko::Text> guessRoundText;
@@ -159,7 +152,6 @@ public:
     void Mode1ChooseComplete();
     void Teacher_EnterWriting(float writingTime);
     void EnterTurningToBack(float time);
-    void OnMarbleCountUpdate();
     void Mode8GuessRight(int colorIndex);
     void Mode8GuessNotRight();
     void StartRound();

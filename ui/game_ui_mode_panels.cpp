@@ -65,16 +65,6 @@ void GameUIController::OnJoystickMoveEnd() {
     EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerMoveStateChanged, false);
 }
 
-// --- marbles ---------------------------------------------------------------------------------
-
-void GameUIController::OnMarbleCountUpdate() {
-    if (hideMarbleIndex < static_cast<int>(marbleCount.size())) {
-        SetImageShown(marbleCount[static_cast<size_t>(hideMarbleIndex)], false);
-        ++hideMarbleIndex;
-    }
-    SetShown(figerTips, false);
-}
-
 // --- guess the order -------------------------------------------------------------------------
 
 void GameUIController::StartRound() {

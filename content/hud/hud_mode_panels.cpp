@@ -72,20 +72,6 @@ void RedLight(GameUIController& hud, ko::GameObject& screen) {
     hud.joystickNode = &area;
 }
 
-void Marbles(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
-    ko::GameObject& panel = RimPanel("MarbleNode", screen, LowerBand(kModePanelY, {760, 190}), colors.accent);
-    LocalLabel(Widget("Title", panel, At({0.5f, 1}, {0, -14}, {700, 50})), "Hud_Marbles", 38);
-    for (int i = 0; i < 6; ++i) {
-        float x = -275.0f + 110.0f * static_cast<float>(i);
-        ko::GameObject& icon = Widget("Marble" + std::to_string(i + 1), panel, Centered({x, -22}, {92, 92}));
-        hud.marbleCount.emplace_back(&Picture(icon, kIconMarble, i % 2 ? colors.second : colors.accent));
-        if (i >= 3) hud.hideMarbleObj.emplace_back(&icon);  // the marble wall gives three
-    }
-    panel.SetActive(false);
-    hud.marbleNode = &panel;
-    hud.figerTips = &Hint(screen, "FingerTips", kIconFinger, "Hud_Marble_Swipe", kModePanelY + 240);
-}
-
 void GuessOrder(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
     ko::GameObject& panel =
         RimPanel("GuessOrderNode", screen, LowerBand(kModePanelY, {840, 200}), colors.accent);
@@ -142,7 +128,6 @@ void BossFight(GameUIController& hud, ko::GameObject& screen, const ModeColors& 
 
 void BuildModePanels(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
     RedLight(hud, screen);
-    Marbles(hud, screen, colors);
     GuessOrder(hud, screen, colors);
     SecretMessage(hud, screen, colors);
     BossFight(hud, screen, colors);

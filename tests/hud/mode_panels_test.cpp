@@ -14,7 +14,6 @@ TEST_F(HudTest, EachModeShowsItsOwnPanelAtTheStart) {
     };
     const Case cases[] = {
         {GameMode::CrossRoad, [](GameUIController& h) { return h.joystickNode; }, true, true},
-        {GameMode::MarbleGame, [](GameUIController& h) { return h.marbleNode; }, false, false},
         {GameMode::GuessOrder, [](GameUIController& h) { return h.guessOrderNode; }, false, true},
         {GameMode::SeccretMessage, [](GameUIController& h) { return h.seccretMsgNode; }, false, true},
         {GameMode::BossFight, [](GameUIController& h) { return h.playerFightBar; }, false, false},
@@ -145,19 +144,6 @@ TEST_F(HudTest, BossBarsWarnAtThirtyPercentOnlyOnceTheFightBegan) {
     EXPECT_EQ(SpriteName(hud->bossFightFill), "UITexture/No10_R_1");
     engine.StepSeconds(4);
     EXPECT_TRUE(Shown(hud->modeTipsNode));  // the fight's tip stays up
-}
-
-TEST_F(HudTest, MarbleIconsGoOneByOneAndTheWallGivesThree) {
-    Scene(GameMode::MarbleWall);
-    StartMatch();
-    int shown = 0;
-    for (auto& icon : hud->marbleCount) shown += Shown(icon.get());
-    EXPECT_EQ(shown, 3);
-    EXPECT_TRUE(Shown(hud->figerTips));
-    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMarbleUI);
-    EXPECT_FALSE(Shown(hud->marbleCount[0].get()));
-    EXPECT_TRUE(Shown(hud->marbleCount[1].get()));
-    EXPECT_FALSE(Shown(hud->figerTips));
 }
 
 }  // namespace
