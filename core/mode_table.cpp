@@ -46,7 +46,7 @@ std::vector<ModeRow> GameRows() {
         {C::Hex(0x6C7BFF), C::Hex(0xFFB347)}, {ModeSimulation::MarbleWall, 0.1f, 0.8f, 0.98f, false});
     row(GameMode::GuessOrder, "GuessOrder", "Mode8_GuessOrder", 3, &D::Mode8_GuessOrder_TimeCount,
         &D::Mode8_GuessOrder_MaxPlayerCount,
-        ModeHud{false, true, false, ModeHudPanel::GuessOrder, "Mode_Tips_8", false, false, false},
+        ModeHud{false, true, false, ModeHudPanel::Tip, "Mode_Tips_8", false, false, false},
         {C::Hex(0xFF5CA8), C::Hex(0x7CE0FF)}, {ModeSimulation::Base, 0.1f, 0.5f, 0.9f, false});
     row(GameMode::SeccretMessage, "SeccretMessage", "Mode9_SecretMessage", 4,
         &D::Mode9_SecretMessage_TimeCount, &D::Mode9_SecretMessage_MaxPlayerCount,

@@ -63,11 +63,6 @@ void GameUIController::Awake() {
                              &GameUIController::EnterTurningToBack);
     EventCenter::AddListener(EGameEvent::eGameEvent_RewardVideoSuccess, this,
                              &GameUIController::RewardVideoSuccess);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode8GuessNotRight, this,
-                             &GameUIController::Mode8GuessNotRight);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode8GuessRight, this,
-                             &GameUIController::Mode8GuessRight);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode8RoundStart, this, &GameUIController::StartRound);
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode1WaitChoose, this,
                              &GameUIController::Mode1WaitChoose);
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode1ChooseComplete, this,
@@ -93,11 +88,6 @@ void GameUIController::OnDestroy() {
                                 &GameUIController::EnterTurningToBack);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RewardVideoSuccess, this,
                                 &GameUIController::RewardVideoSuccess);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8GuessNotRight, this,
-                                &GameUIController::Mode8GuessNotRight);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8GuessRight, this,
-                                &GameUIController::Mode8GuessRight);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8RoundStart, this, &GameUIController::StartRound);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode1WaitChoose, this,
                                 &GameUIController::Mode1WaitChoose);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode1ChooseComplete, this,
@@ -256,10 +246,6 @@ void GameUIController::ApplyModeLayout(GameMode mode) {
             break;
         case ModeHudPanel::CandyChoice:
             SetShown(modeTipsNode, false);  // the candy's choice events show it
-            break;
-        case ModeHudPanel::GuessOrder:
-            SetShown(guessOrderNode, true);
-            hideAll();
             break;
         case ModeHudPanel::SecretMessage:
             SetShown(seccretMsgNode, true);

@@ -91,14 +91,6 @@ public:
     ko::Ref<ko::Text> lightText;
     ko::Ref<ko::Image> greenLightImage, greenTimeFill;
 
-    // --- guess the order ----------------------------------------------------------------
-    ko::Ref<ko::GameObject> guessOrderNode;
-    ko::Ref<ko::Text> guessRoundText;
-    std::vector<ko::Ref<ko::Image>> colorImages;
-    int colorImageIndex = 0;
-    std::vector<ko::Ref<ko::GameObject>> colorNodes;
-    int roundIndex = 0;
-
     // --- secret message -----------------------------------------------------------------
     ko::Ref<ko::GameObject> seccretMsgNode;
     ko::Ref<ko::Text> seccretMsgProgress;
@@ -124,7 +116,7 @@ public:
     void HideCounters();
     // Sets a panel label's text, shrunk from its design size to fit its box in any language.
     void FitText(ko::Text& label, const std::string& text);
-    void SetSprite(ko::Image& image, const std::string& path);
+    static void SetSprite(ko::Image& image, const std::string& path);  // kept when not found
     bool PointerPressedThisFrame() const;
 
     // --- operations ---------------------------------------------------------------------
@@ -152,9 +144,6 @@ public:
     void Mode1ChooseComplete();
     void Teacher_EnterWriting(float writingTime);
     void EnterTurningToBack(float time);
-    void Mode8GuessRight(int colorIndex);
-    void Mode8GuessNotRight();
-    void StartRound();
     void Mode10StartFight();
 
     // Buttons.

@@ -65,40 +65,6 @@ void GameUIController::OnJoystickMoveEnd() {
     EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerMoveStateChanged, false);
 }
 
-// --- guess the order -------------------------------------------------------------------------
-
-void GameUIController::StartRound() {
-    colorImageIndex = 0;
-    if (guessRoundText) guessRoundText->text = ko::Format("{0}/{1}", roundIndex, 2);
-    ++roundIndex;
-    for (auto& slot : colorImages)
-        if (slot) SetSprite(*slot, "UITexture/Guess_Default");
-    if (roundIndex >= 2)
-        for (auto& node : colorNodes) SetShown(node, true);
-}
-
-void GameUIController::Mode8GuessRight(int colorIndex) {
-    if (colorImageIndex >= static_cast<int>(colorImages.size())) return;
-    if (auto& slot = colorImages[static_cast<size_t>(colorImageIndex)])
-        SetSprite(*slot, "UITexture/Guess_" + std::to_string(colorIndex));
-    ++colorImageIndex;
-    // Every shown slot right: the round is done, and the counter says so at once rather than
-    // at the next round's start (which never comes after the last).
-    for (auto& slot : colorImages) {
-        if (!slot || !slot->gameObject().activeInHierarchy()) continue;
-        const std::string name = slot->sprite ? slot->sprite->name : std::string();
-        if (name == "UITexture/Guess_Default" || name == "UITexture/Guess_Error") return;
-    }
-    if (guessRoundText) guessRoundText->text = ko::Format("{0}/{1}", roundIndex, 2);
-}
-
-void GameUIController::Mode8GuessNotRight() {
-    if (colorImageIndex >= static_cast<int>(colorImages.size())) return;
-    if (auto& slot = colorImages[static_cast<size_t>(colorImageIndex)])
-        SetSprite(*slot, "UITexture/Guess_Error");
-    ++colorImageIndex;
-}
-
 // --- secret message --------------------------------------------------------------------------
 
 void GameUIController::UpdateSeccretMsgInfo() {

@@ -72,26 +72,6 @@ void RedLight(GameUIController& hud, ko::GameObject& screen) {
     hud.joystickNode = &area;
 }
 
-void GuessOrder(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
-    ko::GameObject& panel =
-        RimPanel("GuessOrderNode", screen, LowerBand(kModePanelY, {840, 200}), colors.accent);
-    ko::GameObject& round = Widget("Round", panel, At({0, 0.5f}, {26, 0}, {150, 150}));
-    Panel(round, colors.accent, 75);
-    hud.guessRoundText = &Label(Widget("Text", round, Fill()), 52);
-    hud.guessRoundText->text = "0/2";
-    for (int i = 0; i < 5; ++i) {
-        float x = -150.0f + 120.0f * static_cast<float>(i);
-        ko::GameObject& slot = Widget("Slot" + std::to_string(i + 1), panel, Centered({x, 0}, {100, 100}));
-        hud.colorImages.emplace_back(&Picture(slot, kGuessDefault));
-        if (i >= 3) {
-            hud.colorNodes.emplace_back(&slot);  // round 2 has five answers
-            slot.SetActive(false);
-        }
-    }
-    panel.SetActive(false);
-    hud.guessOrderNode = &panel;
-}
-
 void SecretMessage(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
     ko::GameObject& panel =
         RimPanel("SeccretMsgNode", screen, LowerBand(kModePanelY, {800, 190}), colors.accent);
@@ -128,7 +108,6 @@ void BossFight(GameUIController& hud, ko::GameObject& screen, const ModeColors& 
 
 void BuildModePanels(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
     RedLight(hud, screen);
-    GuessOrder(hud, screen, colors);
     SecretMessage(hud, screen, colors);
     BossFight(hud, screen, colors);
 }

@@ -3,7 +3,6 @@
 #include "core/event_center.h"
 #include "modes/tug_war/tug_war_stage_manager.h"
 #include "platform/engine/random.h"
-#include "platform/engine/resources.h"
 #include "platform/engine/time.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"

@@ -113,14 +113,6 @@ TEST_F(HudWindow, TheMatchScreensReadWell) {
     ExpectPanel(boss, hud->bossFightBar.get(),
                 ko::ui::FindTextContaining(LanguageSetting::GetString("Hud_Boss")), "8_boss_boss");
     EndScene();
-
-    Scene(GameMode::GuessOrder);
-    Start(3.5f);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 0);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 2);
-    ExpectPanel(Shot("9_guess"), hud->guessOrderNode.get(), hud->guessRoundText.get(), "9_guess");
-    EndScene();
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ TEST_F(HudTest, EachModeShowsItsOwnPanelAtTheStart) {
     };
     const Case cases[] = {
         {GameMode::CrossRoad, [](GameUIController& h) { return h.joystickNode; }, true, true},
-        {GameMode::GuessOrder, [](GameUIController& h) { return h.guessOrderNode; }, false, true},
         {GameMode::SeccretMessage, [](GameUIController& h) { return h.seccretMsgNode; }, false, true},
         {GameMode::BossFight, [](GameUIController& h) { return h.playerFightBar; }, false, false},
     };
@@ -71,40 +70,6 @@ TEST_F(HudTest, RedLightLampDrainsTheGreenTimeAndTheJoystickReportsMoving) {
     input.InjectFingerUp(1);
     engine.StepFrames(1);
     EXPECT_EQ(probe->moves, (std::vector<bool>{true, false}));
-}
-
-TEST_F(HudTest, GuessOrderSlotsFillPerRoundAndTheCounterShowsRoundsDone) {
-    Scene(GameMode::GuessOrder);
-    StartMatch();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
-    EXPECT_EQ(hud->guessRoundText->text, "0/2");
-    EXPECT_FALSE(Shown(hud->colorNodes[0]));
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 2);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessNotRight);
-    EXPECT_EQ(SpriteName(hud->colorImages[0]), "UITexture/Guess_2");
-    EXPECT_EQ(SpriteName(hud->colorImages[1]), "UITexture/Guess_Error");
-    EXPECT_EQ(SpriteName(hud->colorImages[2]), "UITexture/Guess_Default");
-
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
-    EXPECT_EQ(hud->guessRoundText->text, "1/2");
-    for (auto& slot : hud->colorImages) EXPECT_EQ(SpriteName(slot), "UITexture/Guess_Default");
-    for (auto& node : hud->colorNodes) EXPECT_TRUE(Shown(node));
-    for (int i = 0; i < 4; ++i) EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, i % 3);
-    EXPECT_EQ(hud->guessRoundText->text, "1/2");
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 1);
-    EXPECT_EQ(hud->guessRoundText->text, "2/2") << "the last round done counts at once";
-    for (int i = 0; i < 2; ++i) EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, i % 3);
-    EXPECT_EQ(hud->colorImageIndex, 5);  // no slot past the last
-}
-
-TEST_F(HudTest, GuessOrderCounterCountsARoundDoneBeforeTheNextStarts) {
-    Scene(GameMode::GuessOrder);
-    StartMatch();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
-    for (int k : {2, 0}) EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, k);
-    EXPECT_EQ(hud->guessRoundText->text, "0/2");
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 1);
-    EXPECT_EQ(hud->guessRoundText->text, "1/2") << "waiting for round 2, one round is done";
 }
 
 TEST_F(HudTest, SecretMeterShowsTheStageProgress) {
