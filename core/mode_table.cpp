@@ -50,7 +50,7 @@ std::vector<ModeRow> GameRows() {
         {C::Hex(0xFF5CA8), C::Hex(0x7CE0FF)}, {ModeSimulation::Base, 0.1f, 0.5f, 0.9f, false});
     row(GameMode::SeccretMessage, "SeccretMessage", "Mode9_SecretMessage", 4,
         &D::Mode9_SecretMessage_TimeCount, &D::Mode9_SecretMessage_MaxPlayerCount,
-        ModeHud{false, false, false, ModeHudPanel::SecretMessage, "Mode_Tips_9", false, false, false},
+        ModeHud{false, false, false, ModeHudPanel::Tip, "Mode_Tips_9", false, false, false},
         {C::Hex(0xFFC940), C::Hex(0x8E7CFF)}, {ModeSimulation::Base, 0.05f, 0.01f, 0.1f, false});
     row(GameMode::BossFight, "BossFight", "Mode10_BossFight", 4, &D::Mode10_BossFight_TimeCount,
         &D::Mode10_BossFight_MaxPlayerCount,

@@ -151,7 +151,6 @@ void GameUIController::ApplySeasonLook() {
 void GameUIController::Update() {
     if (isStartGame) UpdatePlayerCounts();
     if (modePanel) modePanel->HudUpdate(*this);
-    UpdateSeccretMsgInfo();
     UpdateBossFightImage();
 }
 
@@ -246,10 +245,6 @@ void GameUIController::ApplyModeLayout(GameMode mode) {
             break;
         case ModeHudPanel::CandyChoice:
             SetShown(modeTipsNode, false);  // the candy's choice events show it
-            break;
-        case ModeHudPanel::SecretMessage:
-            SetShown(seccretMsgNode, true);
-            hideAll();
             break;
         case ModeHudPanel::BossFight:
             SetShown(playerFightBar, true);

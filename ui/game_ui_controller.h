@@ -91,11 +91,6 @@ public:
     ko::Ref<ko::Text> lightText;
     ko::Ref<ko::Image> greenLightImage, greenTimeFill;
 
-    // --- secret message -----------------------------------------------------------------
-    ko::Ref<ko::GameObject> seccretMsgNode;
-    ko::Ref<ko::Text> seccretMsgProgress;
-    ko::Ref<ko::Image> seccretImage;
-
     // --- boss fight ---------------------------------------------------------------------
     ko::Ref<ko::GameObject> playerFightBar;
     ko::Ref<ko::Image> playerFightFill;
@@ -157,7 +152,6 @@ public:
     void OnJoystickMoveEnd();
 
     // Per-mode panels.
-    void UpdateSeccretMsgInfo();
     void UpdateBossFightImage();
     void ClosePlayerFightBar();
 

@@ -65,15 +65,6 @@ void GameUIController::OnJoystickMoveEnd() {
     EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerMoveStateChanged, false);
 }
 
-// --- secret message --------------------------------------------------------------------------
-
-void GameUIController::UpdateSeccretMsgInfo() {
-    if (endGame || !HudModeReads::secretMessageProgress) return;
-    float progress = HudModeReads::secretMessageProgress();
-    if (seccretMsgProgress) seccretMsgProgress->text = RankUIItem::PercentText(progress);
-    if (seccretImage) seccretImage->SetFillAmount(progress);
-}
-
 // --- boss fight ------------------------------------------------------------------------------
 
 void GameUIController::UpdateBossFightImage() {

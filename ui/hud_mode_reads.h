@@ -22,8 +22,6 @@ struct HudModeReads {
     static inline std::function<float()> candyAllProgress;
     // TugWarStageManager::GetProgress: team One's share of the tug, 0..1.
     static inline std::function<float()> tugWarProgress;
-    // SeccretMessageStageManager::chatProgress, 0..1.
-    static inline std::function<float()> secretMessageProgress;
     // BossFightStageManager's player and boss HP; nullopt while the player logic is missing.
     static inline std::function<std::optional<BossFightHP>()> bossFightHP;
 };

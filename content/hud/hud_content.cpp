@@ -397,8 +397,7 @@ GameUIController& BuildHud(GameMode mode) {
     placer.lanes.push_back({{rectOf(hud.gameTimeNode)}, 700, 40});
     placer.lanes.push_back({{rectOf(hud.waitPlayerNode)}, 560, 505});
     // The mode panels stay over the banner and under the tip's place.
-    for (const auto& panel : {hud.seccretMsgNode, hud.lightNode})
-        placer.lanes.push_back({{rectOf(panel)}, 170, 700});
+    for (const auto& panel : {hud.lightNode}) placer.lanes.push_back({{rectOf(panel)}, 170, 700});
     if (hud.modePanel)
         for (const auto& panel : hud.modePanel->KeptClear())
             placer.lanes.push_back({{rectOf(panel)}, 170, 700});

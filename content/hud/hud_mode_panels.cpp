@@ -72,21 +72,6 @@ void RedLight(GameUIController& hud, ko::GameObject& screen) {
     hud.joystickNode = &area;
 }
 
-void SecretMessage(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
-    ko::GameObject& panel =
-        RimPanel("SeccretMsgNode", screen, LowerBand(kModePanelY, {800, 190}), colors.accent);
-    Picture(Widget("Icon", panel, At({0, 0.5f}, {28, 0}, {120, 120})), kIconWhisper, colors.accent);
-    LocalLabel(Widget("Title", panel, At({0, 1}, {170, -22}, {460, 56})), "Hud_Secret_Hold", 40,
-               ko::TextAnchor::MiddleLeft);
-    hud.seccretImage = &FillBar(panel, At({0, 0}, {170, 36}, {450, 44}), kBarWhite, colors.accent);
-    hud.seccretImage->SetFillAmount(0);
-    hud.seccretMsgProgress = &Label(Widget("Percent", panel, At({1, 0.5f}, {-28, 0}, {150, 90})), 60,
-                                    ko::TextAnchor::MiddleRight, colors.accent);
-    hud.seccretMsgProgress->text = "0%";
-    panel.SetActive(false);
-    hud.seccretMsgNode = &panel;
-}
-
 void BossFight(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
     auto bar = [&](const std::string& name, float x, const std::string& key, ko::Color rim, int origin,
                    ko::Ref<ko::Image>& fill) -> ko::GameObject& {
@@ -108,7 +93,6 @@ void BossFight(GameUIController& hud, ko::GameObject& screen, const ModeColors& 
 
 void BuildModePanels(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
     RedLight(hud, screen);
-    SecretMessage(hud, screen, colors);
     BossFight(hud, screen, colors);
 }
 

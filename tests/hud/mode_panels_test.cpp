@@ -14,7 +14,6 @@ TEST_F(HudTest, EachModeShowsItsOwnPanelAtTheStart) {
     };
     const Case cases[] = {
         {GameMode::CrossRoad, [](GameUIController& h) { return h.joystickNode; }, true, true},
-        {GameMode::SeccretMessage, [](GameUIController& h) { return h.seccretMsgNode; }, false, true},
         {GameMode::BossFight, [](GameUIController& h) { return h.playerFightBar; }, false, false},
     };
     for (const Case& c : cases) {
@@ -70,19 +69,6 @@ TEST_F(HudTest, RedLightLampDrainsTheGreenTimeAndTheJoystickReportsMoving) {
     input.InjectFingerUp(1);
     engine.StepFrames(1);
     EXPECT_EQ(probe->moves, (std::vector<bool>{true, false}));
-}
-
-TEST_F(HudTest, SecretMeterShowsTheStageProgress) {
-    Scene(GameMode::SeccretMessage);
-    StartMatch();
-    float progress = 0.07f;
-    HudModeRead<float> stage(HudModeReads::secretMessageProgress, [&progress] { return progress; });
-    for (auto [p, text] : {std::pair{0.07f, "7%"}, {0.5f, "50%"}, {1.0f, "100%"}}) {
-        progress = p;
-        engine.StepFrames(1);
-        EXPECT_EQ(hud->seccretMsgProgress->text, text);
-        EXPECT_FLOAT_EQ(hud->seccretImage->fillAmount(), p);
-    }
 }
 
 TEST_F(HudTest, BossBarsWarnAtThirtyPercentOnlyOnceTheFightBegan) {
