@@ -54,7 +54,7 @@ std::vector<ModeRow> GameRows() {
         {C::Hex(0xFFC940), C::Hex(0x8E7CFF)}, {ModeSimulation::Base, 0.05f, 0.01f, 0.1f, false});
     row(GameMode::BossFight, "BossFight", "Mode10_BossFight", 4, &D::Mode10_BossFight_TimeCount,
         &D::Mode10_BossFight_MaxPlayerCount,
-        ModeHud{false, true, false, ModeHudPanel::BossFight, "", false, true, false},
+        ModeHud{false, true, false, ModeHudPanel::Tip, "", false, true, false},
         {C::Hex(0xFF4D4D), C::Hex(0xFFC940)}, {ModeSimulation::Base, 0.15f, 0.01f, 0.1f, false});
     // No stage exists for this one; the row keeps its persisted keys and lobby size.
     row(GameMode::GuessMarble, "GuessMarble", "", 0, &D::Mode11_GuessMarble_TimeCount,

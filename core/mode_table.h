@@ -34,7 +34,6 @@ enum class ModeSimulation : std::int32_t {
 enum class ModeHudPanel : std::int32_t {
     Tip = 0,  // only the tip line
     CandyChoice = 1,
-    BossFight = 8,
 };
 
 struct ModeHud {

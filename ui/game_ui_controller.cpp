@@ -67,8 +67,6 @@ void GameUIController::Awake() {
                              &GameUIController::Mode1WaitChoose);
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode1ChooseComplete, this,
                              &GameUIController::Mode1ChooseComplete);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode10StartFight, this,
-                             &GameUIController::Mode10StartFight);
 }
 
 void GameUIController::OnDestroy() {
@@ -92,8 +90,6 @@ void GameUIController::OnDestroy() {
                                 &GameUIController::Mode1WaitChoose);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode1ChooseComplete, this,
                                 &GameUIController::Mode1ChooseComplete);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode10StartFight, this,
-                                &GameUIController::Mode10StartFight);
 }
 
 void GameUIController::Start() {
@@ -151,7 +147,6 @@ void GameUIController::ApplySeasonLook() {
 void GameUIController::Update() {
     if (isStartGame) UpdatePlayerCounts();
     if (modePanel) modePanel->HudUpdate(*this);
-    UpdateBossFightImage();
 }
 
 // --- simulator -------------------------------------------------------------------------------
@@ -236,7 +231,6 @@ void GameUIController::StartGame() {
 }
 
 void GameUIController::ApplyModeLayout(GameMode mode) {
-    auto hideAll = [this] { HideCounters(); };
     const ModeRow* row = ModeTable::Find(mode);
     const ModeHud hud = row ? row->hud : ModeHud{};
     if (!hud.tipKey.empty() && modeTipsText) FitText(*modeTipsText, LanguageSetting::GetString(hud.tipKey));
@@ -245,13 +239,6 @@ void GameUIController::ApplyModeLayout(GameMode mode) {
             break;
         case ModeHudPanel::CandyChoice:
             SetShown(modeTipsNode, false);  // the candy's choice events show it
-            break;
-        case ModeHudPanel::BossFight:
-            SetShown(playerFightBar, true);
-            SetShown(bossFightMoveTips, true);
-            SetShown(modeTipsNode, false);
-            hideAll();
-            Invoke("ClosePlayerFightBar", kTipSeconds, [this] { ClosePlayerFightBar(); });
             break;
     }
     if (modePanel) modePanel->OnMatchStart(*this);

@@ -91,15 +91,6 @@ public:
     ko::Ref<ko::Text> lightText;
     ko::Ref<ko::Image> greenLightImage, greenTimeFill;
 
-    // --- boss fight ---------------------------------------------------------------------
-    ko::Ref<ko::GameObject> playerFightBar;
-    ko::Ref<ko::Image> playerFightFill;
-    ko::Ref<ko::GameObject> bossFightBar;
-    ko::Ref<ko::Image> bossFightFill;
-    ko::Ref<ko::Text> vsFightText;
-    ko::Ref<ko::GameObject> bossFightMoveTips;
-    bool isFight = false;
-
     // --- what the mode panels use of the shared HUD -------------------------------------
     // Shows the tip line with `key`'s text until CloseModeTips.
     void ShowModeTips(const std::string& key);
@@ -139,7 +130,6 @@ public:
     void Mode1ChooseComplete();
     void Teacher_EnterWriting(float writingTime);
     void EnterTurningToBack(float time);
-    void Mode10StartFight();
 
     // Buttons.
     void BackMain();
@@ -152,8 +142,6 @@ public:
     void OnJoystickMoveEnd();
 
     // Per-mode panels.
-    void UpdateBossFightImage();
-    void ClosePlayerFightBar();
 
     // Texts the panels show, for their rules in one place.
     static std::string ClockText(int seconds);  // "01:00"

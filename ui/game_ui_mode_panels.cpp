@@ -12,13 +12,6 @@ using Pellion::Game::Common::EventCenter;
 
 namespace {
 
-constexpr const char* kWarningBarSprite = "UITexture/No10_R_1";
-constexpr float kWarningFill = 0.3f;
-
-void SetShown(const ko::Ref<ko::GameObject>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
 void SetImageShown(const ko::Ref<ko::Image>& image, bool shown) {
     if (image) image->gameObject().SetActive(shown);
 }
@@ -63,32 +56,4 @@ void GameUIController::OnJoystickMoveStart() {
 
 void GameUIController::OnJoystickMoveEnd() {
     EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerMoveStateChanged, false);
-}
-
-// --- boss fight ------------------------------------------------------------------------------
-
-void GameUIController::UpdateBossFightImage() {
-    if (!HudModeReads::bossFightHP) return;
-    std::optional<BossFightHP> hp = HudModeReads::bossFightHP();
-    if (!hp) return;
-    auto show = [this](const ko::Ref<ko::Image>& fill, float value) {
-        if (!fill) return;
-        fill->SetFillAmount(value / 100.0f);
-        bool warned = fill->sprite && fill->sprite->name == kWarningBarSprite;
-        if (isFight && fill->fillAmount() <= kWarningFill && !warned) SetSprite(*fill, kWarningBarSprite);
-    };
-    show(playerFightFill, hp->player);
-    show(bossFightFill, hp->boss);
-}
-
-void GameUIController::Mode10StartFight() {
-    SetShown(bossFightMoveTips, false);
-    ShowModeTips("Mode_Tips_10");
-    if (vsFightText) vsFightText->text = "VS";
-    SetShown(bossFightBar, true);
-    isFight = true;
-}
-
-void GameUIController::ClosePlayerFightBar() {
-    SetShown(bossFightMoveTips, false);
 }

@@ -12,18 +12,11 @@
 #include <optional>
 #include <utility>
 
-struct BossFightHP {
-    float player = 0;  // the local player's character, 0..100
-    float boss = 0;    // 0..100
-};
-
 struct HudModeReads {
     // CandyLogic::AllProgress: tracing 70 %, piece taking 30 %.
     static inline std::function<float()> candyAllProgress;
     // TugWarStageManager::GetProgress: team One's share of the tug, 0..1.
     static inline std::function<float()> tugWarProgress;
-    // BossFightStageManager's player and boss HP; nullopt while the player logic is missing.
-    static inline std::function<std::optional<BossFightHP>()> bossFightHP;
 };
 
 // Fills a slot for as long as it lives; a member of the controller that provides the read.

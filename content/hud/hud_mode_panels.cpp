@@ -72,28 +72,10 @@ void RedLight(GameUIController& hud, ko::GameObject& screen) {
     hud.joystickNode = &area;
 }
 
-void BossFight(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
-    auto bar = [&](const std::string& name, float x, const std::string& key, ko::Color rim, int origin,
-                   ko::Ref<ko::Image>& fill) -> ko::GameObject& {
-        ko::GameObject& panel = RimPanel(name, screen, LowerBand(kModePanelY + 40, {400, 150}, x), rim);
-        LocalLabel(Widget("Name", panel, At({0.5f, 1}, {0, -14}, {380, 50})), key, 36);
-        fill = &FillBar(panel, At({0.5f, 0}, {0, 26}, {350, 44}), kBossHealth, ko::Color::white(), origin);
-        panel.SetActive(false);
-        return panel;
-    };
-    hud.playerFightBar = &bar("PlayerFightBar", -270, "PlayerName_You", kGreen, 0, hud.playerFightFill);
-    hud.bossFightBar = &bar("BossFightBar", 270, "Hud_Boss", colors.accent, 1, hud.bossFightFill);
-    hud.vsFightText = &Label(Widget("VS", screen, LowerBand(kModePanelY + 40, {160, 120})), 84,
-                             ko::TextAnchor::MiddleCenter, kGold);
-    hud.bossFightMoveTips =
-        &Hint(screen, "BossFightMoveTips", kIconFinger, "Hud_Boss_Steer", kModePanelY + 250);
-}
-
 }  // namespace
 
-void BuildModePanels(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors) {
+void BuildModePanels(GameUIController& hud, ko::GameObject& screen, const ModeColors& /*colors*/) {
     RedLight(hud, screen);
-    BossFight(hud, screen, colors);
 }
 
 }  // namespace hud_content

@@ -86,7 +86,6 @@ protected:
     }
     ~HudTest() override {
         HudModeReads::candyAllProgress = nullptr;
-        HudModeReads::bossFightHP = nullptr;
         probe.reset();
         // The scene's components take their own listeners off the bus when the engine ends.
         ko::Prefs::Close();

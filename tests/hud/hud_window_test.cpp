@@ -102,17 +102,6 @@ TEST_F(HudWindow, TheMatchScreensReadWell) {
     ASSERT_NE(lose, nullptr);
     EXPECT_LT(Brightness(*lose, 0.06f, 0.5f), 0.25f) << "the loss screen fills the screen";
     EndScene();
-
-    Scene(GameMode::BossFight);
-    Start(0.5f);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode10StartFight);
-    engine.StepSeconds(0.5f);
-    ko::TexturePtr boss = Shot("8_boss");
-    ExpectPanel(boss, hud->playerFightBar.get(),
-                ko::ui::FindTextContaining(LanguageSetting::GetString("PlayerName_You")), "8_boss_player");
-    ExpectPanel(boss, hud->bossFightBar.get(),
-                ko::ui::FindTextContaining(LanguageSetting::GetString("Hud_Boss")), "8_boss_boss");
-    EndScene();
 }
 
 }  // namespace

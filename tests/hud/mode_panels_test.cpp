@@ -14,7 +14,6 @@ TEST_F(HudTest, EachModeShowsItsOwnPanelAtTheStart) {
     };
     const Case cases[] = {
         {GameMode::CrossRoad, [](GameUIController& h) { return h.joystickNode; }, true, true},
-        {GameMode::BossFight, [](GameUIController& h) { return h.playerFightBar; }, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -69,32 +68,6 @@ TEST_F(HudTest, RedLightLampDrainsTheGreenTimeAndTheJoystickReportsMoving) {
     input.InjectFingerUp(1);
     engine.StepFrames(1);
     EXPECT_EQ(probe->moves, (std::vector<bool>{true, false}));
-}
-
-TEST_F(HudTest, BossBarsWarnAtThirtyPercentOnlyOnceTheFightBegan) {
-    Scene(GameMode::BossFight);
-    StartMatch();
-    BossFightHP hp{30, 31};
-    HudModeRead<std::optional<BossFightHP>> stage(HudModeReads::bossFightHP, [&hp] { return hp; });
-    engine.StepFrames(1);
-    EXPECT_FLOAT_EQ(hud->playerFightFill->fillAmount(), 0.3f);
-    EXPECT_NE(SpriteName(hud->playerFightFill), "UITexture/No10_R_1");
-    EXPECT_FALSE(Shown(hud->bossFightBar));
-    engine.StepSeconds(3.1f);
-    EXPECT_FALSE(Shown(hud->bossFightMoveTips));
-
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode10StartFight);
-    EXPECT_TRUE(Shown(hud->bossFightBar));
-    EXPECT_EQ(hud->vsFightText->text, "VS");
-    EXPECT_EQ(hud->modeTipsText->text, LanguageSetting::GetString("Mode_Tips_10"));
-    engine.StepFrames(1);
-    EXPECT_EQ(SpriteName(hud->playerFightFill), "UITexture/No10_R_1");
-    EXPECT_NE(SpriteName(hud->bossFightFill), "UITexture/No10_R_1");
-    hp.boss = 30;
-    engine.StepFrames(1);
-    EXPECT_EQ(SpriteName(hud->bossFightFill), "UITexture/No10_R_1");
-    engine.StepSeconds(4);
-    EXPECT_TRUE(Shown(hud->modeTipsNode));  // the fight's tip stays up
 }
 
 }  // namespace
