@@ -1,6 +1,6 @@
-// The common HUD: life cycle, lobby counter, countdown, match clock, tips, counters and the
-// rank rows. The result screens live in game_ui_result.cpp, the per-mode panels in
-// game_ui_mode_panels.cpp.
+// The common HUD: life cycle, lobby counter, countdown, match clock, tips, counters, the rank
+// rows and the joystick. The result screens live in game_ui_result.cpp; each mode's own panel
+// lives in the mode's folder (ui/hud_mode_panel.h).
 #include "ui/game_ui_controller.h"
 
 #include <cstdio>
@@ -57,10 +57,6 @@ void GameUIController::Awake() {
     EventCenter::AddListener(EGameEvent::eGameEvent_RankInfoUpdate, this, &GameUIController::UpdateRankInfo);
     EventCenter::AddListener(EGameEvent::eGameEvent_UpdateMyInfo, this, &GameUIController::UpdateMyInfo);
     EventCenter::AddListener(EGameEvent::StageComplete, this, &GameUIController::OnMatchDecided);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
-                             &GameUIController::Teacher_EnterWriting);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
-                             &GameUIController::EnterTurningToBack);
     EventCenter::AddListener(EGameEvent::eGameEvent_RewardVideoSuccess, this,
                              &GameUIController::RewardVideoSuccess);
     EventCenter::AddListener(EGameEvent::eGameEvent_Mode1WaitChoose, this,
@@ -80,10 +76,6 @@ void GameUIController::OnDestroy() {
                                 &GameUIController::UpdateRankInfo);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_UpdateMyInfo, this, &GameUIController::UpdateMyInfo);
     EventCenter::RemoveListener(EGameEvent::StageComplete, this, &GameUIController::OnMatchDecided);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
-                                &GameUIController::Teacher_EnterWriting);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
-                                &GameUIController::EnterTurningToBack);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RewardVideoSuccess, this,
                                 &GameUIController::RewardVideoSuccess);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode1WaitChoose, this,
@@ -326,6 +318,14 @@ void GameUIController::Mode1WaitChoose() {
 void GameUIController::Mode1ChooseComplete() {
     if (modeTipsText) FitText(*modeTipsText, LanguageSetting::GetString("Mode_Tips_1"));
     Invoke("CloseModeTips", kTipSeconds, [this] { CloseModeTips(); });
+}
+
+void GameUIController::OnJoystickMoveStart() {
+    EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerMoveStateChanged, true);
+}
+
+void GameUIController::OnJoystickMoveEnd() {
+    EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerMoveStateChanged, false);
 }
 
 // --- counters and rank rows ------------------------------------------------------------------

@@ -86,11 +86,6 @@ public:
         return dynamic_cast<Panel*>(modePanel.get());
     }
 
-    // --- red light ----------------------------------------------------------------------
-    ko::Ref<ko::GameObject> lightNode;
-    ko::Ref<ko::Text> lightText;
-    ko::Ref<ko::Image> greenLightImage, greenTimeFill;
-
     // --- what the mode panels use of the shared HUD -------------------------------------
     // Shows the tip line with `key`'s text until CloseModeTips.
     void ShowModeTips(const std::string& key);
@@ -128,8 +123,6 @@ public:
     void RewardVideoSuccess();
     void Mode1WaitChoose();
     void Mode1ChooseComplete();
-    void Teacher_EnterWriting(float writingTime);
-    void EnterTurningToBack(float time);
 
     // Buttons.
     void BackMain();
@@ -171,9 +164,8 @@ private:
     static void HomeIfTheSeasonEnded();
 
     void ShowTimeUp();
-    void SetLightWord(const std::string& key);
 
-    ko::Tween tipTween_, greenFillTween_;
+    ko::Tween tipTween_;
     bool leaving_ = false;
     std::string loseCause_;
     std::unordered_map<const ko::Text*, int> designSizes_;

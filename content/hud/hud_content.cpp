@@ -372,11 +372,12 @@ GameUIController& BuildHud(GameMode mode) {
     BuildRankList(hud, screen, colors);
     BuildTopBar(hud, screen, colors);
     BuildChat(hud, screen);
-    BuildModePanels(hud, screen, colors);
+    // The mode's own panel, from its folder.
     if (const ModeRow* row = ModeTable::Find(mode); row && row->parts.buildHudPanel) {
         row->parts.buildHudPanel(screen);
         hud.modePanel = screen.GetComponent<HudModePanel>();
     }
+    BuildJoystick(hud, screen);
     BuildCentre(hud, screen, colors);
     BuildDialogs(hud, screen);
     BuildResults(hud, screen, colors);
@@ -397,7 +398,6 @@ GameUIController& BuildHud(GameMode mode) {
     placer.lanes.push_back({{rectOf(hud.gameTimeNode)}, 700, 40});
     placer.lanes.push_back({{rectOf(hud.waitPlayerNode)}, 560, 505});
     // The mode panels stay over the banner and under the tip's place.
-    for (const auto& panel : {hud.lightNode}) placer.lanes.push_back({{rectOf(panel)}, 170, 700});
     if (hud.modePanel)
         for (const auto& panel : hud.modePanel->KeptClear())
             placer.lanes.push_back({{rectOf(panel)}, 170, 700});

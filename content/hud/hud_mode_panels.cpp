@@ -1,7 +1,5 @@
-// The panels of single modes, all hidden until the match start shows the mode's own. The
-// tug-of-war bar and the card sliders keep the geometry their rules are written in: an
-// 800-wide power fill with the marker on its edge and a 247-wide window around its anchored
-// x; slider tracks from -380 to 380 with the knob 50 below the track's top.
+// What the modes' own HUD panels share: their place in the lower third, the breathing hint,
+// and the on-screen joystick a mode's row may ask for.
 #include "content/hud/hud_parts.h"
 #include "content/hud/hud_sprites.h"
 #include "platform/input/joystick.h"
@@ -34,21 +32,7 @@ ko::GameObject& Hint(ko::GameObject& parent, const std::string& name, const char
 
 namespace {
 
-void RedLight(GameUIController& hud, ko::GameObject& screen) {
-    // The light sits right above the stick, where the thumb and the eye already are, and
-    // leaves the field to the doll.
-    ko::GameObject& lamp = RimPanel("LightNode", screen, At({1, 0}, {-48, 560}, {470, 150}), kGreen);
-    ko::GameObject& bulb = Widget("Lamp", lamp, At({0, 0.5f}, {22, 0}, {106, 106}));
-    Panel(bulb, kRed, 53);
-    ko::GameObject& green = Widget("GreenLight", bulb, Fill());
-    hud.greenLightImage = &Panel(green, kGreen, 53);
-    green.SetActive(false);
-    hud.lightText =
-        &Label(Widget("Word", lamp, At({1, 1}, {-22, -16}, {300, 68})), 50, ko::TextAnchor::MiddleLeft);
-    hud.greenTimeFill = &FillBar(lamp, At({1, 0}, {-22, 26}, {300, 30}), kPowerGreen, ko::Color::white());
-    lamp.SetActive(false);
-    hud.lightNode = &lamp;
-
+void Joystick(GameUIController& hud, ko::GameObject& screen) {
     // The stick covers the lower right; a finger anywhere there takes it.
     ko::GameObject& area = Widget("Joystick", screen, At({1, 0}, {-48, 170}, {470, 470}));
     auto& catcher = area.AddComponent<ko::Image>();
@@ -74,8 +58,8 @@ void RedLight(GameUIController& hud, ko::GameObject& screen) {
 
 }  // namespace
 
-void BuildModePanels(GameUIController& hud, ko::GameObject& screen, const ModeColors& /*colors*/) {
-    RedLight(hud, screen);
+void BuildJoystick(GameUIController& hud, ko::GameObject& screen) {
+    Joystick(hud, screen);
 }
 
 }  // namespace hud_content

@@ -20,7 +20,8 @@ void BuildTopBar(GameUIController& hud, ko::GameObject& screen, const ModeColors
 void BuildRankList(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
 void BuildChat(GameUIController& hud, ko::GameObject& screen);
 void BuildCentre(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
-void BuildModePanels(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
+// The on-screen joystick, hidden unless the mode's row asks for it.
+void BuildJoystick(GameUIController& hud, ko::GameObject& screen);
 void BuildDialogs(GameUIController& hud, ko::GameObject& screen);
 void BuildResults(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
 // "Watch again" and "Save clip" on a result panel (hidden where nothing records matches); the

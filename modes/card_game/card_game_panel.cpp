@@ -6,7 +6,6 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/game_ui_controller.h"
-#include "ui/text_fit.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -50,15 +49,10 @@ void CardGamePanel::OnMatchStart(GameUIController& hud) {
 
 void CardGamePanel::SetTips(const std::string& key) {
     if (!cardTips) return;
-    if (tipsSize_ == 0) tipsSize_ = cardTips->fontSize;  // its design size, before any shrinking
-    const std::string text = LanguageSetting::GetString(key);
-    auto* rect = cardTips->GetComponent<ko::RectTransform>();
-    if (!rect) {
-        cardTips->text = text;
-    } else if (cardTips->wrap) {
-        text_fit::SetShrunkWrapped(*cardTips, text, tipsSize_, rect->size().y);
+    if (GameUIController* hud = GameUIController::Instance) {
+        hud->FitText(*cardTips, LanguageSetting::GetString(key));
     } else {
-        text_fit::SetShrunk(*cardTips, text, tipsSize_, rect->size().x);
+        cardTips->text = LanguageSetting::GetString(key);
     }
 }
 

@@ -43,7 +43,6 @@ public:
 
 private:
     void SetTips(const std::string& key);
-    int tipsSize_ = 0;  // the design font size of the call to tap
 };
 
 // Builds the panel into the HUD's canvas (the table's hand-over).

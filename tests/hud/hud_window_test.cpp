@@ -89,10 +89,7 @@ TEST_F(HudWindow, TheMatchScreensReadWell) {
 
     Scene(GameMode::CrossRoad);
     Start(0.5f);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, 3.0f);
-    engine.StepSeconds(1.0f);
     ko::TexturePtr redLight = Shot("6_red_light");
-    ExpectPanel(redLight, hud->lightNode.get(), hud->lightText.get(), "6_red_light");
     ko::Transform* stick = hud->joystickNode->transform().Find("Base");
     ASSERT_NE(stick, nullptr);
     ExpectPanel(redLight, &stick->gameObject(), nullptr, "6_red_light_stick", false);

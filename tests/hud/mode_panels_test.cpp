@@ -1,11 +1,12 @@
-// The per-mode panels: what each shows at the start, and the rules of the two timing games.
+// The shared HUD at a match's start, for modes without a panel of their own: the tip, the
+// ranking, and the joystick only where the mode's row asks for it.
 #include "hud_fixture.h"
 #include "platform/input/input.h"
 
 namespace hud_test {
 namespace {
 
-TEST_F(HudTest, EachModeShowsItsOwnPanelAtTheStart) {
+TEST_F(HudTest, TheStartShowsTheTipTheRankingAndTheJoystickWhereTheRowAsks) {
     struct Case {
         GameMode mode;
         std::function<ko::Ref<ko::GameObject>(GameUIController&)> panel;
@@ -14,6 +15,7 @@ TEST_F(HudTest, EachModeShowsItsOwnPanelAtTheStart) {
     };
     const Case cases[] = {
         {GameMode::CrossRoad, [](GameUIController& h) { return h.joystickNode; }, true, true},
+        {GameMode::CrossBridge, [](GameUIController& h) { return h.modeTipsNode; }, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -43,22 +45,9 @@ TEST_F(HudTest, TheModeTipGrowsInAndShrinksAwayAfterThreeSeconds) {
     EXPECT_FALSE(Shown(hud->modeTipsNode));
 }
 
-TEST_F(HudTest, RedLightLampDrainsTheGreenTimeAndTheJoystickReportsMoving) {
+TEST_F(HudTest, TheJoystickReportsMoving) {
     Scene(GameMode::CrossRoad);
     StartMatch();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, 2.0f);
-    EXPECT_TRUE(Shown(hud->lightNode));
-    EXPECT_EQ(hud->lightText->text, "Green light");
-    engine.StepSeconds(1.0f);
-    EXPECT_NEAR(hud->greenTimeFill->fillAmount(), 0.5f, 0.02f);
-    engine.StepSeconds(1.05f);
-    EXPECT_EQ(hud->lightText->text, "Red light");
-    EXPECT_FALSE(Shown(hud->greenLightImage.get()));
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, 0.5f);
-    EXPECT_EQ(hud->lightText->text, "Green light");
-    EXPECT_TRUE(Shown(hud->greenLightImage.get()));
-    EXPECT_FLOAT_EQ(hud->greenTimeFill->fillAmount(), 1.0f);
-
     ko::Vector2 stick = hud->joystickNode->GetComponent<ko::RectTransform>()->screenRect().center();
     input.InjectFingerDown(1, stick);
     engine.StepFrames(1);
