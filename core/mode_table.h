@@ -30,18 +30,11 @@ enum class ModeSimulation : std::int32_t {
     Base = 8,  // the generic one: a share of the field fails by 95 % of the time
 };
 
-// The HUD's mode panel: which of its per-mode pieces a match shows.
-enum class ModeHudPanel : std::int32_t {
-    Tip = 0,  // only the tip line
-    CandyChoice = 1,
-};
-
 struct ModeHud {
     bool joystick = false;    // the on-screen joystick shows
     bool ownClock = false;    // the mode keeps its own time: the HUD's clock hides
     bool endsItself = false;  // the HUD's time-out does not declare the loss; the stage does
-    ModeHudPanel panel = ModeHudPanel::Tip;
-    std::string tipKey;  // the language key of the tip shown at the start; empty for none
+    std::string tipKey;       // the language key of the tip shown at the start; empty for none
     // The local player's progress is the stage's own reading (the candy's traced share), not
     // the simulator's record.
     bool stageProgress = false;

@@ -17,7 +17,6 @@
 #include "platform/ui/canvas_group.h"
 #include "progression/season_mode_director.h"
 #include "services/ads/ads_controller.h"
-#include "ui/hud_mode_reads.h"
 #include "ui/text_fit.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -59,10 +58,6 @@ void GameUIController::Awake() {
     EventCenter::AddListener(EGameEvent::StageComplete, this, &GameUIController::OnMatchDecided);
     EventCenter::AddListener(EGameEvent::eGameEvent_RewardVideoSuccess, this,
                              &GameUIController::RewardVideoSuccess);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode1WaitChoose, this,
-                             &GameUIController::Mode1WaitChoose);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode1ChooseComplete, this,
-                             &GameUIController::Mode1ChooseComplete);
 }
 
 void GameUIController::OnDestroy() {
@@ -78,10 +73,6 @@ void GameUIController::OnDestroy() {
     EventCenter::RemoveListener(EGameEvent::StageComplete, this, &GameUIController::OnMatchDecided);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RewardVideoSuccess, this,
                                 &GameUIController::RewardVideoSuccess);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode1WaitChoose, this,
-                                &GameUIController::Mode1WaitChoose);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode1ChooseComplete, this,
-                                &GameUIController::Mode1ChooseComplete);
 }
 
 void GameUIController::Start() {
@@ -226,13 +217,6 @@ void GameUIController::ApplyModeLayout(GameMode mode) {
     const ModeRow* row = ModeTable::Find(mode);
     const ModeHud hud = row ? row->hud : ModeHud{};
     if (!hud.tipKey.empty() && modeTipsText) FitText(*modeTipsText, LanguageSetting::GetString(hud.tipKey));
-    switch (hud.panel) {
-        case ModeHudPanel::Tip:
-            break;
-        case ModeHudPanel::CandyChoice:
-            SetShown(modeTipsNode, false);  // the candy's choice events show it
-            break;
-    }
     if (modePanel) modePanel->OnMatchStart(*this);
 }
 
@@ -311,13 +295,12 @@ void GameUIController::CloseModeTips() {
                     .OnComplete([node] { SetShown(node, false); });
 }
 
-void GameUIController::Mode1WaitChoose() {
-    ShowModeTips("Mode_Tips_1_1");
+void GameUIController::CloseModeTipsAfter(float seconds) {
+    Invoke("CloseModeTips", seconds, [this] { CloseModeTips(); });
 }
 
-void GameUIController::Mode1ChooseComplete() {
-    if (modeTipsText) FitText(*modeTipsText, LanguageSetting::GetString("Mode_Tips_1"));
-    Invoke("CloseModeTips", kTipSeconds, [this] { CloseModeTips(); });
+std::optional<float> GameUIController::StageProgress() const {
+    return modePanel ? modePanel->StageProgress() : std::nullopt;
 }
 
 void GameUIController::OnJoystickMoveStart() {
@@ -370,11 +353,11 @@ void GameUIController::UpdateMyInfo() {
             myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"), mine->progress,
                                        sim.MyRank());
     } else {
-        if (!HudModeReads::candyAllProgress) return;
-        if (!endGame)
-            sim.UpdateMinePlayerInfo(HudModeReads::candyAllProgress(), PlayerProgressState::InChallenge);
-        myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"),
-                                   HudModeReads::candyAllProgress(), sim.MyRank());
+        std::optional<float> progress = StageProgress();
+        if (!progress) return;
+        if (!endGame) sim.UpdateMinePlayerInfo(*progress, PlayerProgressState::InChallenge);
+        myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"), *StageProgress(),
+                                   sim.MyRank());
     }
     if (!mine) return;
     myRankInfo->ShowState(mine->state);
@@ -383,9 +366,8 @@ void GameUIController::UpdateMyInfo() {
     const auto& infos = sim.PlayerInfos();
     for (size_t i = 0; i < 5 && i < rankInfos.size() && i < infos.size(); ++i) {
         if (infos[i] != mine || !rankInfos[i]) continue;
-        float shown = CurrentHud().stageProgress && HudModeReads::candyAllProgress
-                          ? HudModeReads::candyAllProgress()
-                          : mine->progress;
+        std::optional<float> stage = CurrentHud().stageProgress ? StageProgress() : std::nullopt;
+        float shown = stage ? *stage : mine->progress;
         rankInfos[i]->InitRankInfo(mine->nickName, shown);
         rankInfos[i]->ShowState(mine->state);
     }

@@ -10,6 +10,7 @@
 //
 // The scene references are set by the content that builds the HUD (content/hud/); any of
 // them may be missing, and what would use it is skipped.
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -90,9 +91,12 @@ public:
     // Shows the tip line with `key`'s text until CloseModeTips.
     void ShowModeTips(const std::string& key);
     void CloseModeTips();
+    void CloseModeTipsAfter(float seconds);  // the tip's own close, which a new tip cancels
     void HideModeTips();
     // Sets the tip's text without showing it.
     void SetModeTipsText(const std::string& key);
+    // The mode panel's reading of the local player's progress; nullopt without one.
+    std::optional<float> StageProgress() const;
     // Hides the rank list and the counters, for modes where a ranking by progress means nothing.
     void HideCounters();
     // Sets a panel label's text, shrunk from its design size to fit its box in any language.
@@ -121,8 +125,6 @@ public:
     void UpdateRankInfo();
     void UpdateMyInfo();
     void RewardVideoSuccess();
-    void Mode1WaitChoose();
-    void Mode1ChooseComplete();
 
     // Buttons.
     void BackMain();

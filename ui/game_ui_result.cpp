@@ -12,7 +12,6 @@
 #include "services/ads/ads_controller.h"
 #include "services/haptics/vibrate_controller.h"
 #include "ui/game_ui_controller.h"
-#include "ui/hud_mode_reads.h"
 
 namespace {
 
@@ -86,10 +85,10 @@ void GameUIController::ShowResultUI(bool iswin) {
         Invoke("ShowResultFailed", ResultDelay(CurrentHud(), false, loseCause_),
                [this] { ShowResultFailed(); });
     }
-    if (CurrentHud().stageProgress && HudModeReads::candyAllProgress) {
-        // The final candy progress and the decision go with the result: an update carries
+    if (std::optional<float> stage = CurrentHud().stageProgress ? StageProgress() : std::nullopt) {
+        // The final stage progress and the decision go with the result: an update carries
         // either a progress (while playing) or a decided state, so two of them.
-        float progress = HudModeReads::candyAllProgress();
+        float progress = *stage;
         FakePlayerManager::Instance->UpdateMinePlayerInfo(progress, PlayerProgressState::InChallenge);
         FakePlayerManager::Instance->UpdateMinePlayerInfo(
             progress, iswin ? PlayerProgressState::Win : PlayerProgressState::Lose);

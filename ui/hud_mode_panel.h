@@ -3,6 +3,7 @@
 // folder builds it into the HUD's canvas, through its row of the table of modes, and drives it;
 // the HUD calls it at fixed points of its own life, so the panel's work keeps its place in the
 // frame (the tug bar's random window, a slider's step before a bot reads it).
+#include <optional>
 #include <vector>
 
 #include "platform/engine/object.h"
@@ -17,6 +18,9 @@ public:
     virtual void HudUpdate(GameUIController& /*hud*/) {}
     // The match is decided and the result is on its way: what still runs stops.
     virtual void OnMatchEnd(GameUIController& /*hud*/) {}
+    // The local player's progress as the stage reads it, for a mode whose row says the own
+    // row shows it (ModeHud::stageProgress); nullopt while the stage cannot tell.
+    virtual std::optional<float> StageProgress() const { return std::nullopt; }
     // The panels the HUD keeps off the mode's play area, each on its own.
     virtual std::vector<ko::Ref<ko::GameObject>> KeptClear() const { return {}; }
 };
