@@ -3,7 +3,6 @@
 #include "core/event_center.h"
 #include "core/localization/language_setting.h"
 #include "core/mode_table.h"
-#include "core/user_data_controller.h"
 #include "match/fake_player_manager.h"
 #include "match/match_outcome.h"
 #include "platform/engine/scene.h"
@@ -69,18 +68,14 @@ void GameUIController::ShowResultUI(bool iswin) {
     endGame = true;
     // What to do next means nothing once the match is decided, and it would cover "Time's up!".
     if (modeTipsNode && modeTipsNode->activeSelf()) CloseModeTips();
-    UserDataController::SetPlayCount();
-    GameMode mode = CurrentMode();
     bool knownMode = HasSimulator();
     if (iswin) {
-        if (knownMode) UserDataController::AddWinCountForAI(mode);
         PlayWinSound();
         if (VibrateController::instance) VibrateController::instance->ContinuousVibrate(1, 5);
         StartCoroutine(ConfettiRoutine());
         Invoke("ShowResultWin", ResultDelay(CurrentHud(), true, {}), [this] { ShowResultWin(); });
         if (winPanelRank) winPanelRank->text = std::to_string(knownMode ? ShownRank() : 0);
     } else {
-        if (knownMode) UserDataController::ResetWinCountForAI(mode);
         // A time-out waits a moment longer, so "Time's up!" and the last shots are seen.
         Invoke("ShowResultFailed", ResultDelay(CurrentHud(), false, loseCause_),
                [this] { ShowResultFailed(); });
