@@ -62,7 +62,8 @@ public:
     // "This match" under the counters, in season mode (beside the season's alive count).
     ko::Ref<ko::GameObject> countersCaption;
     ko::Ref<ko::GameObject> joystickNode;
-    // Hidden in modes 4 to 10; entries 3 and 4 also in season mode.
+    // The ranking and the counters: hidden by the mode panels where a ranking by progress means
+    // nothing (HideCounters); entries 3 and 4 also in season mode.
     std::vector<ko::Ref<ko::GameObject>> tugWarHideNode;
     ko::Ref<ko::GameObject> networkErrorNode;
     ko::AudioClipPtr winSound;
