@@ -217,7 +217,8 @@ void GameUIController::ApplyModeLayout(GameMode mode) {
     const ModeRow* row = ModeTable::Find(mode);
     const ModeHud hud = row ? row->hud : ModeHud{};
     if (!hud.tipKey.empty() && modeTipsText) FitText(*modeTipsText, LanguageSetting::GetString(hud.tipKey));
-    if (modePanel) modePanel->OnMatchStart(*this);
+    // Without a simulator no mode is being played, and no panel starts.
+    if (modePanel && HasSimulator()) modePanel->OnMatchStart(*this);
 }
 
 void GameUIController::HideCounters() {

@@ -1,8 +1,9 @@
 #pragma once
 // The heads-up display of every mini-game scene: the lobby counter, the start countdown, the
 // match clock, the mode's tip, the counters of participants playing / survived / eliminated,
-// the top-five rank rows and the local player's own row, the per-mode panels, and at the end
-// the win or loss screen with its buttons home or on through the season.
+// the top-five rank rows and the local player's own row, and at the end the win or loss screen
+// with its buttons home or on through the season. A mode's own panel comes from the mode's
+// folder (ui/hud_mode_panel.h); the HUD starts it, steps it and tells it of the decision.
 //
 // It listens to the match simulator and the stage controllers on the event bus and decides
 // one thing itself: when its clock runs out before the match is decided, the local player
@@ -137,9 +138,7 @@ public:
     void OnJoystickMoveStart();
     void OnJoystickMoveEnd();
 
-    // Per-mode panels.
-
-    // Texts the panels show, for their rules in one place.
+    // The clock's text, for its rule in one place.
     static std::string ClockText(int seconds);  // "01:00"
 
     void Awake() override;
