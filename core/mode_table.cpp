@@ -20,7 +20,7 @@ std::vector<ModeRow> RowsWithoutAFolder() {
         .homePage = 0,
         .timeCount = &D::Mode11_GuessMarble_TimeCount,
         .maxPlayerCount = &D::Mode11_GuessMarble_MaxPlayerCount,
-        .hud = ModeHud{false, false, false, ModeHudPanel::Tip, "Mode_Tips_1", false, false, false},
+        .hud = ModeHud{false, false, false, "Mode_Tips_1", false, false, false},
         .theme = {},
         .simulation = {},
     });

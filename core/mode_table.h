@@ -17,28 +17,15 @@
 
 class FakePlayerManager;  // match/: the match simulator a row's simulation runs on
 namespace ko {
+class GameObject;
 struct Texture;
-}
-
-// The HUD's mode panel: which of its per-mode pieces a match shows.
-enum class ModeHudPanel : std::int32_t {
-    Tip = 0,  // only the tip line
-    CandyChoice = 1,
-    TugBar = 2,
-    Marbles = 3,
-    Cards = 4,
-    MarbleWall = 5,
-    GuessOrder = 6,
-    SecretMessage = 7,
-    BossFight = 8,
-};
+}  // namespace ko
 
 struct ModeHud {
     bool joystick = false;    // the on-screen joystick shows
     bool ownClock = false;    // the mode keeps its own time: the HUD's clock hides
     bool endsItself = false;  // the HUD's time-out does not declare the loss; the stage does
-    ModeHudPanel panel = ModeHudPanel::Tip;
-    std::string tipKey;  // the language key of the tip shown at the start; empty for none
+    std::string tipKey;       // the language key of the tip shown at the start; empty for none
     // The local player's progress is the stage's own reading (the candy's traced share), not
     // the simulator's record.
     bool stageProgress = false;
@@ -76,10 +63,13 @@ struct ModeEvent {
     const char* name = "";
 };
 
-// What a mode's folder provides; both are empty for a mode without a scene yet.
+// What a mode's folder provides; all are empty for a mode without a scene yet.
 struct ModeParts {
     std::function<void()> registerContent;  // registers its scenes and templates with the engine
     std::function<void()> attachBot;        // adds the built-in bot to its freshly loaded scene
+    // Builds its own HUD panel (ui/hud_mode_panel.h) into the match HUD's canvas; empty: the
+    // shared HUD alone (the tip line).
+    std::function<void(ko::GameObject& hudCanvas)> buildHudPanel = {};
 };
 
 struct ModeRow {

@@ -59,7 +59,21 @@ void SetRecord(bool win, PlayerInfo& me) {
                            ChatMessageArgs(ChatLineAbout(win ? "Common_Survived" : "Common_Fail", me)));
 }
 
+// What the decision changes in the saved data: one more match played and, where a simulator
+// plays the field, the streak its skill follows.
+void Record(bool win) {
+    UserDataController::SetPlayCount();
+    FakePlayerManager* sim = FakePlayerManager::Instance;
+    if (!sim) return;
+    if (win) {
+        UserDataController::AddWinCountForAI(sim->mode);
+    } else {
+        UserDataController::ResetWinCountForAI(sim->mode);
+    }
+}
+
 void Broadcast(bool win) {
+    Record(win);
     EventCenter::Broadcast(EGameEvent::StageComplete, win);
     // The result screen's own event goes with it, once, for whoever waits on the screen.
     EventCenter::Broadcast(EGameEvent::ShowResultUI, win);

@@ -41,7 +41,8 @@ std::string_view CauseTextKey(OutcomeCause cause);
 
 // Decides the local player's match: the first call of a match sets the local record (won:
 // progress 1), sorts the ranking, takes the rank, posts the chat line about the player,
-// broadcasts StageComplete and then ShowResultUI with the result, and commits the saved data;
+// counts the match played and moves the streak (with a simulator), broadcasts StageComplete
+// and then ShowResultUI with the result, and commits the saved data;
 // every later call returns false and changes nothing. `record` is the local player's record
 // where the caller holds it (else the simulator's). Without a simulator no outcome is kept
 // and the record's state alone says whether the match is still open.

@@ -1,6 +1,6 @@
-// The common HUD: life cycle, lobby counter, countdown, match clock, tips, counters and the
-// rank rows. The result screens live in game_ui_result.cpp, the per-mode panels in
-// game_ui_mode_panels.cpp and game_ui_timing_games.cpp.
+// The common HUD: life cycle, lobby counter, countdown, match clock, tips, counters, the rank
+// rows and the joystick. The result screens live in game_ui_result.cpp; each mode's own panel
+// lives in the mode's folder (ui/hud_mode_panel.h).
 #include "ui/game_ui_controller.h"
 
 #include <cstdio>
@@ -17,7 +17,6 @@
 #include "platform/ui/canvas_group.h"
 #include "progression/season_mode_director.h"
 #include "services/ads/ads_controller.h"
-#include "ui/hud_mode_reads.h"
 #include "ui/text_fit.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -57,29 +56,8 @@ void GameUIController::Awake() {
     EventCenter::AddListener(EGameEvent::eGameEvent_RankInfoUpdate, this, &GameUIController::UpdateRankInfo);
     EventCenter::AddListener(EGameEvent::eGameEvent_UpdateMyInfo, this, &GameUIController::UpdateMyInfo);
     EventCenter::AddListener(EGameEvent::StageComplete, this, &GameUIController::OnMatchDecided);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
-                             &GameUIController::Teacher_EnterWriting);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
-                             &GameUIController::EnterTurningToBack);
-    EventCenter::AddListener(EGameEvent::eGameEvent_UpdateMarbleUI, this,
-                             &GameUIController::OnMarbleCountUpdate);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage, this,
-                             &GameUIController::ShowJudgeRotationStage);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage, this,
-                             &GameUIController::ShowJudgeStrengthStage);
     EventCenter::AddListener(EGameEvent::eGameEvent_RewardVideoSuccess, this,
                              &GameUIController::RewardVideoSuccess);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode8GuessNotRight, this,
-                             &GameUIController::Mode8GuessNotRight);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode8GuessRight, this,
-                             &GameUIController::Mode8GuessRight);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode8RoundStart, this, &GameUIController::StartRound);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode1WaitChoose, this,
-                             &GameUIController::Mode1WaitChoose);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode1ChooseComplete, this,
-                             &GameUIController::Mode1ChooseComplete);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode10StartFight, this,
-                             &GameUIController::Mode10StartFight);
 }
 
 void GameUIController::OnDestroy() {
@@ -93,29 +71,8 @@ void GameUIController::OnDestroy() {
                                 &GameUIController::UpdateRankInfo);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_UpdateMyInfo, this, &GameUIController::UpdateMyInfo);
     EventCenter::RemoveListener(EGameEvent::StageComplete, this, &GameUIController::OnMatchDecided);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
-                                &GameUIController::Teacher_EnterWriting);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
-                                &GameUIController::EnterTurningToBack);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_UpdateMarbleUI, this,
-                                &GameUIController::OnMarbleCountUpdate);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage, this,
-                                &GameUIController::ShowJudgeRotationStage);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage, this,
-                                &GameUIController::ShowJudgeStrengthStage);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RewardVideoSuccess, this,
                                 &GameUIController::RewardVideoSuccess);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8GuessNotRight, this,
-                                &GameUIController::Mode8GuessNotRight);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8GuessRight, this,
-                                &GameUIController::Mode8GuessRight);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8RoundStart, this, &GameUIController::StartRound);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode1WaitChoose, this,
-                                &GameUIController::Mode1WaitChoose);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode1ChooseComplete, this,
-                                &GameUIController::Mode1ChooseComplete);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode10StartFight, this,
-                                &GameUIController::Mode10StartFight);
 }
 
 void GameUIController::Start() {
@@ -172,10 +129,7 @@ void GameUIController::ApplySeasonLook() {
 
 void GameUIController::Update() {
     if (isStartGame) UpdatePlayerCounts();
-    UpdateBarBar();
-    UpdateCardUI();
-    UpdateSeccretMsgInfo();
-    UpdateBossFightImage();
+    if (modePanel) modePanel->HudUpdate(*this);
 }
 
 // --- simulator -------------------------------------------------------------------------------
@@ -261,58 +215,24 @@ void GameUIController::StartGame() {
 }
 
 void GameUIController::ApplyModeLayout(GameMode mode) {
-    auto hideAll = [this] {
-        for (auto& node : tugWarHideNode) SetShown(node, false);
-        SetShown(countersCaption, false);
-    };
     const ModeRow* row = ModeTable::Find(mode);
     const ModeHud hud = row ? row->hud : ModeHud{};
     if (!hud.tipKey.empty() && modeTipsText) FitText(*modeTipsText, LanguageSetting::GetString(hud.tipKey));
-    switch (hud.panel) {
-        case ModeHudPanel::Tip:
-            break;
-        case ModeHudPanel::CandyChoice:
-            SetShown(modeTipsNode, false);  // the candy's choice events show it
-            break;
-        case ModeHudPanel::TugBar:
-            SetShown(barObj, true);
-            isMode_4 = true;
-            hideAll();
-            break;
-        case ModeHudPanel::Marbles:
-            SetShown(figerTips, true);
-            SetShown(marbleNode, true);
-            SetShown(modeTipsNode, false);
-            hideAll();
-            break;
-        case ModeHudPanel::Cards:
-            SetShown(cardUINode, true);
-            SetShown(modeTipsNode, false);
-            hideAll();
-            break;
-        case ModeHudPanel::MarbleWall:
-            SetShown(figerTips, true);
-            SetShown(marbleNode, true);
-            SetShown(modeTipsNode, false);
-            for (auto& node : hideMarbleObj) SetShown(node, false);
-            hideAll();
-            break;
-        case ModeHudPanel::GuessOrder:
-            SetShown(guessOrderNode, true);
-            hideAll();
-            break;
-        case ModeHudPanel::SecretMessage:
-            SetShown(seccretMsgNode, true);
-            hideAll();
-            break;
-        case ModeHudPanel::BossFight:
-            SetShown(playerFightBar, true);
-            SetShown(bossFightMoveTips, true);
-            SetShown(modeTipsNode, false);
-            hideAll();
-            Invoke("ClosePlayerFightBar", kTipSeconds, [this] { ClosePlayerFightBar(); });
-            break;
-    }
+    // Without a simulator no mode is being played, and no panel starts.
+    if (modePanel && HasSimulator()) modePanel->OnMatchStart(*this);
+}
+
+void GameUIController::HideCounters() {
+    for (auto& node : tugWarHideNode) SetShown(node, false);
+    SetShown(countersCaption, false);
+}
+
+void GameUIController::HideModeTips() {
+    SetShown(modeTipsNode, false);
+}
+
+void GameUIController::SetModeTipsText(const std::string& key) {
+    if (modeTipsText) FitText(*modeTipsText, LanguageSetting::GetString(key));
 }
 
 const ModeHud& GameUIController::CurrentHud() const {
@@ -377,13 +297,20 @@ void GameUIController::CloseModeTips() {
                     .OnComplete([node] { SetShown(node, false); });
 }
 
-void GameUIController::Mode1WaitChoose() {
-    ShowModeTips("Mode_Tips_1_1");
+void GameUIController::CloseModeTipsAfter(float seconds) {
+    Invoke("CloseModeTips", seconds, [this] { CloseModeTips(); });
 }
 
-void GameUIController::Mode1ChooseComplete() {
-    if (modeTipsText) FitText(*modeTipsText, LanguageSetting::GetString("Mode_Tips_1"));
-    Invoke("CloseModeTips", kTipSeconds, [this] { CloseModeTips(); });
+std::optional<float> GameUIController::StageProgress() const {
+    return modePanel ? modePanel->StageProgress() : std::nullopt;
+}
+
+void GameUIController::OnJoystickMoveStart() {
+    EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerMoveStateChanged, true);
+}
+
+void GameUIController::OnJoystickMoveEnd() {
+    EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerMoveStateChanged, false);
 }
 
 // --- counters and rank rows ------------------------------------------------------------------
@@ -428,11 +355,11 @@ void GameUIController::UpdateMyInfo() {
             myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"), mine->progress,
                                        sim.MyRank());
     } else {
-        if (!HudModeReads::candyAllProgress) return;
-        if (!endGame)
-            sim.UpdateMinePlayerInfo(HudModeReads::candyAllProgress(), PlayerProgressState::InChallenge);
-        myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"),
-                                   HudModeReads::candyAllProgress(), sim.MyRank());
+        std::optional<float> progress = StageProgress();
+        if (!progress) return;
+        if (!endGame) sim.UpdateMinePlayerInfo(*progress, PlayerProgressState::InChallenge);
+        myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"), *StageProgress(),
+                                   sim.MyRank());
     }
     if (!mine) return;
     myRankInfo->ShowState(mine->state);
@@ -441,9 +368,8 @@ void GameUIController::UpdateMyInfo() {
     const auto& infos = sim.PlayerInfos();
     for (size_t i = 0; i < 5 && i < rankInfos.size() && i < infos.size(); ++i) {
         if (infos[i] != mine || !rankInfos[i]) continue;
-        float shown = CurrentHud().stageProgress && HudModeReads::candyAllProgress
-                          ? HudModeReads::candyAllProgress()
-                          : mine->progress;
+        std::optional<float> stage = CurrentHud().stageProgress ? StageProgress() : std::nullopt;
+        float shown = stage ? *stage : mine->progress;
         rankInfos[i]->InitRankInfo(mine->nickName, shown);
         rankInfos[i]->ShowState(mine->state);
     }

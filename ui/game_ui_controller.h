@@ -1,8 +1,9 @@
 #pragma once
 // The heads-up display of every mini-game scene: the lobby counter, the start countdown, the
 // match clock, the mode's tip, the counters of participants playing / survived / eliminated,
-// the top-five rank rows and the local player's own row, the per-mode panels, and at the end
-// the win or loss screen with its buttons home or on through the season.
+// the top-five rank rows and the local player's own row, and at the end the win or loss screen
+// with its buttons home or on through the season. A mode's own panel comes from the mode's
+// folder (ui/hud_mode_panel.h); the HUD starts it, steps it and tells it of the decision.
 //
 // It listens to the match simulator and the stage controllers on the event bus and decides
 // one thing itself: when its clock runs out before the match is decided, the local player
@@ -10,6 +11,7 @@
 //
 // The scene references are set by the content that builds the HUD (content/hud/); any of
 // them may be missing, and what would use it is skipped.
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/hud_mode_panel.h"
 #include "ui/rank_ui_item.h"
 
 class GameUIController : public ko::Component {
@@ -60,7 +63,8 @@ public:
     // "This match" under the counters, in season mode (beside the season's alive count).
     ko::Ref<ko::GameObject> countersCaption;
     ko::Ref<ko::GameObject> joystickNode;
-    // Hidden in modes 4 to 10; entries 3 and 4 also in season mode.
+    // The ranking and the counters: hidden by the mode panels where a ranking by progress means
+    // nothing (HideCounters); entries 3 and 4 also in season mode.
     std::vector<ko::Ref<ko::GameObject>> tugWarHideNode;
     ko::Ref<ko::GameObject> networkErrorNode;
     ko::AudioClipPtr winSound;
@@ -78,62 +82,29 @@ public:
     bool endGame = false;
     int winCount = 0, inGameCount = 0, failCount = 0;
 
-    // --- red light ----------------------------------------------------------------------
-    ko::Ref<ko::GameObject> lightNode;
-    ko::Ref<ko::Text> lightText;
-    ko::Ref<ko::Image> greenLightImage, greenTimeFill;
+    // The mode's own panel, built and driven by the mode's folder; null for the tip alone.
+    ko::Ref<HudModePanel> modePanel;
+    template <typename Panel>
+    Panel* ModePanelAs() const {
+        return dynamic_cast<Panel*>(modePanel.get());
+    }
 
-    // --- tug of war ---------------------------------------------------------------------
-    ko::Ref<ko::GameObject> barObj;
-    ko::Ref<ko::Image> barLeftImage, markImage, rangeImage, myTeamFill;
-    bool isMode_4 = false;
-    float barTime = 0, addChangeRange = 0;
-    int changeRange = 0;
-    bool isRange = false;
-
-    // --- marbles ------------------------------------------------------------------------
-    ko::Ref<ko::GameObject> marbleNode;
-    std::vector<ko::Ref<ko::Image>> marbleCount;
-    ko::Ref<ko::GameObject> figerTips;
-    std::vector<ko::Ref<ko::GameObject>> hideMarbleObj;
-    int hideMarbleIndex = 0;
-
-    // --- card game ----------------------------------------------------------------------
-    ko::Ref<ko::GameObject> cardUINode;
-    ko::Ref<ko::Text> cardTips;
-    ko::Ref<ko::GameObject> rotationStageNode;
-    ko::Ref<ko::Image> rotationImage;
-    bool updateRotationImage = false;
-    ko::Ref<ko::GameObject> strengthStageNode;
-    ko::Ref<ko::Image> strengthImage;
-    bool updateStrengthImage = false;
-    bool isAddBar = false;
-    float nextX = 0;
-    float cardBarSpeed = 200;
-    std::vector<ko::Ref<ko::Image>> cardNumImages;
-    int useCardNum = 0;
-
-    // --- guess the order ----------------------------------------------------------------
-    ko::Ref<ko::GameObject> guessOrderNode;
-    ko::Ref<ko::Text> guessRoundText;
-    std::vector<ko::Ref<ko::Image>> colorImages;
-    int colorImageIndex = 0;
-    std::vector<ko::Ref<ko::GameObject>> colorNodes;
-    int roundIndex = 0;
-
-    // --- secret message -----------------------------------------------------------------
-    ko::Ref<ko::GameObject> seccretMsgNode;
-    ko::Ref<ko::Text> seccretMsgProgress;
-    ko::Ref<ko::Image> seccretImage;
-
-    // --- boss fight ---------------------------------------------------------------------
-    ko::Ref<ko::GameObject> playerFightBar;
-    ko::Ref<ko::Image> playerFightFill;
-    ko::Ref<ko::GameObject> bossFightBar;
-    ko::Ref<ko::Image> bossFightFill;
-    ko::Ref<ko::Text> vsFightText;
-    ko::Ref<ko::GameObject> bossFightMoveTips;
-    bool isFight = false;
+    // --- what the mode panels use of the shared HUD -------------------------------------
+    // Shows the tip line with `key`'s text until CloseModeTips.
+    void ShowModeTips(const std::string& key);
+    void CloseModeTips();
+    void CloseModeTipsAfter(float seconds);  // the tip's own close, which a new tip cancels
+    void HideModeTips();
+    // Sets the tip's text without showing it.
+    void SetModeTipsText(const std::string& key);
+    // The mode panel's reading of the local player's progress; nullopt without one.
+    std::optional<float> StageProgress() const;
+    // Hides the rank list and the counters, for modes where a ranking by progress means nothing.
+    void HideCounters();
+    // Sets a panel label's text, shrunk from its design size to fit its box in any language.
+    void FitText(ko::Text& label, const std::string& text);
+    static void SetSprite(ko::Image& image, const std::string& path);  // kept when not found
+    bool PointerPressedThisFrame() const;
 
     // --- operations ---------------------------------------------------------------------
     void ShowResultUI(bool iswin);
@@ -156,17 +127,6 @@ public:
     void UpdateRankInfo();
     void UpdateMyInfo();
     void RewardVideoSuccess();
-    void Mode1WaitChoose();
-    void Mode1ChooseComplete();
-    void Teacher_EnterWriting(float writingTime);
-    void EnterTurningToBack(float time);
-    void OnMarbleCountUpdate();
-    void ShowJudgeRotationStage();
-    void ShowJudgeStrengthStage();
-    void Mode8GuessRight(int colorIndex);
-    void Mode8GuessNotRight();
-    void StartRound();
-    void Mode10StartFight();
 
     // Buttons.
     void BackMain();
@@ -178,25 +138,8 @@ public:
     void OnJoystickMoveStart();
     void OnJoystickMoveEnd();
 
-    // Per-mode panels.
-    void UpdateBarBar();
-    void UpdateCardUI();
-    void UpdateSeccretMsgInfo();
-    void UpdateBossFightImage();
-    void TouchBar();
-    void UpdateMarkImagePosition();
-    void OnTestingRange();
-    void InitChangeRange();
-    void StopCardUI();
-    static int GetSuccess(float x);
-    void ClosePlayerFightBar();
-
-    // Texts the panels show, for their rules in one place.
+    // The clock's text, for its rule in one place.
     static std::string ClockText(int seconds);  // "01:00"
-    // The tug-of-war marker's anchored x for a power fill.
-    static float MarkerX(float fill);
-    // The tug-of-war drain speed after `barTime` seconds (units of 1/800 of the bar per second).
-    static float DrainSpeed(float barTime);
 
     void Awake() override;
     void Start() override;
@@ -209,15 +152,10 @@ private:
     void ApplyModeLayout(GameMode mode);
     void UpdateGameTime();
     void CountDownStep();
-    void ShowModeTips(const std::string& key);
-    void CloseModeTips();
     void UpdatePlayerCounts();
     void ShowResultWin();
     void ShowResultFailed();
     ko::Routine ConfettiRoutine();
-    void StopCardSliders();
-    void SetSprite(ko::Image& image, const std::string& path);
-    bool PointerPressedThisFrame() const;
     bool HasSimulator() const;
     GameMode CurrentMode() const;
     // The table's HUD rules of the current mode.
@@ -228,11 +166,8 @@ private:
     static void HomeIfTheSeasonEnded();
 
     void ShowTimeUp();
-    void SetLightWord(const std::string& key);
-    // Sets a panel label's text, shrunk from its design size to fit its box in any language.
-    void FitText(ko::Text& label, const std::string& text);
 
-    ko::Tween tipTween_, greenFillTween_, rangeTween_;
+    ko::Tween tipTween_;
     bool leaving_ = false;
     std::string loseCause_;
     std::unordered_map<const ko::Text*, int> designSizes_;

@@ -3,7 +3,6 @@
 #include "core/event_center.h"
 #include "core/localization/language_setting.h"
 #include "core/mode_table.h"
-#include "core/user_data_controller.h"
 #include "match/fake_player_manager.h"
 #include "match/match_outcome.h"
 #include "platform/engine/scene.h"
@@ -12,7 +11,6 @@
 #include "services/ads/ads_controller.h"
 #include "services/haptics/vibrate_controller.h"
 #include "ui/game_ui_controller.h"
-#include "ui/hud_mode_reads.h"
 
 namespace {
 
@@ -66,30 +64,26 @@ void GameUIController::OnMatchDecided(bool isWin) {
 
 void GameUIController::ShowResultUI(bool iswin) {
     if (endGame) return;
-    StopCardSliders();
+    if (modePanel) modePanel->OnMatchEnd(*this);
     endGame = true;
     // What to do next means nothing once the match is decided, and it would cover "Time's up!".
     if (modeTipsNode && modeTipsNode->activeSelf()) CloseModeTips();
-    UserDataController::SetPlayCount();
-    GameMode mode = CurrentMode();
     bool knownMode = HasSimulator();
     if (iswin) {
-        if (knownMode) UserDataController::AddWinCountForAI(mode);
         PlayWinSound();
         if (VibrateController::instance) VibrateController::instance->ContinuousVibrate(1, 5);
         StartCoroutine(ConfettiRoutine());
         Invoke("ShowResultWin", ResultDelay(CurrentHud(), true, {}), [this] { ShowResultWin(); });
         if (winPanelRank) winPanelRank->text = std::to_string(knownMode ? ShownRank() : 0);
     } else {
-        if (knownMode) UserDataController::ResetWinCountForAI(mode);
         // A time-out waits a moment longer, so "Time's up!" and the last shots are seen.
         Invoke("ShowResultFailed", ResultDelay(CurrentHud(), false, loseCause_),
                [this] { ShowResultFailed(); });
     }
-    if (CurrentHud().stageProgress && HudModeReads::candyAllProgress) {
-        // The final candy progress and the decision go with the result: an update carries
+    if (std::optional<float> stage = CurrentHud().stageProgress ? StageProgress() : std::nullopt) {
+        // The final stage progress and the decision go with the result: an update carries
         // either a progress (while playing) or a decided state, so two of them.
-        float progress = HudModeReads::candyAllProgress();
+        float progress = *stage;
         FakePlayerManager::Instance->UpdateMinePlayerInfo(progress, PlayerProgressState::InChallenge);
         FakePlayerManager::Instance->UpdateMinePlayerInfo(
             progress, iswin ? PlayerProgressState::Win : PlayerProgressState::Lose);

@@ -372,7 +372,12 @@ GameUIController& BuildHud(GameMode mode) {
     BuildRankList(hud, screen, colors);
     BuildTopBar(hud, screen, colors);
     BuildChat(hud, screen);
-    BuildModePanels(hud, screen, colors);
+    // The mode's own panel, from its folder.
+    if (const ModeRow* row = ModeTable::Find(mode); row && row->parts.buildHudPanel) {
+        row->parts.buildHudPanel(screen);
+        hud.modePanel = screen.GetComponent<HudModePanel>();
+    }
+    BuildJoystick(hud, screen);
     BuildCentre(hud, screen, colors);
     BuildDialogs(hud, screen);
     BuildResults(hud, screen, colors);
@@ -393,11 +398,12 @@ GameUIController& BuildHud(GameMode mode) {
     placer.lanes.push_back({{rectOf(hud.gameTimeNode)}, 700, 40});
     placer.lanes.push_back({{rectOf(hud.waitPlayerNode)}, 560, 505});
     // The mode panels stay over the banner and under the tip's place.
-    for (const auto& panel : {hud.barObj, hud.marbleNode, hud.figerTips, hud.cardUINode, hud.guessOrderNode,
-                              hud.seccretMsgNode, hud.lightNode})
-        placer.lanes.push_back({{rectOf(panel)}, 170, 700});
-    // The fight's health bars stay put; the tip keeps off them.
-    placer.fixedPanels = {rectOf(hud.playerFightBar), rectOf(hud.bossFightBar)};
+    if (hud.modePanel) {
+        for (const auto& panel : hud.modePanel->KeptClear())
+            placer.lanes.push_back({{rectOf(panel)}, 170, 700});
+        // Panels that stay put (the fight's health bars): the tip keeps off them.
+        for (const auto& panel : hud.modePanel->FixedPanels()) placer.fixedPanels.push_back(rectOf(panel));
+    }
     // The chat feed and the counters have nowhere else to go: they fade while they cover the play.
     placer.lanes.push_back({{rectOf(hud.chatNode)}, 0, 0, KeepClearPlacer::kCoveringAlpha});
     for (size_t i = 1; i <= 3 && i < hud.tugWarHideNode.size(); ++i)

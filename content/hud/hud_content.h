@@ -1,8 +1,8 @@
 #pragma once
-// The match HUD as a level designer would place it: one canvas with every common and
-// per-mode panel, laid out on the 1080 x 1920 portrait canvas, and the GameUIController wired
-// to it. Every mode scene calls BuildHud with its mode (for the accent colours); the
-// controller itself shows the panels of the mode the simulator plays.
+// The match HUD as a level designer would place it: one canvas with every common panel and
+// the mode's own (built by the mode's folder through its row of the table), laid out on the
+// 1080 x 1920 portrait canvas, and the GameUIController wired to it. Every mode scene calls
+// BuildHud with its mode (its panel and its accent colours).
 #include "core/game_mode.h"
 #include "core/mode_table.h"
 #include "ui/game_ui_controller.h"

@@ -20,13 +20,19 @@ void BuildTopBar(GameUIController& hud, ko::GameObject& screen, const ModeColors
 void BuildRankList(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
 void BuildChat(GameUIController& hud, ko::GameObject& screen);
 void BuildCentre(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
-void BuildModePanels(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
+// The on-screen joystick, hidden unless the mode's row asks for it.
+void BuildJoystick(GameUIController& hud, ko::GameObject& screen);
 void BuildDialogs(GameUIController& hud, ko::GameObject& screen);
 void BuildResults(GameUIController& hud, ko::GameObject& screen, const ModeColors& colors);
 // "Watch again" and "Save clip" on a result panel (hidden where nothing records matches); the
 // clip's progress line at `statusY`.
 void BuildReplayButtons(ko::GameObject& panel, float statusY);
 
+// A mode panel's place: centred across, its centre `y` above the bottom edge.
+Box LowerBand(float y, ko::Vector2 size, float x = 0);
+// A hint with an icon that breathes so the eye finds it; hidden until the mode shows it.
+ko::GameObject& Hint(ko::GameObject& parent, const std::string& name, const char* icon,
+                     const std::string& key, float y);
 // A dark panel with an accent rim.
 ko::GameObject& RimPanel(const std::string& name, ko::GameObject& parent, const Box& box, ko::Color rim);
 // A horizontal bar that fills from `origin` (0 left, 1 right), with its dark track.

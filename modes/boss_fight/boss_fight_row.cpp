@@ -15,7 +15,7 @@ const bool kRow = ModeTable::Add(ModeRow{
     .homePage = 4,
     .timeCount = &GameModeDefine::Mode10_BossFight_TimeCount,
     .maxPlayerCount = &GameModeDefine::Mode10_BossFight_MaxPlayerCount,
-    .hud = ModeHud{false, true, false, ModeHudPanel::BossFight, "", false, true, false},
+    .hud = ModeHud{false, true, false, "", false, true, false},
     .theme = {ko::Color::Hex(0xFF4D4D), ko::Color::Hex(0xFFC940)},
     .simulation = {.baseFailShare = 0.15f, .failRateLow = 0.01f, .failRateHigh = 0.1f},
     .events = {{eGameEvent_Mode10BeatBoss, "eGameEvent_Mode10BeatBoss"},

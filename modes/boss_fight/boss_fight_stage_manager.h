@@ -9,7 +9,6 @@
 #include "platform/engine/random.h"
 #include "platform/engine/signal.h"
 #include "platform/input/finger.h"
-#include "ui/hud_mode_reads.h"
 
 class BossFightStageManager : public CCStageManager {
 public:
@@ -66,12 +65,4 @@ private:
     ko::SignalToken gestureToken_{};
     ko::SignalToken fingerToken_{};
     bool inputConnected_ = false;
-    HudModeRead<std::optional<BossFightHP>> hudRead_{
-        HudModeReads::bossFightHP, [this]() -> std::optional<BossFightHP> {
-            if (!bossFightPlayerLogic) return std::nullopt;
-            BossFightHP hp;
-            hp.player = static_cast<float>(bossFightPlayerLogic->HP);
-            hp.boss = bossFightFakePlayerLogic ? static_cast<float>(bossFightFakePlayerLogic->HP) : 0.0f;
-            return hp;
-        }};
 };

@@ -7,7 +7,6 @@
 #include "modes/candy/candy_broken.h"
 #include "modes/candy/candy_stage_logic.h"
 #include "platform/physics/physics.h"
-#include "ui/hud_mode_reads.h"
 
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
@@ -27,19 +26,13 @@ std::string NodeName(ko::Vector3 m) {
 
 void CandyLogic::Awake() {
     Instance = this;
-    HudModeReads::candyAllProgress = [] {
-        return CandyLogic::Instance ? CandyLogic::Instance->AllProgress() : 0.0f;
-    };
     EventCenter::AddListener(EGameEvent::CandySetResult, this, &CandyLogic::SetResult);
 }
 
 void CandyLogic::OnDestroy() {
     EventCenter::RemoveListener(EGameEvent::CandySetResult, this, &CandyLogic::SetResult);
     UnInitialize();
-    if (Instance == this) {
-        Instance = nullptr;
-        HudModeReads::candyAllProgress = nullptr;
-    }
+    if (Instance == this) Instance = nullptr;
 }
 
 void CandyLogic::Start() {

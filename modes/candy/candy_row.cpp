@@ -15,7 +15,7 @@ const bool kRow = ModeTable::Add(ModeRow{
     .homePage = 2,
     .timeCount = &GameModeDefine::Mode1_CandyChallenge_TimeCount,
     .maxPlayerCount = &GameModeDefine::Mode1_CandyChallenge_MaxPlayerCount,
-    .hud = ModeHud{false, false, false, ModeHudPanel::CandyChoice, "", true, false, false},
+    .hud = ModeHud{false, false, false, "", true, false, false},
     .theme = {ko::Color::Hex(0xF4A340), ko::Color::Hex(0xFF7FB0)},
     .simulation = {.run = RunCandyProgressSimulation, .failRateLow = 0.01f, .failRateHigh = 0.1f},
 });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "modes/card_game/card_game_panel.h"
 #include "modes/card_game/card_game_stage_manager.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/rect_transform.h"
@@ -41,17 +42,19 @@ void CardGameAutoplay::Update() {
     }
     GameUIController* hud = GameUIController::Instance;
     CardGameStageManager* stage = CardGameStageManager::instance;
-    if (!hud || !stage || hud->endGame) return;
+    CardGamePanel* panel = hud ? hud->ModePanelAs<CardGamePanel>() : nullptr;
+    if (!hud || !panel || !stage || hud->endGame) return;
     // What the player sees: which slider is up and where its knob is.
     int showing = 0;
     ko::Image* knob = nullptr;
-    if (hud->rotationStageNode && hud->rotationStageNode->activeInHierarchy() && hud->updateRotationImage) {
+    if (panel->rotationStageNode && panel->rotationStageNode->activeInHierarchy() &&
+        panel->updateRotationImage) {
         showing = 1;
-        knob = hud->rotationImage.get();
-    } else if (hud->strengthStageNode && hud->strengthStageNode->activeInHierarchy() &&
-               hud->updateStrengthImage) {
+        knob = panel->rotationImage.get();
+    } else if (panel->strengthStageNode && panel->strengthStageNode->activeInHierarchy() &&
+               panel->updateStrengthImage) {
         showing = 2;
-        knob = hud->strengthImage.get();
+        knob = panel->strengthImage.get();
     }
     double now = ko::Time::timeAsDouble();
     if (!showing || !knob) {

@@ -21,7 +21,7 @@ const bool kRow = ModeTable::Add(ModeRow{
     .homePage = 3,
     .timeCount = &GameModeDefine::Mode6_CardGame_TimeCount,
     .maxPlayerCount = &GameModeDefine::Mode6_CardGame_MaxPlayerCount,
-    .hud = ModeHud{false, true, false, ModeHudPanel::Cards, "", false, false, false},
+    .hud = ModeHud{false, true, false, "", false, false, false},
     .theme = {ko::Color::Hex(0x2EC4B6), ko::Color::Hex(0xFF6B6B)},
     .simulation = {.run = PlayLives, .failRateLow = 0.8f, .failRateHigh = 0.98f},
     .events = {{eGameEvent_Mode6BagShock, "eGameEvent_Mode6BagShock"}},

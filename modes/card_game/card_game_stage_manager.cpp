@@ -3,6 +3,7 @@
 #include "core/event_center.h"
 #include "match/fake_player_manager.h"
 #include "match/match_outcome.h"
+#include "modes/card_game/card_game_panel.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/engine/format.h"
@@ -78,7 +79,8 @@ void CardGameStageManager::Update() {
     // the strength stage), and the stage scores nothing, wherever the knob stood.
     forfeiting_ = true;
     Stage before = stage_;
-    if (GameUIController* hud = GameUIController::Instance) hud->StopCardUI();
+    if (GameUIController* hud = GameUIController::Instance)
+        if (auto* panel = hud->ModePanelAs<CardGamePanel>()) panel->StopCardUI();
     if (stage_ == before) {  // no HUD, or it had no slider running
         if (stage_ == Stage::Rotation)
             JudgeRotation(0);

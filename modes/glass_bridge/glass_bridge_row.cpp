@@ -29,7 +29,7 @@ const bool kRow = ModeTable::Add(ModeRow{
     .homePage = 2,
     .timeCount = &GameModeDefine::Mode3_CrossBridge_TimeCount,
     .maxPlayerCount = &GameModeDefine::Mode3_CrossBridge_MaxPlayerCount,
-    .hud = ModeHud{false, false, false, ModeHudPanel::Tip, "Mode_Tips_3", false, false, false},
+    .hud = ModeHud{false, false, false, "Mode_Tips_3", false, false, false},
     .theme = {ko::Color::Hex(0x4FC3F7), ko::Color::Hex(0xB3E5FC)},
     .simulation = {.run = TimeFinishers, .failRateLow = 0.01f, .failRateHigh = 0.1f, .decidesFates = false},
     .replayFollowsOthers = true,

@@ -15,7 +15,7 @@ const bool kRow = ModeTable::Add(ModeRow{
     .homePage = 3,
     .timeCount = &GameModeDefine::Mode8_GuessOrder_TimeCount,
     .maxPlayerCount = &GameModeDefine::Mode8_GuessOrder_MaxPlayerCount,
-    .hud = ModeHud{false, true, false, ModeHudPanel::GuessOrder, "Mode_Tips_8", false, false, false},
+    .hud = ModeHud{false, true, false, "Mode_Tips_8", false, false, false},
     .theme = {ko::Color::Hex(0xFF5CA8), ko::Color::Hex(0x7CE0FF)},
     .simulation = {.failRateLow = 0.5f, .failRateHigh = 0.9f},
     .events = {{eGameEvent_Mode8RoundEnd, "eGameEvent_Mode8RoundEnd"}},

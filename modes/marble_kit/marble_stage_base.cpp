@@ -3,6 +3,7 @@
 #include "core/event_center.h"
 #include "match/fake_player_manager.h"
 #include "match/match_outcome.h"
+#include "modes/marble_kit/marble_panel.h"
 #include "modes/marble_kit/marble_roll.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/generated_sounds.h"
@@ -54,8 +55,7 @@ void MarbleStageBase::OnStageComplete(bool isWin) {
     if (decided_) return;
     decided_ = true;
     // No swipe counts any more, so its hint goes too (an idle player never hid it).
-    if (GameUIController* hud = GameUIController::Instance; hud && hud->figerTips)
-        hud->figerTips->SetActive(false);
+    if (MarblePanel* panel = CurrentMarblePanel()) panel->ShowSwipeHint(false);
     MoveCamera(cameraVictroyShowPoint, kResultViewSeconds);
 }
 

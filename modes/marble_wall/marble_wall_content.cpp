@@ -115,12 +115,7 @@ void BuildMarbleWall() {
     camera.farClipPlane = 150;
     auto& motion = eye.AddComponent<CameraMotionController>();
 
-    GameUIController& hud = BuildHud(GameMode::MarbleWall);
-    // Three marbles here: the counter's first three icons move to the middle of its panel
-    // (the other three are hidden at the start).
-    for (size_t i = 0; i < 3 && i < hud.marbleCount.size(); ++i)
-        if (auto* rect = hud.marbleCount[i] ? hud.marbleCount[i]->GetComponent<ko::RectTransform>() : nullptr)
-            rect->anchoredPosition.x = -110.0f + 110.0f * static_cast<float>(i);
+    BuildHud(GameMode::MarbleWall);  // three marbles: its panel shows three icons
     scene_kit::AddMatchSimulator(GameMode::MarbleWall);
 
     // The enemy before the stage: its crouch at the start comes first, the stage's throw then

@@ -1,5 +1,6 @@
-// The marble wall's entry in the table of modes: its scene and templates, its bot.
+// The marble wall's entry in the table of modes: its scene and templates, its bot, its HUD panel.
 #include "core/mode_table.h"
+#include "modes/marble_kit/marble_panel.h"
 #include "modes/marble_kit/marbles_autoplay.h"
 #include "modes/marble_wall/marble_wall_content.h"
 #include "modes/marble_wall/marble_wall_stage_manager.h"
@@ -18,10 +19,12 @@ std::optional<MarblesAutoplay::Aim> PastTheEnemy(const MarbleStageBase& /*stage*
     return MarblesAutoplay::Aim{target, 0.0f};
 }
 
-const bool kRegistered =
-    ModeTable::Provide(GameMode::MarbleWall, {
-                                                 .registerContent = RegisterMarbleWallContent,
-                                                 .attachBot = [] { MarblesAutoplay::Attach(PastTheEnemy); },
-                                             });
+const bool kRegistered = ModeTable::Provide(
+    GameMode::MarbleWall,
+    {
+        .registerContent = RegisterMarbleWallContent,
+        .attachBot = [] { MarblesAutoplay::Attach(PastTheEnemy); },
+        .buildHudPanel = [](ko::GameObject& canvas) { BuildMarblePanel(canvas, GameMode::MarbleWall, 3); },
+    });
 
 }  // namespace

@@ -20,7 +20,7 @@ const bool kRow = ModeTable::Add(ModeRow{
     .homePage = 3,
     .timeCount = &GameModeDefine::Mode7_MarbleWall_TimeCount,
     .maxPlayerCount = &GameModeDefine::Mode7_MarbleWall_MaxPlayerCount,
-    .hud = ModeHud{false, false, false, ModeHudPanel::MarbleWall, "", false, false, false},
+    .hud = ModeHud{false, false, false, "", false, false, false},
     .theme = {ko::Color::Hex(0x6C7BFF), ko::Color::Hex(0xFFB347)},
     .simulation = {.run = PlayLives, .failRateLow = 0.8f, .failRateHigh = 0.98f},
 });

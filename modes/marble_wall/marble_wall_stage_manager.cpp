@@ -4,6 +4,7 @@
 
 #include "core/event_center.h"
 #include "match/match_outcome.h"
+#include "modes/marble_kit/marble_panel.h"
 #include "modes/marble_kit/marble_props.h"
 #include "platform/engine/random.h"
 #include "platform/render/mesh_renderer.h"
@@ -56,8 +57,7 @@ void MarbleWallStageManager::OnStageComplete(bool isWin) {
 }
 
 void MarbleWallStageManager::ShowSwipeHint(bool shown) {
-    GameUIController* hud = GameUIController::Instance;
-    if (hud && hud->figerTips) hud->figerTips->SetActive(shown);
+    if (MarblePanel* panel = CurrentMarblePanel()) panel->ShowSwipeHint(shown);
 }
 
 void MarbleWallStageManager::FrameTheResult() {

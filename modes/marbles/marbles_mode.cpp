@@ -1,5 +1,6 @@
-// The marble toss's entry in the table of modes: its scene and templates, its bot.
+// The marble toss's entry in the table of modes: its scene and templates, its bot, its HUD panel.
 #include "core/mode_table.h"
+#include "modes/marble_kit/marble_panel.h"
 #include "modes/marble_kit/marbles_autoplay.h"
 #include "modes/marbles/marble_game_stage_manager.h"
 #include "modes/marbles/marbles_content.h"
@@ -13,10 +14,12 @@ std::optional<MarblesAutoplay::Aim> HoleAim(const MarbleStageBase& /*stage*/) {
     return MarblesAutoplay::Aim{stage->centerHole->transform().position(), 0.1f};
 }
 
-const bool kRegistered =
-    ModeTable::Provide(GameMode::MarbleGame, {
-                                                 .registerContent = RegisterMarblesContent,
-                                                 .attachBot = [] { MarblesAutoplay::Attach(HoleAim); },
-                                             });
+const bool kRegistered = ModeTable::Provide(
+    GameMode::MarbleGame,
+    {
+        .registerContent = RegisterMarblesContent,
+        .attachBot = [] { MarblesAutoplay::Attach(HoleAim); },
+        .buildHudPanel = [](ko::GameObject& canvas) { BuildMarblePanel(canvas, GameMode::MarbleGame, 6); },
+    });
 
 }  // namespace

@@ -20,7 +20,7 @@ const bool kRow = ModeTable::Add(ModeRow{
     .homePage = 3,
     .timeCount = &GameModeDefine::Mode5_MarbleGame_TimeCount,
     .maxPlayerCount = &GameModeDefine::Mode5_MarbleGame_MaxPlayerCount,
-    .hud = ModeHud{false, false, false, ModeHudPanel::Marbles, "", false, false, false},
+    .hud = ModeHud{false, false, false, "", false, false, false},
     .theme = {ko::Color::Hex(0x9B6BFF), ko::Color::Hex(0xFFD23F)},
     .simulation = {.run = PlayLives, .failRateLow = 0.9f, .failRateHigh = 0.99f},
 });

@@ -22,7 +22,7 @@ const bool kRow = ModeTable::Add(ModeRow{
     .homePage = 2,
     .timeCount = &GameModeDefine::Mode2_CrossRoad_TimeCount,
     .maxPlayerCount = &GameModeDefine::Mode2_CrossRoad_MaxPlayerCount,
-    .hud = ModeHud{true, false, false, ModeHudPanel::Tip, "Mode_Tips_1", false, false, false},
+    .hud = ModeHud{true, false, false, "Mode_Tips_1", false, false, false},
     .theme = {ko::Color::Hex(0x3BCB6B), ko::Color::Hex(0xF2564B)},
     .simulation = {.run = KeepTime, .failRateLow = 0.15f, .failRateHigh = 0.35f, .decidesFates = false},
     .replayFollowsOthers = true,

@@ -12,7 +12,6 @@
 #include "platform/input/finger.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
-#include "ui/hud_mode_reads.h"
 
 class SecretMessageShot;
 
@@ -51,7 +50,6 @@ private:
     void OnFingerUp(const ko::Finger& finger);
     void KillPlayer();
 
-    HudModeRead<float> hudRead_{HudModeReads::secretMessageProgress, [this] { return chatProgress; }};
     ko::SignalToken downToken_ = 0, upToken_ = 0;
     ko::Tween dots_;
 };

@@ -1,7 +1,8 @@
-// The secret message's entry in the table of modes: its scene, its bot.
+// The secret message's entry in the table of modes: its scene, its bot, its HUD panel.
 #include "core/mode_table.h"
 #include "modes/secret_message/secret_message_autoplay.h"
 #include "modes/secret_message/secret_message_content.h"
+#include "modes/secret_message/secret_message_panel.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ const bool kRegistered =
     ModeTable::Provide(GameMode::SeccretMessage, {
                                                      .registerContent = RegisterSecretMessageContent,
                                                      .attachBot = [] { SecretMessageAutoplay::Attach(); },
+                                                     .buildHudPanel = BuildSecretMessagePanel,
                                                  });
 
 }  // namespace

@@ -14,7 +14,7 @@ const bool kRow = ModeTable::Add(ModeRow{
     .homePage = 4,
     .timeCount = &GameModeDefine::Mode9_SecretMessage_TimeCount,
     .maxPlayerCount = &GameModeDefine::Mode9_SecretMessage_MaxPlayerCount,
-    .hud = ModeHud{false, false, false, ModeHudPanel::SecretMessage, "Mode_Tips_9", false, false, false},
+    .hud = ModeHud{false, false, false, "Mode_Tips_9", false, false, false},
     .theme = {ko::Color::Hex(0xFFC940), ko::Color::Hex(0x8E7CFF)},
     .simulation = {.baseFailShare = 0.05f, .failRateLow = 0.01f, .failRateHigh = 0.1f},
 });

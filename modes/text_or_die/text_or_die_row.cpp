@@ -17,7 +17,7 @@ const bool kRow = ModeTable::Add(ModeRow{
     .homePage = 0,
     .timeCount = &GameModeDefine::Mode12_TextOrDie_TimeCount,
     .maxPlayerCount = &GameModeDefine::Mode12_TextOrDie_MaxPlayerCount,
-    .hud = ModeHud{false, false, false, ModeHudPanel::Tip, "Mode_Tips_12", false, false, false},
+    .hud = ModeHud{false, false, false, "Mode_Tips_12", false, false, false},
     .theme = {},
     .simulation = {.baseFailShare = 1.0f, .failRateLow = 0.01f, .failRateHigh = 0.1f},
 });

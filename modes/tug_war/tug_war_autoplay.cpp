@@ -1,5 +1,6 @@
 #include "modes/tug_war/tug_war_autoplay.h"
 
+#include "modes/tug_war/tug_war_panel.h"
 #include "platform/engine/time.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/rect_transform.h"
@@ -31,10 +32,11 @@ ko::Vector2 TapPoint(const ko::InputSystem& input) {
 
 void TugWarAutoplay::Update() {
     GameUIController* hud = GameUIController::Instance;
-    if (!hud || !hud->isMode_4 || !hud->isStartGame || hud->endGame) return;
-    auto* mark = RectOf(hud->markImage);
-    auto* window = RectOf(hud->rangeImage);
-    if (!mark || !window || !hud->barObj || !hud->barObj->activeInHierarchy()) return;
+    TugWarPanel* panel = hud ? hud->ModePanelAs<TugWarPanel>() : nullptr;
+    if (!panel || !panel->started() || !hud->isStartGame || hud->endGame) return;
+    auto* mark = RectOf(panel->markImage);
+    auto* window = RectOf(panel->rangeImage);
+    if (!mark || !window || !panel->barObj || !panel->barObj->activeInHierarchy()) return;
     double now = ko::Time::timeAsDouble();
     if (lastTapAt_ >= 0 && now - lastTapAt_ < minTapInterval) return;
     float from = window->anchoredPosition.x + kWindowFrom;

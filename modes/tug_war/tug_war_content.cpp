@@ -24,7 +24,6 @@ void BuildScene() {
     scene_kit::AddMatchSimulator(GameMode::TugWar);
     GameUIController& hud = BuildHud(GameMode::TugWar);
     hud.SetHudDistance(kNameBarDistance);
-    AddRuleCue(hud);
 
     ko::GameObject& stageObj = ko::GameObject::Create("TugWarStageManager");
     stageObj.SetActive(false);  // wakes with its rope and seats in place

@@ -16,7 +16,7 @@ const bool kRow = ModeTable::Add(ModeRow{
     .homePage = 2,
     .timeCount = &GameModeDefine::Mode4_TugWar_TimeCount,
     .maxPlayerCount = &GameModeDefine::Mode4_TugWar_MaxPlayerCount,
-    .hud = ModeHud{false, false, true, ModeHudPanel::TugBar, "Mode_Tips_4", false, true, true},
+    .hud = ModeHud{false, false, true, "Mode_Tips_4", false, true, true},
     .theme = {ko::Color::Hex(0xFF8A3D), ko::Color::Hex(0x4DA3FF)},
     .simulation = {.run = RunTugWarProgressSimulation,
                    .failRateLow = 0.01f,

@@ -52,10 +52,9 @@ void TugWarRuleCue::Show(bool inZone) {
 
 namespace tug_war_content {
 
-void AddRuleCue(GameUIController& hud) {
-    if (!hud.barObj) return;
+void AddRuleCue(ko::GameObject& barPanel) {
     using namespace hud_content;
-    ko::GameObject& obj = Widget("RuleCue", *hud.barObj, At({0.5f, 1}, {0, -130}, {800, 54}));
+    ko::GameObject& obj = Widget("RuleCue", barPanel, At({0.5f, 1}, {0, -130}, {800, 54}));
     auto& cue = obj.AddComponent<TugWarRuleCue>();
     cue.label = &Label(obj, cue.fontSize);
     cue.width = 800;

@@ -32,8 +32,7 @@ private:
     ko::Tween pulse_;
 };
 
-class GameUIController;
 namespace tug_war_content {
-// Puts the cue on the HUD's tapping panel, under the team bar.
-void AddRuleCue(GameUIController& hud);
+// Puts the cue on the tapping panel, under the team bar.
+void AddRuleCue(ko::GameObject& barPanel);
 }  // namespace tug_war_content

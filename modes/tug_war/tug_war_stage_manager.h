@@ -11,7 +11,6 @@
 #include "match/player_info.h"
 #include "modes/stage_framework/cc_stage_manager.h"
 #include "platform/engine/random.h"
-#include "ui/hud_mode_reads.h"
 #include "ui/player_hud.h"
 
 class TugWarStageManager : public CCStageManager {
@@ -74,5 +73,4 @@ private:
                      int& next);
 
     std::vector<std::pair<int, int>> seatsById_;  // participant id, seat index
-    HudModeRead<float> hudRead_{HudModeReads::tugWarProgress, [this] { return GetProgress(); }};
 };

@@ -10,6 +10,7 @@
 #include "core/mode_table.h"
 #include "modes/card_game/card_game_autoplay.h"
 #include "modes/card_game/card_game_events.h"
+#include "modes/card_game/card_game_panel.h"
 #include "modes/card_game/card_game_stage_manager.h"
 #include "modes/card_game/card_verdict.h"
 #include "platform/audio/generated_sounds.h"
@@ -184,7 +185,9 @@ TEST_F(CardGameTest, AnIdlePlayerForfeitsEachThrowAndLoses) {
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_EQ(rotationStages, 3);
     EXPECT_EQ(shocks, (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(GameUIController::Instance->useCardNum, 3) << "each forfeited throw uses a card";
+    auto* panel = GameUIController::Instance->ModePanelAs<CardGamePanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->useCardNum, 3) << "each forfeited throw uses a card";
 }
 
 TEST_F(CardGameTest, TheBotWinsThroughTheSliders) {

@@ -7,6 +7,7 @@
 
 #include "core/event_center.h"
 #include "core/mode_table.h"
+#include "modes/card_game/card_game_panel.h"
 #include "modes/card_game/card_game_stage_manager.h"
 #include "modes/marbles/marble_game_stage_manager.h"
 #include "platform/audio/generated_sounds.h"
@@ -31,7 +32,9 @@ TEST(SimulatorTimeOverTest, TheModesThatDecideTheirOwnEndPlayOn) {
         {GameMode::CardGame,
          [] {
              return CardGameStageManager::instance && CardGameStageManager::instance->inRotationStage() &&
-                    GameUIController::Instance->updateRotationImage;  // the spin slider still runs
+                    GameUIController::Instance->ModePanelAs<CardGamePanel>() &&
+                    GameUIController::Instance->ModePanelAs<CardGamePanel>()
+                        ->updateRotationImage;  // spin runs
          }},
     };
     for (const Row& row : rows) {

@@ -8,6 +8,7 @@
 #include "match/match_outcome.h"
 #include "modes/guess_order/guess_order_autoplay.h"
 #include "modes/guess_order/guess_order_button_fx.h"
+#include "modes/guess_order/guess_order_panel.h"
 #include "modes/guess_order/guess_order_time_update.h"
 
 namespace guess_order_test {
@@ -132,11 +133,13 @@ TEST_F(GuessOrderTest, AWrongFirstTapLosesAtOnce) {
     engine.StepSeconds(0.15f);
     ASSERT_EQ(bus->results, std::vector<bool>{false});
     EXPECT_GT(Stage().leftTime, 29) << "decided without waiting for the clock";
-    EXPECT_EQ(GameUIController::Instance->colorImages[0]->sprite->name, "UITexture/Guess_Error");
+    EXPECT_EQ(GameUIController::Instance->ModePanelAs<GuessOrderPanel>()->colorImages[0]->sprite->name,
+              "UITexture/Guess_Error");
     // Nothing counts any more: no button fills another answer slot or decides again.
     auto slots = [] {
         std::vector<std::string> names;
-        for (auto& slot : GameUIController::Instance->colorImages) names.push_back(slot->sprite->name);
+        for (auto& slot : GameUIController::Instance->ModePanelAs<GuessOrderPanel>()->colorImages)
+            names.push_back(slot->sprite->name);
         return names;
     };
     const std::vector<std::string> shown = slots();

@@ -14,6 +14,7 @@
 #include "modes/guess_order/guess_order_autoplay.h"
 #include "modes/guess_order/guess_order_content.h"
 #include "modes/guess_order/guess_order_lamp.h"
+#include "modes/guess_order/guess_order_panel.h"
 #include "modes/guess_order/guess_order_parts.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/render/camera.h"
@@ -89,7 +90,8 @@ TEST_F(GuessOrderWindow, TheLampsAndTheButtonsReadWell) {
     ko::Color c = lit->GetPixel(static_cast<int>(face.x), static_cast<int>(face.y));
     EXPECT_TRUE(Near(c, guess_order_content::LampColor(k))) << c.r << " " << c.g << " " << c.b;
     // Above the prompt and the answer row.
-    auto* prompt = GameUIController::Instance->guessOrderNode->GetComponent<ko::RectTransform>();
+    auto* prompt = GameUIController::Instance->ModePanelAs<GuessOrderPanel>()
+                       ->guessOrderNode->GetComponent<ko::RectTransform>();
     EXPECT_GT(centre.y, prompt->screenRect().y + prompt->screenRect().height + 60);
 
     StepUntil([&] { return stage->isChoosing; });

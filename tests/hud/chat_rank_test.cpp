@@ -195,15 +195,25 @@ TEST_F(HudTest, LongNamesAndChatLinesEndInDotsInsideTheirPanel) {
         << "kept whole";
 }
 
-TEST_F(HudTest, TheCandyOwnRowShowsTheCandyProgressWhileTheCandyExists) {
+// A mode panel that reads the stage's progress, as the candy's does, while `progress` is set.
+class StageReadingPanel : public HudModePanel {
+public:
+    std::optional<float> progress;
+    void OnMatchStart(GameUIController& /*hud*/) override {}
+    std::optional<float> StageProgress() const override { return progress; }
+};
+
+TEST_F(HudTest, TheOwnRowShowsTheStagesProgressWhereTheRowAsksWhileTheStageCanTell) {
     Scene(GameMode::CandyChallenge);
+    ASSERT_TRUE(ModeTable::Find(GameMode::CandyChallenge)->hud.stageProgress);
+    auto& panel = hud->gameObject().AddComponent<StageReadingPanel>();
+    hud->modePanel = &panel;
     StartMatch();
     sim->MyPlayerInfo()->progress = 0.9f;
     EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
-    EXPECT_EQ(hud->myRankInfo->fillText->text, "0%");  // no candy: nothing done
+    EXPECT_EQ(hud->myRankInfo->fillText->text, "0%");  // no stage reading: nothing done
     {
-        float candyProgress = 0.35f;
-        HudModeRead<float> candy(HudModeReads::candyAllProgress, [&candyProgress] { return candyProgress; });
+        float& candyProgress = panel.progress.emplace(0.35f);
         EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
         EXPECT_EQ(hud->myRankInfo->fillText->text, "35%");
         EXPECT_FLOAT_EQ(sim->MyPlayerInfo()->progress, 0.35f);  // reported to the simulator
@@ -216,7 +226,6 @@ TEST_F(HudTest, TheCandyOwnRowShowsTheCandyProgressWhileTheCandyExists) {
         EXPECT_FLOAT_EQ(sim->MyPlayerInfo()->progress, 0.6f);  // nothing reported after the result
         EXPECT_EQ(hud->myRankInfo->fillText->text, "80%");
     }
-    EXPECT_FALSE(HudModeReads::candyAllProgress);
 }
 
 }  // namespace

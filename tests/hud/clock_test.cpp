@@ -3,6 +3,7 @@
 
 #include "core/user_data_controller.h"
 #include "hud_fixture.h"
+#include "match/match_outcome.h"
 
 namespace hud_test {
 namespace {
@@ -153,7 +154,7 @@ private:
     void Decide() {
         if (decided || ko::Time::timeAsDouble() + 1e-6 < clockEnd) return;
         decided = true;
-        GameUIController::Instance->ShowResultUI(true);
+        DecideMatch(true, OutcomeCause::Finished);
     }
 };
 
@@ -178,8 +179,8 @@ TEST_F(HudTest, AStageDecisionAndTheClockInOneFrameGiveOneResultTheFirstAsked) {
         EXPECT_EQ(Shown(hud->winPanel), c.stageFirst);
         EXPECT_EQ(Shown(hud->failedPanel), !c.stageFirst);
         EXPECT_EQ(UserDataController::GetWinCountForAI(GameMode::CrossBridge), c.stageFirst ? 1 : 0);
-        // The clock announces its loss only when it is first.
-        EXPECT_EQ(probe->results, c.stageFirst ? std::vector<bool>{} : std::vector<bool>{false});
+        // One result is announced, the first asked for.
+        EXPECT_EQ(probe->results, std::vector<bool>{c.stageFirst});
         ko::GameObject::DestroyImmediate(stage.gameObject());
         ko::GameObject::DestroyImmediate(hud->gameObject());
         ko::GameObject::DestroyImmediate(sim->gameObject());

@@ -19,7 +19,6 @@
 #include "platform/ui/ui_system.h"
 #include "tests/support/game_state.h"
 #include "ui/game_ui_controller.h"
-#include "ui/hud_mode_reads.h"
 
 namespace hud_test {
 
@@ -85,10 +84,6 @@ protected:
         probe = std::make_unique<HudProbe>();
     }
     ~HudTest() override {
-        HudModeReads::candyAllProgress = nullptr;
-        HudModeReads::tugWarProgress = nullptr;
-        HudModeReads::secretMessageProgress = nullptr;
-        HudModeReads::bossFightHP = nullptr;
         probe.reset();
         // The scene's components take their own listeners off the bus when the engine ends.
         ko::Prefs::Close();

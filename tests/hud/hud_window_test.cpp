@@ -23,16 +23,14 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_testing.h"
-#include "tests/support/virtual_display.h"
-#include "tests/support/window_shots.h"
+#include "tests/hud/hud_window_fixture.h"
 #include "ui/chat_ui_controller.h"
 
 namespace {
 
+using hud_window::HudWindow;
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
-
-constexpr const char* kChildFlag = "KNOCKOUT_HUD_WINDOW_CHILD";
 
 // The median brightness of a small box around a point: a panel's fill, not a glyph on it.
 float Brightness(const ko::Texture& t, float fx, float fy) {
@@ -48,84 +46,8 @@ float Brightness(const ko::Texture& t, float fx, float fy) {
     return values[values.size() / 2];
 }
 
-class HudWindow : public ::testing::Test {
-protected:
-    void Open() {
-        engine.rethrowExceptions = true;
-        ASSERT_TRUE(shots.Open(engine, "hud test"));
-        ko::Prefs::Close();
-        EventCenter::mEventTable().clear();
-        ko::Resources::SetAssetsDir(KNOCKOUT_ASSETS_DIR);
-        LanguageSetting::SetLanguage(Localize::English);
-        LanguageSetting::GetUILocalDataToDic();
-        RegisterHudContent();
-    }
-
-    // A bright sky behind the HUD, so the dark panels stand out in the checks.
-    void Scene(GameMode mode) {
-        ko::GameObject& cam = ko::GameObject::Create("Main Camera");
-        cam.tag = "MainCamera";
-        auto& camera = cam.AddComponent<ko::Camera>();
-        camera.clearFlags = ko::CameraClearFlags::SolidColor;
-        camera.backgroundColor = ko::Color::Hex(0x8FD3FF);
-        sim = &ko::GameObject::Create("FakePlayerManager").AddComponent<FakePlayerManager>();
-        sim->mode = mode;
-        hud = &BuildHud(mode);
-        engine.StepFrames(1);
-    }
-
-    void Start(float toSeconds = 0) {
-        sim->RunPlayerJoinSimultor(1.0f);
-        while (!hud->isStartGame) engine.StepFrames(1);
-        engine.StepSeconds(toSeconds);
-    }
-
-    ko::TexturePtr Shot(const std::string& name) { return shots.Shot(engine, name); }
-
-    // A mode's panel is on screen in `with`: its rectangle is mostly its dark fill over the
-    // bright sky (unless `darkFill` is false: a coloured track, a see-through stick), glyphs
-    // show where its label is, and a picture taken with the panel hidden differs over most of
-    // that rectangle.
-    void ExpectPanel(const ko::TexturePtr& with, ko::GameObject* panel, const ko::Text* label,
-                     const std::string& name, bool darkFill = true) {
-        ASSERT_NE(with, nullptr) << name;
-        ASSERT_NE(panel, nullptr) << name;
-        test_support::Region box = test_support::RegionOf(*panel, *with);
-        ASSERT_GT(box.area(), 400) << name;
-        if (darkFill) {
-            EXPECT_LT(test_support::MedianBrightness(*with, box), 0.4f) << name << ": the panel's fill";
-        }
-        if (label) {
-            EXPECT_GT(test_support::DetailShare(*with, test_support::RegionOf(label->gameObject(), *with)),
-                      0.02f)
-                << name << ": glyphs where its label is";
-        }
-        bool active = panel->activeSelf();
-        panel->SetActive(false);
-        ko::TexturePtr without = Shot(name + "_without");
-        panel->SetActive(active);
-        ASSERT_NE(without, nullptr) << name;
-        EXPECT_GT(test_support::ChangedShare(*with, *without, box), 0.5f)
-            << name << ": hiding it changes the picture";
-    }
-
-    void EndScene() {
-        std::vector<ko::Ref<ko::GameObject>> roots;
-        for (const auto& obj : engine.objects())
-            if (!obj->transform().parent() && !obj->isDestroyed()) roots.emplace_back(obj.get());
-        for (auto& root : roots)
-            if (root) ko::GameObject::Destroy(*root);
-        engine.StepFrames(1);
-    }
-
-    ko::Engine engine;
-    test_support::WindowShots shots{"KNOCKOUT_HUD_SHOTS", "ko_hud"};
-    FakePlayerManager* sim = nullptr;
-    GameUIController* hud = nullptr;
-};
-
 TEST_F(HudWindow, TheMatchScreensReadWell) {
-    if (test_support::RanUnderVirtualDisplay(kChildFlag)) return;
+    if (test_support::RanUnderVirtualDisplay(hud_window::kHudWindowChild)) return;
     Open();
 
     // The lobby: the waiting panel in the middle.
@@ -165,29 +87,9 @@ TEST_F(HudWindow, TheMatchScreensReadWell) {
     EXPECT_LT(Brightness(*win, 0.06f, 0.5f), 0.25f) << "the win screen fills the screen";
     EndScene();
 
-    Scene(GameMode::TugWar);
-    Start(1.0f);
-    for (int i = 0; i < 4; ++i) hud->TouchBar();
-    ExpectPanel(Shot("4_tug_of_war"), hud->barObj.get(),
-                ko::ui::FindTextContaining(LanguageSetting::GetString("Hud_TapFast")), "4_tug_of_war");
-    EndScene();
-
-    Scene(GameMode::CardGame);
-    Start(0.5f);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage);
-    engine.StepFrames(7);
-    ExpectPanel(Shot("5_cards"), hud->cardUINode.get(), hud->cardTips.get(), "5_cards");
-    ExpectPanel(Shot("5_cards_slider"), hud->strengthStageNode.get(),
-                ko::ui::FindTextContaining(LanguageSetting::GetString("Hud_Card_Strength")), "5_cards_slider",
-                false);
-    EndScene();
-
     Scene(GameMode::CrossRoad);
     Start(0.5f);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, 3.0f);
-    engine.StepSeconds(1.0f);
     ko::TexturePtr redLight = Shot("6_red_light");
-    ExpectPanel(redLight, hud->lightNode.get(), hud->lightText.get(), "6_red_light");
     ko::Transform* stick = hud->joystickNode->transform().Find("Base");
     ASSERT_NE(stick, nullptr);
     ExpectPanel(redLight, &stick->gameObject(), nullptr, "6_red_light_stick", false);
@@ -196,25 +98,6 @@ TEST_F(HudWindow, TheMatchScreensReadWell) {
     ko::TexturePtr lose = Shot("7_lose");
     ASSERT_NE(lose, nullptr);
     EXPECT_LT(Brightness(*lose, 0.06f, 0.5f), 0.25f) << "the loss screen fills the screen";
-    EndScene();
-
-    Scene(GameMode::BossFight);
-    Start(0.5f);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode10StartFight);
-    engine.StepSeconds(0.5f);
-    ko::TexturePtr boss = Shot("8_boss");
-    ExpectPanel(boss, hud->playerFightBar.get(),
-                ko::ui::FindTextContaining(LanguageSetting::GetString("PlayerName_You")), "8_boss_player");
-    ExpectPanel(boss, hud->bossFightBar.get(),
-                ko::ui::FindTextContaining(LanguageSetting::GetString("Hud_Boss")), "8_boss_boss");
-    EndScene();
-
-    Scene(GameMode::GuessOrder);
-    Start(3.5f);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 0);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 2);
-    ExpectPanel(Shot("9_guess"), hud->guessOrderNode.get(), hud->guessRoundText.get(), "9_guess");
     EndScene();
 }
 

@@ -1,15 +1,12 @@
-// The per-mode panels: what each shows at the start, and the rules of the two timing games.
+// The shared HUD at a match's start, for modes without a panel of their own: the tip, the
+// ranking, and the joystick only where the mode's row asks for it.
 #include "hud_fixture.h"
 #include "platform/input/input.h"
 
 namespace hud_test {
 namespace {
 
-ko::RectTransform& RectOf(const ko::Ref<ko::Image>& image) {
-    return *image->GetComponent<ko::RectTransform>();
-}
-
-TEST_F(HudTest, EachModeShowsItsOwnPanelAtTheStart) {
+TEST_F(HudTest, TheStartShowsTheTipTheRankingAndTheJoystickWhereTheRowAsks) {
     struct Case {
         GameMode mode;
         std::function<ko::Ref<ko::GameObject>(GameUIController&)> panel;
@@ -18,12 +15,7 @@ TEST_F(HudTest, EachModeShowsItsOwnPanelAtTheStart) {
     };
     const Case cases[] = {
         {GameMode::CrossRoad, [](GameUIController& h) { return h.joystickNode; }, true, true},
-        {GameMode::TugWar, [](GameUIController& h) { return h.barObj; }, false, true},
-        {GameMode::MarbleGame, [](GameUIController& h) { return h.marbleNode; }, false, false},
-        {GameMode::CardGame, [](GameUIController& h) { return h.cardUINode; }, false, false},
-        {GameMode::GuessOrder, [](GameUIController& h) { return h.guessOrderNode; }, false, true},
-        {GameMode::SeccretMessage, [](GameUIController& h) { return h.seccretMsgNode; }, false, true},
-        {GameMode::BossFight, [](GameUIController& h) { return h.playerFightBar; }, false, false},
+        {GameMode::CrossBridge, [](GameUIController& h) { return h.modeTipsNode; }, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -53,22 +45,9 @@ TEST_F(HudTest, TheModeTipGrowsInAndShrinksAwayAfterThreeSeconds) {
     EXPECT_FALSE(Shown(hud->modeTipsNode));
 }
 
-TEST_F(HudTest, RedLightLampDrainsTheGreenTimeAndTheJoystickReportsMoving) {
+TEST_F(HudTest, TheJoystickReportsMoving) {
     Scene(GameMode::CrossRoad);
     StartMatch();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, 2.0f);
-    EXPECT_TRUE(Shown(hud->lightNode));
-    EXPECT_EQ(hud->lightText->text, "Green light");
-    engine.StepSeconds(1.0f);
-    EXPECT_NEAR(hud->greenTimeFill->fillAmount(), 0.5f, 0.02f);
-    engine.StepSeconds(1.05f);
-    EXPECT_EQ(hud->lightText->text, "Red light");
-    EXPECT_FALSE(Shown(hud->greenLightImage.get()));
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, 0.5f);
-    EXPECT_EQ(hud->lightText->text, "Green light");
-    EXPECT_TRUE(Shown(hud->greenLightImage.get()));
-    EXPECT_FLOAT_EQ(hud->greenTimeFill->fillAmount(), 1.0f);
-
     ko::Vector2 stick = hud->joystickNode->GetComponent<ko::RectTransform>()->screenRect().center();
     input.InjectFingerDown(1, stick);
     engine.StepFrames(1);
@@ -78,218 +57,6 @@ TEST_F(HudTest, RedLightLampDrainsTheGreenTimeAndTheJoystickReportsMoving) {
     input.InjectFingerUp(1);
     engine.StepFrames(1);
     EXPECT_EQ(probe->moves, (std::vector<bool>{true, false}));
-}
-
-TEST_F(HudTest, TugOfWarBarDrainsFasterAsTheMatchGoesOn) {
-    Scene(GameMode::TugWar);
-    StartMatch();
-    struct Case {
-        float barTime;
-        float perSecond;
-    };
-    for (Case c : {Case{0, 0.15f}, Case{20.5f, 0.25f}, Case{40.5f, 0.35f}}) {
-        SCOPED_TRACE(c.barTime);
-        hud->barTime = c.barTime;
-        hud->barLeftImage->SetFillAmount(1);
-        engine.StepSeconds(1);
-        EXPECT_NEAR(1 - hud->barLeftImage->fillAmount(), c.perSecond, 0.005f);
-    }
-    EXPECT_FLOAT_EQ(GameUIController::DrainSpeed(20), 120);
-    EXPECT_FLOAT_EQ(GameUIController::DrainSpeed(40), 200);
-}
-
-TEST_F(HudTest, ATapAddsPowerAndTheMarkerRidesTheFillsEdge) {
-    Scene(GameMode::TugWar);
-    StartMatch();
-    hud->barLeftImage->SetFillAmount(0.95f);
-    TapWorld();
-    EXPECT_FLOAT_EQ(hud->barLeftImage->fillAmount(), 1.0f);
-    EXPECT_FLOAT_EQ(RectOf(hud->markImage).anchoredPosition.x, 764);
-    EXPECT_FLOAT_EQ(RectOf(hud->markImage).anchoredPosition.y, 17);
-
-    for (auto [fill, x] : {std::pair{0.0f, 13.0f}, {0.03f, 13.0f}, {0.5f, 389.0f}, {0.96875f, 764.0f}})
-        EXPECT_FLOAT_EQ(GameUIController::MarkerX(fill), x) << fill;
-}
-
-TEST_F(HudTest, TheGoodWindowMovesAndReportsEnteringAndLeavingOnce) {
-    Scene(GameMode::TugWar);
-    StartMatch();
-    engine.StepSeconds(0.6f);
-    float target = RectOf(hud->rangeImage).anchoredPosition.x;
-    EXPECT_GE(target, -42);
-    EXPECT_LE(target, 260);
-    EXPECT_GE(hud->changeRange, 5);
-    EXPECT_LT(hud->changeRange, 11);
-
-    // Hold the window at 0: the marker counts as inside for x in [265, 512].
-    hud->changeRange = 1000;
-    RectOf(hud->rangeImage).anchoredPosition.x = 0;
-    probe->window.clear();
-    bool wasInside = hud->isRange;
-    hud->barLeftImage->SetFillAmount(0.5f + 0.0025f);  // x 389 after the frame's drain
-    engine.StepFrames(3);
-    EXPECT_TRUE(hud->isRange);
-    EXPECT_EQ(SpriteName(hud->barLeftImage), "UITexture/Pb_green_1");
-    hud->barLeftImage->SetFillAmount(0.2f);
-    engine.StepFrames(3);
-    EXPECT_FALSE(hud->isRange);
-    EXPECT_EQ(SpriteName(hud->barLeftImage), "UITexture/Pb_red_1");
-    std::vector<std::string> expected =
-        wasInside ? std::vector<std::string>{"exit"} : std::vector<std::string>{"enter", "exit"};
-    EXPECT_EQ(probe->window, expected);
-}
-
-TEST_F(HudTest, TheTeamBarEasesTowardTheStageStandingWhileTheStageExists) {
-    Scene(GameMode::TugWar);
-    StartMatch();
-    float start = hud->myTeamFill->fillAmount();
-    engine.StepFrames(5);
-    EXPECT_FLOAT_EQ(hud->myTeamFill->fillAmount(), start);  // no stage, no read
-    HudModeRead<float> stage(HudModeReads::tugWarProgress, [] { return 1.0f; });
-    engine.StepFrames(1);
-    EXPECT_NEAR(hud->myTeamFill->fillAmount(), start + (1 - start) * 0.2f, 1e-5f);
-}
-
-TEST(CardSliderScore, ZonesAroundTheCentre) {
-    struct Case {
-        float x;
-        int score;
-    };
-    for (Case c : {Case{0, 100}, Case{79, 100}, Case{80, 100}, Case{-80, 100}, Case{81, 70}, Case{-81, 70},
-                   Case{240, 70}, Case{241, 20}, Case{-241, 20}, Case{380, 20}})
-        EXPECT_EQ(GameUIController::GetSuccess(c.x), c.score) << c.x;
-}
-
-TEST_F(HudTest, CardSlidersSwingAndATapStopsThemWithTheirScore) {
-    Scene(GameMode::CardGame);
-    StartMatch();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage);
-    EXPECT_TRUE(Shown(hud->rotationStageNode));
-    EXPECT_FALSE(Shown(hud->strengthStageNode));
-    EXPECT_EQ(hud->cardTips->text, LanguageSetting::GetString("CardGame_Tips_1"));
-    engine.StepFrames(1);
-    EXPECT_NEAR(RectOf(hud->rotationImage).anchoredPosition.x, -1600.0f / 60.0f, 0.01f);  // 1600 per second
-    EXPECT_FLOAT_EQ(RectOf(hud->rotationImage).anchoredPosition.y, -50);
-    // It turns at the left end and comes back.
-    engine.StepSeconds(0.3f);
-    EXPECT_TRUE(hud->isAddBar);
-    float x = RectOf(hud->rotationImage).anchoredPosition.x;
-    engine.StepFrames(1);
-    EXPECT_GT(RectOf(hud->rotationImage).anchoredPosition.x, x);
-
-    TapWorld();
-    float stopped = RectOf(hud->rotationImage).anchoredPosition.x;
-    ASSERT_EQ(probe->rotateScores.size(), 1u);
-    EXPECT_EQ(probe->rotateScores[0], GameUIController::GetSuccess(stopped));
-    EXPECT_FALSE(hud->updateRotationImage);
-    for (auto& icon : hud->cardNumImages) EXPECT_TRUE(Shown(icon.get()));  // a spin uses no card
-
-    for (int throwNo = 1; throwNo <= 4; ++throwNo) {
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage);
-        engine.StepFrames(2);
-        TapWorld();
-        EXPECT_TRUE(hud->cardTips->text.empty()) << "no call to tap while the card is thrown";
-        engine.StepSeconds(0.6f);
-    }
-    EXPECT_EQ(probe->strengthScores.size(), 4u);
-    EXPECT_EQ(hud->useCardNum, 3);
-    // Every card spent: each stays in place, dimmed, beside "Throws left".
-    for (auto& icon : hud->cardNumImages) {
-        EXPECT_TRUE(Shown(icon.get()));
-        EXPECT_LT(icon->color.a, 0.5f);
-    }
-
-    // The result stops a moving slider without a score.
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage);
-    hud->ShowResultUI(false);
-    TapWorld();
-    EXPECT_EQ(probe->rotateScores.size(), 1u);
-}
-
-TEST_F(HudTest, GuessOrderSlotsFillPerRoundAndTheCounterShowsRoundsDone) {
-    Scene(GameMode::GuessOrder);
-    StartMatch();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
-    EXPECT_EQ(hud->guessRoundText->text, "0/2");
-    EXPECT_FALSE(Shown(hud->colorNodes[0]));
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 2);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessNotRight);
-    EXPECT_EQ(SpriteName(hud->colorImages[0]), "UITexture/Guess_2");
-    EXPECT_EQ(SpriteName(hud->colorImages[1]), "UITexture/Guess_Error");
-    EXPECT_EQ(SpriteName(hud->colorImages[2]), "UITexture/Guess_Default");
-
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
-    EXPECT_EQ(hud->guessRoundText->text, "1/2");
-    for (auto& slot : hud->colorImages) EXPECT_EQ(SpriteName(slot), "UITexture/Guess_Default");
-    for (auto& node : hud->colorNodes) EXPECT_TRUE(Shown(node));
-    for (int i = 0; i < 4; ++i) EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, i % 3);
-    EXPECT_EQ(hud->guessRoundText->text, "1/2");
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 1);
-    EXPECT_EQ(hud->guessRoundText->text, "2/2") << "the last round done counts at once";
-    for (int i = 0; i < 2; ++i) EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, i % 3);
-    EXPECT_EQ(hud->colorImageIndex, 5);  // no slot past the last
-}
-
-TEST_F(HudTest, GuessOrderCounterCountsARoundDoneBeforeTheNextStarts) {
-    Scene(GameMode::GuessOrder);
-    StartMatch();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
-    for (int k : {2, 0}) EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, k);
-    EXPECT_EQ(hud->guessRoundText->text, "0/2");
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 1);
-    EXPECT_EQ(hud->guessRoundText->text, "1/2") << "waiting for round 2, one round is done";
-}
-
-TEST_F(HudTest, SecretMeterShowsTheStageProgress) {
-    Scene(GameMode::SeccretMessage);
-    StartMatch();
-    float progress = 0.07f;
-    HudModeRead<float> stage(HudModeReads::secretMessageProgress, [&progress] { return progress; });
-    for (auto [p, text] : {std::pair{0.07f, "7%"}, {0.5f, "50%"}, {1.0f, "100%"}}) {
-        progress = p;
-        engine.StepFrames(1);
-        EXPECT_EQ(hud->seccretMsgProgress->text, text);
-        EXPECT_FLOAT_EQ(hud->seccretImage->fillAmount(), p);
-    }
-}
-
-TEST_F(HudTest, BossBarsWarnAtThirtyPercentOnlyOnceTheFightBegan) {
-    Scene(GameMode::BossFight);
-    StartMatch();
-    BossFightHP hp{30, 31};
-    HudModeRead<std::optional<BossFightHP>> stage(HudModeReads::bossFightHP, [&hp] { return hp; });
-    engine.StepFrames(1);
-    EXPECT_FLOAT_EQ(hud->playerFightFill->fillAmount(), 0.3f);
-    EXPECT_NE(SpriteName(hud->playerFightFill), "UITexture/No10_R_1");
-    EXPECT_FALSE(Shown(hud->bossFightBar));
-    engine.StepSeconds(3.1f);
-    EXPECT_FALSE(Shown(hud->bossFightMoveTips));
-
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode10StartFight);
-    EXPECT_TRUE(Shown(hud->bossFightBar));
-    EXPECT_EQ(hud->vsFightText->text, "VS");
-    EXPECT_EQ(hud->modeTipsText->text, LanguageSetting::GetString("Mode_Tips_10"));
-    engine.StepFrames(1);
-    EXPECT_EQ(SpriteName(hud->playerFightFill), "UITexture/No10_R_1");
-    EXPECT_NE(SpriteName(hud->bossFightFill), "UITexture/No10_R_1");
-    hp.boss = 30;
-    engine.StepFrames(1);
-    EXPECT_EQ(SpriteName(hud->bossFightFill), "UITexture/No10_R_1");
-    engine.StepSeconds(4);
-    EXPECT_TRUE(Shown(hud->modeTipsNode));  // the fight's tip stays up
-}
-
-TEST_F(HudTest, MarbleIconsGoOneByOneAndTheWallGivesThree) {
-    Scene(GameMode::MarbleWall);
-    StartMatch();
-    int shown = 0;
-    for (auto& icon : hud->marbleCount) shown += Shown(icon.get());
-    EXPECT_EQ(shown, 3);
-    EXPECT_TRUE(Shown(hud->figerTips));
-    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMarbleUI);
-    EXPECT_FALSE(Shown(hud->marbleCount[0].get()));
-    EXPECT_TRUE(Shown(hud->marbleCount[1].get()));
-    EXPECT_FALSE(Shown(hud->figerTips));
 }
 
 }  // namespace

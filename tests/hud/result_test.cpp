@@ -1,6 +1,7 @@
 // The result screens, what they count, and the ways out of the match.
 #include "core/user_data_controller.h"
 #include "hud_fixture.h"
+#include "match/match_outcome.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/ad_network.h"
 #include "platform/ui/ui_testing.h"
@@ -29,8 +30,10 @@ TEST_F(ResultTest, AWinCountsTheMatchRaisesTheStreakAndCelebrates) {
     Scene(GameMode::CrossBridge);
     StartMatch();
     ko::AudioSystem::ClearPlayLog();
-    hud->ShowResultUI(true);
-    hud->ShowResultUI(false);  // a late second decision changes nothing
+    ASSERT_TRUE(DecideMatch(true, OutcomeCause::Finished));
+    // A late second decision, or a second screen asked for, changes nothing.
+    EXPECT_FALSE(DecideMatch(false, OutcomeCause::Fell));
+    hud->ShowResultUI(false);
     EXPECT_EQ(UserDataController::PlayCount(), 1);
     EXPECT_EQ(UserDataController::GetWinCountForAI(GameMode::CrossBridge), 2);
     EXPECT_EQ(hud->winPanelRank->text, std::to_string(sim->MyRank()));
@@ -59,7 +62,7 @@ TEST_F(ResultTest, ALossResetsTheStreakAndOffersTheWayHome) {
     UserDataController::AddWinCountForAI(GameMode::CrossBridge);
     Scene(GameMode::CrossBridge);
     StartMatch();
-    hud->ShowResultUI(false);
+    ASSERT_TRUE(DecideMatch(false, OutcomeCause::Fell));
     EXPECT_EQ(UserDataController::PlayCount(), 1);
     EXPECT_EQ(UserDataController::GetWinCountForAI(GameMode::CrossBridge), 0);
     engine.StepSeconds(0.55f);

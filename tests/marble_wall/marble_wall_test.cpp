@@ -1,5 +1,6 @@
 // The marble wall's rules in its scene: the enemy's throw and line, the 2-s check, the last
 // marble's win that cancels the pending loss.
+#include "modes/marble_kit/marble_panel.h"
 #include "modes/marble_wall/marble_wall_stage_manager.h"
 #include "platform/render/mesh_renderer.h"
 #include "tests/marbles/marbles_fixture.h"
@@ -16,7 +17,7 @@ protected:
         engine.StepFrames(1);
         ASSERT_TRUE(Stage().enemyLogic && Stage().enemyLogic->animator);
         enemyStateAtStart = Stage().enemyLogic->animator->currentStateName();
-        hintDuringTheThrow = GameUIController::Instance->figerTips->activeSelf();
+        hintDuringTheThrow = CurrentMarblePanel()->figerTips->activeSelf();
         StepUntil([] {
             return MarbleWallStageManager::instance && MarbleWallStageManager::instance->ReadyToShoot();
         });
@@ -39,7 +40,7 @@ TEST_F(MarbleWallTest, TheEnemyThrowsFirstAndItsMarbleLiesDownTheLaneUnderItsLin
     EXPECT_EQ(LineMaterial(), Stage().bestLineMats[0].get());
     // "Swipe to shoot" waits for the first marble at the line.
     EXPECT_FALSE(hintDuringTheThrow);
-    EXPECT_TRUE(GameUIController::Instance->figerTips->activeSelf());
+    EXPECT_TRUE(CurrentMarblePanel()->figerTips->activeSelf());
 }
 
 TEST_F(MarbleWallTest, ASwipeDuringTheCheckCostsNothingAndAShortMarbleReloads) {

@@ -95,11 +95,12 @@ const bool kRegistered = ModeTable::Add(ModeRow{
     .homePage = 0,
     .timeCount = &matchSeconds,
     .maxPlayerCount = &lobbySize,
-    .hud = ModeHud{false, false, false, ModeHudPanel::Tip, "Mode_Tips_1", false, false, false},
+    .hud = ModeHud{false, false, false, "Mode_Tips_1", false, false, false},
     .theme = ModeTheme{},
     .simulation = ModeSimulationRule{.baseFailShare = 0.5f},
-    .parts = ModeParts{[] { ko::SceneManager::Register(tap_to_win::kScene, BuildScene); },
-                       [] { ko::GameObject::Create("TapToWinBot").AddComponent<TapToWinBot>(); }},
+    .parts =
+        ModeParts{.registerContent = [] { ko::SceneManager::Register(tap_to_win::kScene, BuildScene); },
+                  .attachBot = [] { ko::GameObject::Create("TapToWinBot").AddComponent<TapToWinBot>(); }},
 });
 
 }  // namespace

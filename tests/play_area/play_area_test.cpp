@@ -9,6 +9,7 @@
 #include "content/shell/season_screens.h"
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
+#include "modes/boss_fight/boss_fight_panel.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
@@ -108,7 +109,11 @@ struct LaterMoment {
 const LaterMoment kLaterMoments[] = {
     {GameMode::BossFight,
      "at the fight's tip",
-     [] { return GameUIController::Instance && GameUIController::Instance->isFight; },
+     [] {
+         GameUIController* hud = GameUIController::Instance;
+         BossFightPanel* panel = hud ? hud->ModePanelAs<BossFightPanel>() : nullptr;
+         return panel && panel->isFight;
+     },
      {"PlayerFightBar", "BossFightBar"}},
 };
 

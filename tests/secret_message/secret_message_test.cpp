@@ -5,6 +5,7 @@
 #include <string>
 
 #include "modes/secret_message/secret_message_autoplay.h"
+#include "modes/secret_message/secret_message_panel.h"
 #include "secret_message_fixture.h"
 
 namespace secret_message_test {
@@ -42,7 +43,9 @@ TEST_F(SecretMessageTest, TalkingWhileTheGuardWalksIsSafeAndTheProgressStaysWhen
     engine.StepSeconds(1);
     EXPECT_FLOAT_EQ(Stage().chatProgress, kept);
     // The HUD's meter shows it.
-    EXPECT_FLOAT_EQ(GameUIController::Instance->seccretImage->fillAmount(), kept);
+    SecretMessagePanel* panel = GameUIController::Instance->ModePanelAs<SecretMessagePanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->seccretImage->fillAmount(), kept);
 }
 
 // The guard's beat on a fixed seed: a look comes 1 to 4 s into a walk and lasts 0.2 s of

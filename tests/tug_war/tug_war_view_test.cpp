@@ -1,10 +1,11 @@
 // What the player sees of the tug: both teams filling the picture and the player above the
-// tapping panel wherever the rope stands, the panel's words for the bar's rule, and the
-// losers' edge once it is decided.
+// tapping panel wherever the rope stands, the panel's words for the bar's rule, the team bar
+// following the rope, and the losers' edge once it is decided, with the panel gone from over it.
 #include <algorithm>
 #include <string>
 
 #include "core/localization/language_setting.h"
+#include "modes/tug_war/tug_war_panel.h"
 #include "modes/tug_war/tug_war_rule_cue.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
@@ -20,7 +21,9 @@ bool InPicture(ko::Vector3 v, float bottom) {
 
 // Where the tapping bar's top edge sits, in viewport units.
 float BarTop() {
-    ko::GameObject* bar = GameUIController::Instance ? GameUIController::Instance->barObj.get() : nullptr;
+    TugWarPanel* panel =
+        GameUIController::Instance ? GameUIController::Instance->ModePanelAs<TugWarPanel>() : nullptr;
+    ko::GameObject* bar = panel ? panel->barObj.get() : nullptr;
     if (!bar) return 0;
     ko::Rect r = bar->GetComponent<ko::RectTransform>()->screenRect();
     return (r.y + r.height) / 1920.0f;
@@ -81,13 +84,13 @@ TEST_F(TugWarTest, ThePanelAsksForTheZoneAndSaysWhetherThePullCounts) {
     Load();
     StepUntilStart();
     engine.StepFrames(2);  // the panel shows with the start
-    GameUIController& hud = *GameUIController::Instance;
-    ASSERT_TRUE(hud.barObj);
-    ko::Transform* title = hud.barObj->transform().Find("Title");
+    TugWarPanel* panel = GameUIController::Instance->ModePanelAs<TugWarPanel>();
+    ASSERT_TRUE(panel && panel->barObj);
+    ko::Transform* title = panel->barObj->transform().Find("Title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->gameObject().GetComponent<ko::Text>()->text,
               LanguageSetting::GetString("Hud_TugWar_Rule"));
-    auto* cue = hud.barObj->GetComponentInChildren<TugWarRuleCue>();
+    auto* cue = panel->barObj->GetComponentInChildren<TugWarRuleCue>();
     ASSERT_NE(cue, nullptr);
     ASSERT_TRUE(cue->label);
     const std::string pulling = LanguageSetting::GetString(TugWarRuleCue::kPullingKey);
@@ -100,15 +103,33 @@ TEST_F(TugWarTest, ThePanelAsksForTheZoneAndSaysWhetherThePullCounts) {
     EXPECT_EQ(cue->label->text, slipping);
 }
 
+TEST_F(TugWarTest, TheTeamBarEasesTowardTheRopesStanding) {
+    Load();
+    StepUntilStart();
+    TugWarPanel& panel = *GameUIController::Instance->ModePanelAs<TugWarPanel>();
+    Stage().lineTrans->SetPosition({0, 0, -3.0f});
+    Stage().desPos = Stage().lineTrans->position();
+    float before = panel.myTeamFill->fillAmount();
+    engine.StepFrames(1);
+    float goal = Stage().GetProgress();
+    ASSERT_GT(goal, before + 0.05f) << "team One ahead";
+    EXPECT_NEAR(panel.myTeamFill->fillAmount(), before + (goal - before) * 0.2f, 0.01f);
+    engine.StepSeconds(1.0f);
+    EXPECT_NEAR(panel.myTeamFill->fillAmount(), Stage().GetProgress(), 0.03f);
+}
+
 TEST_F(TugWarTest, AtTheDecisionTheCameraWatchesTheLosersEdge) {
     for (bool win : {true, false}) {
         Load();
         StepUntilStart();
+        TugWarPanel& panel = *GameUIController::Instance->ModePanelAs<TugWarPanel>();
         float edge = win ? 2.0f : -2.0f;  // team Two's edge after a win, team One's after a loss
         Stage().lineTrans->SetPosition({0, 0, win ? -5.6f : 5.6f});
         Stage().desPos = Stage().lineTrans->position();
         engine.StepSeconds(1.0f);
         ASSERT_EQ(log->results, std::vector<bool>{win});
+        // The tapping panel has faded away: nothing to tap, and the fall is seen whole.
+        EXPECT_FALSE(panel.barObj->activeInHierarchy());
         ko::Camera* camera = ko::Camera::main();
         ASSERT_NE(camera, nullptr);
         for (float height : {-2.0f, 0.0f, 1.65f})  // the water below, the edge, a puller's head
