@@ -50,34 +50,6 @@ std::string ToString(EGameEvent id) {
             return "eGameEvent_TimeOver";
         case EGameEvent::eGameEvent_PlayerMoveStateChanged:
             return "eGameEvent_PlayerMoveStateChanged";
-        case EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting:
-            return "eGameEvent_Mode2CR_Teacher_EnterWriting";
-        case EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack:
-            return "eGameEvent_Mode2CR_Teacher_EnterTurningToBack";
-        case EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea:
-            return "eGameEvent_Mode4TW_EnterPerfectHitArea";
-        case EGameEvent::eGameEvent_Mode4TW_ExitPerfectHitArea:
-            return "eGameEvent_Mode4TW_ExitPerfectHitArea";
-        case EGameEvent::eGameEvent_Mode6RotateComplete:
-            return "eGameEvent_Mode6RotateComplete";
-        case EGameEvent::eGameEvent_Mode6StrengthComplete:
-            return "eGameEvent_Mode6StrengthComplete";
-        case EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage:
-            return "eGameEvent_Mode6ShowJudgeRotationStage";
-        case EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage:
-            return "eGameEvent_Mode6ShowJudgeStrengthStage";
-        case EGameEvent::eGameEvent_Mode8GuessRight:
-            return "eGameEvent_Mode8GuessRight";
-        case EGameEvent::eGameEvent_Mode8GuessNotRight:
-            return "eGameEvent_Mode8GuessNotRight";
-        case EGameEvent::eGameEvent_Mode8RoundStart:
-            return "eGameEvent_Mode8RoundStart";
-        case EGameEvent::eGameEvent_Mode1WaitChoose:
-            return "eGameEvent_Mode1WaitChoose";
-        case EGameEvent::eGameEvent_Mode1ChooseComplete:
-            return "eGameEvent_Mode1ChooseComplete";
-        case EGameEvent::eGameEvent_Mode10StartFight:
-            return "eGameEvent_Mode10StartFight";
     }
     if (const char* name = ModeTable::EventName(id)) return name;
     return std::to_string(static_cast<std::int32_t>(id));

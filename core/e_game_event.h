@@ -32,23 +32,7 @@ enum class EGameEvent : std::int32_t {
     eGameEvent_UpdateMyInfo = 32,
     eGameEvent_TimeOver = 33,
     eGameEvent_PlayerMoveStateChanged = 34,
-
-    // Modes' ids that the shared HUD still listens to; a mode's other ids live in its folder.
-    eGameEvent_Mode2CR_Teacher_EnterWriting = 41,
-    eGameEvent_Mode2CR_Teacher_EnterTurningToBack = 44,
-
-    eGameEvent_Mode4TW_EnterPerfectHitArea = 61,
-    eGameEvent_Mode4TW_ExitPerfectHitArea = 62,
-    eGameEvent_Mode6RotateComplete = 67,
-    eGameEvent_Mode6StrengthComplete = 68,
-    eGameEvent_Mode6ShowJudgeRotationStage = 69,
-    eGameEvent_Mode6ShowJudgeStrengthStage = 70,
-    eGameEvent_Mode8GuessRight = 72,
-    eGameEvent_Mode8GuessNotRight = 74,
-    eGameEvent_Mode8RoundStart = 75,
-    eGameEvent_Mode1WaitChoose = 76,
-    eGameEvent_Mode1ChooseComplete = 77,
-    eGameEvent_Mode10StartFight = 80,
+    // A mode's own ids are constants in its folder (modes/<mode>/<mode>_events.h).
 };
 
 // The enumerator's name as written above, or as a mode's row names it; a value without a name

@@ -9,13 +9,11 @@ using Pellion::Game::Common::EventCenter;
 
 void BossFightFakePlayerLogic::Awake() {
     CCFakePlayerLogic::Awake();
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode10StartFight, this,
-                             &BossFightFakePlayerLogic::OnFightStart);
+    EventCenter::AddListener(eGameEvent_Mode10StartFight, this, &BossFightFakePlayerLogic::OnFightStart);
 }
 
 void BossFightFakePlayerLogic::OnDestroy() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode10StartFight, this,
-                                &BossFightFakePlayerLogic::OnFightStart);
+    EventCenter::RemoveListener(eGameEvent_Mode10StartFight, this, &BossFightFakePlayerLogic::OnFightStart);
     CCFakePlayerLogic::OnDestroy();
 }
 

@@ -4,6 +4,7 @@
 #include "content/hud/hud_parts.h"
 #include "content/hud/hud_sprites.h"
 #include "core/event_center.h"
+#include "modes/boss_fight/boss_fight_events.h"
 #include "modes/boss_fight/boss_fight_stage_manager.h"
 #include "ui/game_ui_controller.h"
 
@@ -19,13 +20,11 @@ void SetShown(const ko::Ref<ko::GameObject>& node, bool shown) {
 }  // namespace
 
 void BossFightPanel::Awake() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode10StartFight, this,
-                             &BossFightPanel::Mode10StartFight);
+    EventCenter::AddListener(eGameEvent_Mode10StartFight, this, &BossFightPanel::Mode10StartFight);
 }
 
 void BossFightPanel::OnDestroy() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode10StartFight, this,
-                                &BossFightPanel::Mode10StartFight);
+    EventCenter::RemoveListener(eGameEvent_Mode10StartFight, this, &BossFightPanel::Mode10StartFight);
 }
 
 void BossFightPanel::OnMatchStart(GameUIController& hud) {

@@ -18,7 +18,8 @@ const bool kRow = ModeTable::Add(ModeRow{
     .hud = ModeHud{false, true, false, "", false, true, false},
     .theme = {ko::Color::Hex(0xFF4D4D), ko::Color::Hex(0xFFC940)},
     .simulation = {.baseFailShare = 0.15f, .failRateLow = 0.01f, .failRateHigh = 0.1f},
-    .events = {{eGameEvent_Mode10BeatBoss, "eGameEvent_Mode10BeatBoss"},
+    .events = {{eGameEvent_Mode10StartFight, "eGameEvent_Mode10StartFight"},
+               {eGameEvent_Mode10BeatBoss, "eGameEvent_Mode10BeatBoss"},
                {eGameEvent_Mode10BeatPlayer, "eGameEvent_Mode10BeatPlayer"},
                {eGameEvent_Mode10EndRun, "eGameEvent_Mode10EndRun"}},
 });

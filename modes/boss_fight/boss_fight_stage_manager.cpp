@@ -200,7 +200,7 @@ void BossFightStageManager::StartFight() {
 
 void BossFightStageManager::RealStartFight() {
     isFighting = true;
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode10StartFight);
+    EventCenter::Broadcast(eGameEvent_Mode10StartFight);
 }
 
 void BossFightStageManager::LoseOnTrack() {

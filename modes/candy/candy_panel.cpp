@@ -1,6 +1,7 @@
 #include "modes/candy/candy_panel.h"
 
 #include "core/event_center.h"
+#include "modes/candy/candy_events.h"
 #include "modes/candy/candy_logic.h"
 #include "ui/game_ui_controller.h"
 
@@ -8,15 +9,13 @@ using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
 void CandyPanel::Awake() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode1WaitChoose, this, &CandyPanel::Mode1WaitChoose);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode1ChooseComplete, this,
-                             &CandyPanel::Mode1ChooseComplete);
+    EventCenter::AddListener(eGameEvent_Mode1WaitChoose, this, &CandyPanel::Mode1WaitChoose);
+    EventCenter::AddListener(eGameEvent_Mode1ChooseComplete, this, &CandyPanel::Mode1ChooseComplete);
 }
 
 void CandyPanel::OnDestroy() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode1WaitChoose, this, &CandyPanel::Mode1WaitChoose);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode1ChooseComplete, this,
-                                &CandyPanel::Mode1ChooseComplete);
+    EventCenter::RemoveListener(eGameEvent_Mode1WaitChoose, this, &CandyPanel::Mode1WaitChoose);
+    EventCenter::RemoveListener(eGameEvent_Mode1ChooseComplete, this, &CandyPanel::Mode1ChooseComplete);
 }
 
 void CandyPanel::OnMatchStart(GameUIController& hud) {

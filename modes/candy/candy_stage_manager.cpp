@@ -6,6 +6,7 @@
 #include "core/game_util.h"
 #include "core/user_data_controller.h"
 #include "match/fake_player_manager.h"
+#include "modes/candy/candy_events.h"
 #include "modes/candy/candy_stage_logic.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics.h"
@@ -110,7 +111,7 @@ void CandyStageManager::StartGame() {
 
 void CandyStageManager::ChooseCandy() {
     chooseCandy = true;
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode1WaitChoose);
+    EventCenter::Broadcast(eGameEvent_Mode1WaitChoose);
 }
 
 void CandyStageManager::OnFingerDown(const ko::Finger& finger) {
@@ -138,7 +139,7 @@ void CandyStageManager::CameraToCake() {
         cameraMotion->DoMotion(*candyCameraPos, 0.5f, [this] { GenerateStage(); });
     else
         Invoke("GenerateStage", 0.5f, [this] { GenerateStage(); });
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode1ChooseComplete);
+    EventCenter::Broadcast(eGameEvent_Mode1ChooseComplete);
 }
 
 void CandyStageManager::GenerateStage() {

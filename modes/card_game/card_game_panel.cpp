@@ -2,6 +2,7 @@
 
 #include "core/event_center.h"
 #include "core/localization/language_setting.h"
+#include "modes/card_game/card_game_events.h"
 #include "platform/engine/time.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/rect_transform.h"
@@ -28,16 +29,16 @@ void SetShown(const ko::Ref<ko::GameObject>& node, bool shown) {
 }  // namespace
 
 void CardGamePanel::Awake() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage, this,
+    EventCenter::AddListener(eGameEvent_Mode6ShowJudgeRotationStage, this,
                              &CardGamePanel::ShowJudgeRotationStage);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage, this,
+    EventCenter::AddListener(eGameEvent_Mode6ShowJudgeStrengthStage, this,
                              &CardGamePanel::ShowJudgeStrengthStage);
 }
 
 void CardGamePanel::OnDestroy() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage, this,
+    EventCenter::RemoveListener(eGameEvent_Mode6ShowJudgeRotationStage, this,
                                 &CardGamePanel::ShowJudgeRotationStage);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage, this,
+    EventCenter::RemoveListener(eGameEvent_Mode6ShowJudgeStrengthStage, this,
                                 &CardGamePanel::ShowJudgeStrengthStage);
 }
 
@@ -105,14 +106,14 @@ void CardGamePanel::StopCardUI() {
     if (updateRotationImage) {
         updateRotationImage = false;
         auto* rect = RectOf(rotationImage);
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6RotateComplete,
+        EventCenter::Broadcast(eGameEvent_Mode6RotateComplete,
                                GetSuccess(rect ? rect->anchoredPosition.x : 0.0f));
     }
     if (updateStrengthImage) {
         updateStrengthImage = false;
         if (cardTips) cardTips->text.clear();  // the card is on its way: nothing more to tap
         auto* rect = RectOf(strengthImage);
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6StrengthComplete,
+        EventCenter::Broadcast(eGameEvent_Mode6StrengthComplete,
                                GetSuccess(rect ? rect->anchoredPosition.x : 0.0f));
         if (useCardNum <= 2 && useCardNum < static_cast<int>(cardNumImages.size())) {
             // A spent card stays as a dim ghost, so "Throws left" never stands over nothing.

@@ -24,7 +24,11 @@ const bool kRow = ModeTable::Add(ModeRow{
     .hud = ModeHud{false, true, false, "", false, false, false},
     .theme = {ko::Color::Hex(0x2EC4B6), ko::Color::Hex(0xFF6B6B)},
     .simulation = {.run = PlayLives, .failRateLow = 0.8f, .failRateHigh = 0.98f},
-    .events = {{eGameEvent_Mode6BagShock, "eGameEvent_Mode6BagShock"}},
+    .events = {{eGameEvent_Mode6RotateComplete, "eGameEvent_Mode6RotateComplete"},
+               {eGameEvent_Mode6StrengthComplete, "eGameEvent_Mode6StrengthComplete"},
+               {eGameEvent_Mode6ShowJudgeRotationStage, "eGameEvent_Mode6ShowJudgeRotationStage"},
+               {eGameEvent_Mode6ShowJudgeStrengthStage, "eGameEvent_Mode6ShowJudgeStrengthStage"},
+               {eGameEvent_Mode6BagShock, "eGameEvent_Mode6BagShock"}},
 });
 
 }  // namespace

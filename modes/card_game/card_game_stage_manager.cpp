@@ -3,6 +3,7 @@
 #include "core/event_center.h"
 #include "match/fake_player_manager.h"
 #include "match/match_outcome.h"
+#include "modes/card_game/card_game_events.h"
 #include "modes/card_game/card_game_panel.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/generated_sounds.h"
@@ -23,19 +24,15 @@ const ko::Vector3 kModelEuler{0, 90, -90};  // the card model lies flat in its h
 void CardGameStageManager::Awake() {
     CCStageManager::Awake();
     instance = this;
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode6RotateComplete, this,
-                             &CardGameStageManager::JudgeRotation);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode6StrengthComplete, this,
-                             &CardGameStageManager::JudgeStength);
+    EventCenter::AddListener(eGameEvent_Mode6RotateComplete, this, &CardGameStageManager::JudgeRotation);
+    EventCenter::AddListener(eGameEvent_Mode6StrengthComplete, this, &CardGameStageManager::JudgeStength);
 }
 
 void CardGameStageManager::OnDestroy() {
     CCStageManager::OnDestroy();
     if (instance == this) instance = nullptr;
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6RotateComplete, this,
-                                &CardGameStageManager::JudgeRotation);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6StrengthComplete, this,
-                                &CardGameStageManager::JudgeStength);
+    EventCenter::RemoveListener(eGameEvent_Mode6RotateComplete, this, &CardGameStageManager::JudgeRotation);
+    EventCenter::RemoveListener(eGameEvent_Mode6StrengthComplete, this, &CardGameStageManager::JudgeStength);
 }
 
 void CardGameStageManager::Start() {
@@ -125,7 +122,7 @@ void CardGameStageManager::DoGameStartProcess() {
     if (playerBagTrans) playerBagTrans->SetActive(true);
     stage_ = Stage::Rotation;
     stageSince_ = ko::Time::timeAsDouble();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage);
+    EventCenter::Broadcast(eGameEvent_Mode6ShowJudgeRotationStage);
 }
 
 void CardGameStageManager::JudgeRotation(int score) {
@@ -147,7 +144,7 @@ void CardGameStageManager::ShowJudgeStrengthStage() {
     if (stage_ == Stage::Decided) return;
     stage_ = Stage::Strength;
     stageSince_ = ko::Time::timeAsDouble();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage);
+    EventCenter::Broadcast(eGameEvent_Mode6ShowJudgeStrengthStage);
     ResetCardPoses();
 }
 

@@ -6,6 +6,7 @@
 #include "content/hud/hud_parts.h"
 #include "content/hud/hud_sprites.h"
 #include "core/event_center.h"
+#include "modes/guess_order/guess_order_events.h"
 #include "platform/engine/format.h"
 #include "ui/game_ui_controller.h"
 
@@ -13,18 +14,15 @@ using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
 void GuessOrderPanel::Awake() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode8GuessNotRight, this,
-                             &GuessOrderPanel::Mode8GuessNotRight);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode8GuessRight, this, &GuessOrderPanel::Mode8GuessRight);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode8RoundStart, this, &GuessOrderPanel::StartRound);
+    EventCenter::AddListener(eGameEvent_Mode8GuessNotRight, this, &GuessOrderPanel::Mode8GuessNotRight);
+    EventCenter::AddListener(eGameEvent_Mode8GuessRight, this, &GuessOrderPanel::Mode8GuessRight);
+    EventCenter::AddListener(eGameEvent_Mode8RoundStart, this, &GuessOrderPanel::StartRound);
 }
 
 void GuessOrderPanel::OnDestroy() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8GuessNotRight, this,
-                                &GuessOrderPanel::Mode8GuessNotRight);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8GuessRight, this,
-                                &GuessOrderPanel::Mode8GuessRight);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8RoundStart, this, &GuessOrderPanel::StartRound);
+    EventCenter::RemoveListener(eGameEvent_Mode8GuessNotRight, this, &GuessOrderPanel::Mode8GuessNotRight);
+    EventCenter::RemoveListener(eGameEvent_Mode8GuessRight, this, &GuessOrderPanel::Mode8GuessRight);
+    EventCenter::RemoveListener(eGameEvent_Mode8RoundStart, this, &GuessOrderPanel::StartRound);
 }
 
 void GuessOrderPanel::OnMatchStart(GameUIController& hud) {

@@ -18,7 +18,10 @@ const bool kRow = ModeTable::Add(ModeRow{
     .hud = ModeHud{false, true, false, "Mode_Tips_8", false, false, false},
     .theme = {ko::Color::Hex(0xFF5CA8), ko::Color::Hex(0x7CE0FF)},
     .simulation = {.failRateLow = 0.5f, .failRateHigh = 0.9f},
-    .events = {{eGameEvent_Mode8RoundEnd, "eGameEvent_Mode8RoundEnd"}},
+    .events = {{eGameEvent_Mode8GuessRight, "eGameEvent_Mode8GuessRight"},
+               {eGameEvent_Mode8GuessNotRight, "eGameEvent_Mode8GuessNotRight"},
+               {eGameEvent_Mode8RoundStart, "eGameEvent_Mode8RoundStart"},
+               {eGameEvent_Mode8RoundEnd, "eGameEvent_Mode8RoundEnd"}},
 });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/event_center.h"
 #include "match/match_outcome.h"
 #include "modes/guess_order/guess_order_button_fx.h"
+#include "modes/guess_order/guess_order_events.h"
 #include "modes/guess_order/guess_order_lamp.h"
 #include "modes/scene_kit/scene_sound.h"
 #include "platform/audio/audio_system.h"
@@ -178,7 +179,7 @@ void GuessOrderStageManager::OnStartBtnClicked() {
 }
 
 void GuessOrderStageManager::StartRound() {
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
+    EventCenter::Broadcast(eGameEvent_Mode8RoundStart);
     ko::Ref<GuessOrderStageManager> self(this);
     MoveCamera(cameraGameTipPoint, kCameraSeconds, [self] {
         if (self && self->isGaming) self->ShowTip();
@@ -230,7 +231,7 @@ void GuessOrderStageManager::JudgeResult(int buttonIndex) {
     GuessOrderButtonFx* fx =
         buttonIndex >= 0 && buttonIndex < 3 ? buttonFx[size_t(buttonIndex)].get() : nullptr;
     if (buttonIndex == sequence[curCount]) {
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, buttonIndex);
+        EventCenter::Broadcast(eGameEvent_Mode8GuessRight, buttonIndex);
         ++curCount;
         if (fx) fx->Right();
         if (round == 1) {
@@ -249,7 +250,7 @@ void GuessOrderStageManager::JudgeResult(int buttonIndex) {
     wrongTap_ = true;
     ++curCount;
     if (fx) fx->Wrong();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessNotRight);
+    EventCenter::Broadcast(eGameEvent_Mode8GuessNotRight);
     Invoke("GameOverDelay", kLossDelay, [this] { GameOverDelay(); });
     if (VibrateController::instance) VibrateController::instance->ContinuousVibrate(0.5f, 3);
 }

@@ -22,24 +22,23 @@ constexpr float kWanderChance = 0.7f;
 
 void AILogicPuppet::Awake() {
     AILogic::Awake();
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
-                             &AILogicPuppet::OnEnterWriting);
+    EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterWriting, this, &AILogicPuppet::OnEnterWriting);
     EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this,
                              &AILogicPuppet::OnEnterTurningToFront);
     EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterMonitor, this, &AILogicPuppet::OnEnterMonitor);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
+    EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
                              &AILogicPuppet::OnEnterTurningToBack);
     EventCenter::AddListener(EGameEvent::eGameEvent_TimeOver, this, &AILogicPuppet::OnTimeOver);
 }
 
 void AILogicPuppet::OnDestroy() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
+    EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterWriting, this,
                                 &AILogicPuppet::OnEnterWriting);
     EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this,
                                 &AILogicPuppet::OnEnterTurningToFront);
     EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterMonitor, this,
                                 &AILogicPuppet::OnEnterMonitor);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
+    EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
                                 &AILogicPuppet::OnEnterTurningToBack);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_TimeOver, this, &AILogicPuppet::OnTimeOver);
 }

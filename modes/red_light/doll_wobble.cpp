@@ -10,16 +10,14 @@ using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
 void DollWobble::Awake() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
-                             &DollWobble::OnEnterWriting);
+    EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterWriting, this, &DollWobble::OnEnterWriting);
     EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this,
                              &DollWobble::OnEnterTurningToFront);
     EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterMonitor, this, &DollWobble::OnEnterMonitor);
 }
 
 void DollWobble::OnDestroy() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
-                                &DollWobble::OnEnterWriting);
+    EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterWriting, this, &DollWobble::OnEnterWriting);
     EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this,
                                 &DollWobble::OnEnterTurningToFront);
     EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterMonitor, this, &DollWobble::OnEnterMonitor);

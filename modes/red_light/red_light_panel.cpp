@@ -5,6 +5,7 @@
 #include "content/hud/hud_sprites.h"
 #include "core/event_center.h"
 #include "core/localization/language_setting.h"
+#include "modes/red_light/red_light_events.h"
 #include "platform/tween/tweens.h"
 #include "ui/game_ui_controller.h"
 
@@ -20,16 +21,16 @@ void SetImageShown(const ko::Ref<ko::Image>& image, bool shown) {
 }  // namespace
 
 void RedLightPanel::Awake() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
+    EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterWriting, this,
                              &RedLightPanel::Teacher_EnterWriting);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
+    EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
                              &RedLightPanel::EnterTurningToBack);
 }
 
 void RedLightPanel::OnDestroy() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
+    EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterWriting, this,
                                 &RedLightPanel::Teacher_EnterWriting);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
+    EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
                                 &RedLightPanel::EnterTurningToBack);
 }
 

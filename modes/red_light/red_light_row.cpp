@@ -26,7 +26,10 @@ const bool kRow = ModeTable::Add(ModeRow{
     .theme = {ko::Color::Hex(0x3BCB6B), ko::Color::Hex(0xF2564B)},
     .simulation = {.run = KeepTime, .failRateLow = 0.15f, .failRateHigh = 0.35f, .decidesFates = false},
     .replayFollowsOthers = true,
-    .events = {{eGameEvent_Mode2CR_Teacher_EnterTurningToFront,
+    .events = {{eGameEvent_Mode2CR_Teacher_EnterWriting, "eGameEvent_Mode2CR_Teacher_EnterWriting"},
+               {eGameEvent_Mode2CR_Teacher_EnterTurningToBack,
+                "eGameEvent_Mode2CR_Teacher_EnterTurningToBack"},
+               {eGameEvent_Mode2CR_Teacher_EnterTurningToFront,
                 "eGameEvent_Mode2CR_Teacher_EnterTurningToFront"},
                {eGameEvent_Mode2CR_Teacher_EnterMonitor, "eGameEvent_Mode2CR_Teacher_EnterMonitor"}},
 });

@@ -44,7 +44,7 @@ ko::Routine TeacherLogic::DetectLoop() {
         if (!FakePlayerManager::Instance || FakePlayerManager::Instance->gameState != FakeGameState::Running)
             co_return;
         float writing = Draw(WritingTime);
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, writing);
+        EventCenter::Broadcast(eGameEvent_Mode2CR_Teacher_EnterWriting, writing);
         co_await ko::WaitForSeconds{writing};
 
         state = TeacherAIState::TurningToFront;
@@ -61,7 +61,7 @@ ko::Routine TeacherLogic::DetectLoop() {
 
         state = TeacherAIState::TurningToBack;
         float back = Draw(TurningToBackTime);
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, back);
+        EventCenter::Broadcast(eGameEvent_Mode2CR_Teacher_EnterTurningToBack, back);
         TurnHalfWay(turn);  // the turn away takes as long as the turn toward the field did
         co_await ko::WaitForSeconds{back};
     }

@@ -1,6 +1,7 @@
 #include "modes/tug_war/tug_war_panel.h"
 
 #include "core/event_center.h"
+#include "modes/tug_war/tug_war_events.h"
 #include "modes/tug_war/tug_war_stage_manager.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
@@ -103,8 +104,8 @@ void TugWarPanel::OnTestingRange() {
                 ko::Resources::Load<ko::Sprite>(inside ? "UITexture/Pb_green_1" : "UITexture/Pb_red_1"))
             barLeftImage->sprite = sprite;
     }
-    EventCenter::Broadcast(inside ? EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea
-                                  : EGameEvent::eGameEvent_Mode4TW_ExitPerfectHitArea);
+    EventCenter::Broadcast(inside ? eGameEvent_Mode4TW_EnterPerfectHitArea
+                                  : eGameEvent_Mode4TW_ExitPerfectHitArea);
 }
 
 void TugWarPanel::InitChangeRange() {

@@ -3,6 +3,7 @@
 #include "core/event_center.h"
 #include "match/fake_player_manager.h"
 #include "match/match_outcome.h"
+#include "modes/tug_war/tug_war_events.h"
 #include "modes/tug_war/tug_war_stage_manager.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -10,17 +11,17 @@ using Pellion::Game::Common::EventCenter;
 
 void TugWarPlayerLogic::Awake() {
     TugWarCharacterLogic::Awake();
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea, this,
+    EventCenter::AddListener(eGameEvent_Mode4TW_EnterPerfectHitArea, this,
                              &TugWarPlayerLogic::OnEnterPerfectHitArea);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode4TW_ExitPerfectHitArea, this,
+    EventCenter::AddListener(eGameEvent_Mode4TW_ExitPerfectHitArea, this,
                              &TugWarPlayerLogic::OnExitPerfectHitArea);
     EventCenter::AddListener(EGameEvent::eGameEvent_StartGame, this, &TugWarPlayerLogic::StartGame);
 }
 
 void TugWarPlayerLogic::OnDestroy() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea, this,
+    EventCenter::RemoveListener(eGameEvent_Mode4TW_EnterPerfectHitArea, this,
                                 &TugWarPlayerLogic::OnEnterPerfectHitArea);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode4TW_ExitPerfectHitArea, this,
+    EventCenter::RemoveListener(eGameEvent_Mode4TW_ExitPerfectHitArea, this,
                                 &TugWarPlayerLogic::OnExitPerfectHitArea);
     EventCenter::RemoveListener(EGameEvent::eGameEvent_StartGame, this, &TugWarPlayerLogic::StartGame);
     StopAllCoroutines();

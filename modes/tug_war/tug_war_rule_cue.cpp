@@ -3,6 +3,7 @@
 #include "content/hud/hud_parts.h"
 #include "core/event_center.h"
 #include "core/localization/language_setting.h"
+#include "modes/tug_war/tug_war_events.h"
 #include "platform/tween/tweens.h"
 #include "ui/game_ui_controller.h"
 #include "ui/text_fit.h"
@@ -11,16 +12,13 @@ using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
 void TugWarRuleCue::Awake() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea, this,
-                             &TugWarRuleCue::OnEnter);
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode4TW_ExitPerfectHitArea, this, &TugWarRuleCue::OnExit);
+    EventCenter::AddListener(eGameEvent_Mode4TW_EnterPerfectHitArea, this, &TugWarRuleCue::OnEnter);
+    EventCenter::AddListener(eGameEvent_Mode4TW_ExitPerfectHitArea, this, &TugWarRuleCue::OnExit);
 }
 
 void TugWarRuleCue::OnDestroy() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea, this,
-                                &TugWarRuleCue::OnEnter);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode4TW_ExitPerfectHitArea, this,
-                                &TugWarRuleCue::OnExit);
+    EventCenter::RemoveListener(eGameEvent_Mode4TW_EnterPerfectHitArea, this, &TugWarRuleCue::OnEnter);
+    EventCenter::RemoveListener(eGameEvent_Mode4TW_ExitPerfectHitArea, this, &TugWarRuleCue::OnExit);
     pulse_.Kill();
 }
 

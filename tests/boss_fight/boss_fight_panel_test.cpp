@@ -4,6 +4,7 @@
 #include "modes/boss_fight/boss_fight_panel.h"
 #include "boss_fight_fixture.h"
 #include "core/localization/language_setting.h"
+#include "modes/boss_fight/boss_fight_events.h"
 #include "platform/ui/ui_testing.h"
 #include "tests/hud/hud_window_fixture.h"
 
@@ -53,7 +54,7 @@ TEST_F(HudWindow, BossFightPanelReadsWell) {
     Open();
     Scene(GameMode::BossFight);
     Start(0.5f);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode10StartFight);
+    EventCenter::Broadcast(eGameEvent_Mode10StartFight);
     engine.StepSeconds(0.5f);
     BossFightPanel* panel = hud->ModePanelAs<BossFightPanel>();
     ASSERT_NE(panel, nullptr);

@@ -1,6 +1,7 @@
 // The candy's part of the HUD: the tip waits for the choice of a candy, then shows the tracing
 // tip for its three seconds.
 #include "modes/candy/candy_panel.h"
+#include "modes/candy/candy_events.h"
 #include "tests/hud/hud_fixture.h"
 
 namespace {
@@ -15,12 +16,12 @@ TEST_F(HudTest, TheCandyTipFollowsTheChoiceOfACandy) {
     ASSERT_NE(hud->ModePanelAs<CandyPanel>(), nullptr);
     EXPECT_FALSE(Shown(hud->modeTipsNode)) << "nothing to do before the covers are up";
     EXPECT_FALSE(hud->StageProgress()) << "no candy, no reading";
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode1WaitChoose);
+    EventCenter::Broadcast(eGameEvent_Mode1WaitChoose);
     EXPECT_TRUE(Shown(hud->modeTipsNode));
     EXPECT_EQ(hud->modeTipsText->text, LanguageSetting::GetString("Mode_Tips_1_1"));
     engine.StepSeconds(5);
     EXPECT_TRUE(Shown(hud->modeTipsNode)) << "the call to choose stays until the choice";
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode1ChooseComplete);
+    EventCenter::Broadcast(eGameEvent_Mode1ChooseComplete);
     EXPECT_EQ(hud->modeTipsText->text, LanguageSetting::GetString("Mode_Tips_1"));
     engine.StepSeconds(CandyPanel::kTipSeconds - 0.1f);
     EXPECT_TRUE(Shown(hud->modeTipsNode));

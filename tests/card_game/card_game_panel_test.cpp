@@ -2,6 +2,7 @@
 // swing and stop, and the panel in a real window.
 #include "modes/card_game/card_game_panel.h"
 
+#include "modes/card_game/card_game_events.h"
 #include "platform/ui/ui_testing.h"
 #include "tests/hud/hud_fixture.h"
 #include "tests/hud/hud_window_fixture.h"
@@ -49,7 +50,7 @@ TEST_F(CardPanelTest, SlidersSwingAndATapStopsThemWithTheirScore) {
     Scene(GameMode::CardGame);
     StartMatch();
     CardGamePanel& panel = Panel();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage);
+    EventCenter::Broadcast(eGameEvent_Mode6ShowJudgeRotationStage);
     EXPECT_TRUE(Shown(panel.rotationStageNode));
     EXPECT_FALSE(Shown(panel.strengthStageNode));
     EXPECT_EQ(panel.cardTips->text, LanguageSetting::GetString("CardGame_Tips_1"));
@@ -71,7 +72,7 @@ TEST_F(CardPanelTest, SlidersSwingAndATapStopsThemWithTheirScore) {
     for (auto& icon : panel.cardNumImages) EXPECT_TRUE(Shown(icon.get()));  // a spin uses no card
 
     for (int throwNo = 1; throwNo <= 4; ++throwNo) {
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage);
+        EventCenter::Broadcast(eGameEvent_Mode6ShowJudgeStrengthStage);
         engine.StepFrames(2);
         TapWorld();
         EXPECT_TRUE(panel.cardTips->text.empty()) << "no call to tap while the card is thrown";
@@ -86,7 +87,7 @@ TEST_F(CardPanelTest, SlidersSwingAndATapStopsThemWithTheirScore) {
     }
 
     // The result stops a moving slider without a score.
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage);
+    EventCenter::Broadcast(eGameEvent_Mode6ShowJudgeRotationStage);
     hud->ShowResultUI(false);
     TapWorld();
     EXPECT_EQ(probe->rotateScores.size(), 1u);
@@ -97,7 +98,7 @@ TEST_F(HudWindow, CardPanelReadsWell) {
     Open();
     Scene(GameMode::CardGame);
     Start(0.5f);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6ShowJudgeStrengthStage);
+    EventCenter::Broadcast(eGameEvent_Mode6ShowJudgeStrengthStage);
     engine.StepFrames(7);
     CardGamePanel* panel = hud->ModePanelAs<CardGamePanel>();
     ASSERT_NE(panel, nullptr);

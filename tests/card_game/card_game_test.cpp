@@ -37,8 +37,7 @@ protected:
         ko::sounds::RegisterAll();
         EventCenter::AddListener(EGameEvent::StageComplete, this, &CardGameTest::OnComplete);
         EventCenter::AddListener(eGameEvent_Mode6BagShock, this, &CardGameTest::OnShock);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage, this,
-                                 &CardGameTest::OnRotation);
+        EventCenter::AddListener(eGameEvent_Mode6ShowJudgeRotationStage, this, &CardGameTest::OnRotation);
         const ModeRow* row = ModeTable::Find(GameMode::CardGame);
         row->parts.registerContent();
         EXPECT_TRUE(ko::SceneManager::LoadScene(row->sceneName));
@@ -46,8 +45,7 @@ protected:
     ~CardGameTest() override {
         EventCenter::RemoveListener(EGameEvent::StageComplete, this, &CardGameTest::OnComplete);
         EventCenter::RemoveListener(eGameEvent_Mode6BagShock, this, &CardGameTest::OnShock);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6ShowJudgeRotationStage, this,
-                                    &CardGameTest::OnRotation);
+        EventCenter::RemoveListener(eGameEvent_Mode6ShowJudgeRotationStage, this, &CardGameTest::OnRotation);
         ko::Prefs::Close();
     }
 
@@ -62,10 +60,10 @@ protected:
     // One throw with the two scores the HUD would send.
     void Throw(int spin, int strength) {
         StepUntil([&] { return Stage().inRotationStage(); });
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6RotateComplete, spin);
+        EventCenter::Broadcast(eGameEvent_Mode6RotateComplete, spin);
         StepUntil([&] { return Stage().inStrengthStage(); });
         strengthPressedAt = ko::Time::timeAsDouble();
-        EventCenter::Broadcast(EGameEvent::eGameEvent_Mode6StrengthComplete, strength);
+        EventCenter::Broadcast(eGameEvent_Mode6StrengthComplete, strength);
     }
     // Seeds the stage's draw so that the next `count` draws all miss at `chance`.
     void SeedForMisses(int chance, int count) {

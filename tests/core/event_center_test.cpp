@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "event_bus_fixture.h"
+#include "modes/guess_order/guess_order_events.h"
+#include "modes/red_light/red_light_events.h"
 #include "platform/engine/log.h"
 
 namespace core_test {
@@ -232,9 +234,9 @@ TEST_F(EventBusTest, BroadcastWithTheWrongArgumentsCallsNoListener) {
     EXPECT_THROW(EventCenter::Broadcast(id, true), EventCenter::BroadcastException);
 
     // A double is not a float: the listener type is exact.
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting,
+    EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterWriting,
                              Callback<float>(&a, &Listener::OnFloat));
-    EXPECT_THROW(EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, 2.0),
+    EXPECT_THROW(EventCenter::Broadcast(eGameEvent_Mode2CR_Teacher_EnterWriting, 2.0),
                  EventCenter::BroadcastException);
     EXPECT_TRUE(log.empty());
 }
@@ -372,14 +374,13 @@ TEST_F(EventBusTest, SendEventCallsTheRecordListenersOfItsId) {
         std::vector<int> seen;
         void OnRecord(const CEvent& e) { seen.push_back(std::any_cast<int>(e.GetParam("score"))); }
     } receiver;
-    EventCenter::AddListener(EGameEvent::eGameEvent_Mode8GuessRight,
-                             Callback<CEvent>(&receiver, &Receiver::OnRecord));
-    CEvent record(EGameEvent::eGameEvent_Mode8GuessRight);
+    EventCenter::AddListener(eGameEvent_Mode8GuessRight, Callback<CEvent>(&receiver, &Receiver::OnRecord));
+    CEvent record(eGameEvent_Mode8GuessRight);
     record.AddParam("score", 70);
     EventCenter::SendEvent(record);
     EXPECT_EQ(receiver.seen, (std::vector<int>{70}));
 
-    CEvent other(EGameEvent::eGameEvent_Mode8RoundStart);  // nobody listens: silent
+    CEvent other(eGameEvent_Mode8RoundStart);  // nobody listens: silent
     EXPECT_NO_THROW(EventCenter::SendEvent(other));
 }
 

@@ -7,6 +7,12 @@
 #include "core/c_event.h"
 #include "core/e_game_event.h"
 #include "core/listener_type_name.h"
+#include "modes/boss_fight/boss_fight_events.h"
+#include "modes/candy/candy_events.h"
+#include "modes/card_game/card_game_events.h"
+#include "modes/guess_order/guess_order_events.h"
+#include "modes/red_light/red_light_events.h"
+#include "modes/tug_war/tug_war_events.h"
 
 struct NamedLikeAGameType {};
 

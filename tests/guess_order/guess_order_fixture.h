@@ -13,6 +13,7 @@
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
 #include "modes/guess_order/guess_order_content.h"
+#include "modes/guess_order/guess_order_events.h"
 #include "modes/guess_order/guess_order_lamp.h"
 #include "modes/guess_order/guess_order_stage_manager.h"
 #include "platform/audio/audio_system.h"
@@ -39,15 +40,15 @@ class Bus {
 public:
     Bus() {
         EventCenter::AddListener(EGameEvent::StageComplete, this, &Bus::OnComplete);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode8GuessRight, this, &Bus::OnRight);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode8GuessNotRight, this, &Bus::OnWrong);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode8RoundStart, this, &Bus::OnRound);
+        EventCenter::AddListener(eGameEvent_Mode8GuessRight, this, &Bus::OnRight);
+        EventCenter::AddListener(eGameEvent_Mode8GuessNotRight, this, &Bus::OnWrong);
+        EventCenter::AddListener(eGameEvent_Mode8RoundStart, this, &Bus::OnRound);
     }
     ~Bus() {
         EventCenter::RemoveListener(EGameEvent::StageComplete, this, &Bus::OnComplete);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8GuessRight, this, &Bus::OnRight);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8GuessNotRight, this, &Bus::OnWrong);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode8RoundStart, this, &Bus::OnRound);
+        EventCenter::RemoveListener(eGameEvent_Mode8GuessRight, this, &Bus::OnRight);
+        EventCenter::RemoveListener(eGameEvent_Mode8GuessNotRight, this, &Bus::OnWrong);
+        EventCenter::RemoveListener(eGameEvent_Mode8RoundStart, this, &Bus::OnRound);
     }
     Bus(const Bus&) = delete;
     Bus& operator=(const Bus&) = delete;

@@ -1,5 +1,6 @@
 // Guess the order's HUD panel: the slots of a round and the count of rounds done.
 #include "modes/guess_order/guess_order_panel.h"
+#include "modes/guess_order/guess_order_events.h"
 #include "tests/hud/hud_fixture.h"
 #include "tests/hud/hud_window_fixture.h"
 
@@ -23,24 +24,24 @@ TEST_F(HudTest, GuessOrderSlotsFillPerRoundAndTheCounterShowsRoundsDone) {
     Scene(GameMode::GuessOrder);
     StartMatch();
     GuessOrderPanel& panel = *hud->ModePanelAs<GuessOrderPanel>();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
+    EventCenter::Broadcast(eGameEvent_Mode8RoundStart);
     EXPECT_EQ(panel.guessRoundText->text, "0/2");
     EXPECT_FALSE(Shown(panel.colorNodes[0]));
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 2);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessNotRight);
+    EventCenter::Broadcast(eGameEvent_Mode8GuessRight, 2);
+    EventCenter::Broadcast(eGameEvent_Mode8GuessNotRight);
     EXPECT_EQ(SpriteName(panel.colorImages[0]), "UITexture/Guess_2");
     EXPECT_EQ(SpriteName(panel.colorImages[1]), "UITexture/Guess_Error");
     EXPECT_EQ(SpriteName(panel.colorImages[2]), "UITexture/Guess_Default");
 
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
+    EventCenter::Broadcast(eGameEvent_Mode8RoundStart);
     EXPECT_EQ(panel.guessRoundText->text, "1/2");
     for (auto& slot : panel.colorImages) EXPECT_EQ(SpriteName(slot), "UITexture/Guess_Default");
     for (auto& node : panel.colorNodes) EXPECT_TRUE(Shown(node));
-    for (int i = 0; i < 4; ++i) EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, i % 3);
+    for (int i = 0; i < 4; ++i) EventCenter::Broadcast(eGameEvent_Mode8GuessRight, i % 3);
     EXPECT_EQ(panel.guessRoundText->text, "1/2");
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 1);
+    EventCenter::Broadcast(eGameEvent_Mode8GuessRight, 1);
     EXPECT_EQ(panel.guessRoundText->text, "2/2") << "the last round done counts at once";
-    for (int i = 0; i < 2; ++i) EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, i % 3);
+    for (int i = 0; i < 2; ++i) EventCenter::Broadcast(eGameEvent_Mode8GuessRight, i % 3);
     EXPECT_EQ(panel.colorImageIndex, 5);  // no slot past the last
 }
 
@@ -48,10 +49,10 @@ TEST_F(HudTest, GuessOrderCounterCountsARoundDoneBeforeTheNextStarts) {
     Scene(GameMode::GuessOrder);
     StartMatch();
     GuessOrderPanel& panel = *hud->ModePanelAs<GuessOrderPanel>();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
-    for (int k : {2, 0}) EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, k);
+    EventCenter::Broadcast(eGameEvent_Mode8RoundStart);
+    for (int k : {2, 0}) EventCenter::Broadcast(eGameEvent_Mode8GuessRight, k);
     EXPECT_EQ(panel.guessRoundText->text, "0/2");
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 1);
+    EventCenter::Broadcast(eGameEvent_Mode8GuessRight, 1);
     EXPECT_EQ(panel.guessRoundText->text, "1/2") << "waiting for round 2, one round is done";
 }
 
@@ -60,9 +61,9 @@ TEST_F(HudWindow, GuessOrderPanelReadsWell) {
     Open();
     Scene(GameMode::GuessOrder);
     Start(3.5f);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8RoundStart);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 0);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode8GuessRight, 2);
+    EventCenter::Broadcast(eGameEvent_Mode8RoundStart);
+    EventCenter::Broadcast(eGameEvent_Mode8GuessRight, 0);
+    EventCenter::Broadcast(eGameEvent_Mode8GuessRight, 2);
     GuessOrderPanel* panel = hud->ModePanelAs<GuessOrderPanel>();
     ASSERT_NE(panel, nullptr);
     ExpectPanel(Shot("9_guess"), panel->guessOrderNode.get(), panel->guessRoundText.get(), "9_guess");

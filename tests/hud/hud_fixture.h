@@ -12,6 +12,8 @@
 #include "core/event_center.h"
 #include "core/localization/language_setting.h"
 #include "match/fake_player_manager.h"
+#include "modes/card_game/card_game_events.h"
+#include "modes/tug_war/tug_war_events.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/store/prefs.h"
@@ -31,23 +33,19 @@ public:
     HudProbe() {
         EventCenter::AddListener(EGameEvent::ShowResultUI, this, &HudProbe::OnResult);
         EventCenter::AddListener(EGameEvent::eGameEvent_StartGame, this, &HudProbe::OnStart);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea, this,
-                                 &HudProbe::OnEnter);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode4TW_ExitPerfectHitArea, this, &HudProbe::OnExit);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode6RotateComplete, this, &HudProbe::OnRotate);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode6StrengthComplete, this, &HudProbe::OnStrength);
+        EventCenter::AddListener(eGameEvent_Mode4TW_EnterPerfectHitArea, this, &HudProbe::OnEnter);
+        EventCenter::AddListener(eGameEvent_Mode4TW_ExitPerfectHitArea, this, &HudProbe::OnExit);
+        EventCenter::AddListener(eGameEvent_Mode6RotateComplete, this, &HudProbe::OnRotate);
+        EventCenter::AddListener(eGameEvent_Mode6StrengthComplete, this, &HudProbe::OnStrength);
         EventCenter::AddListener(EGameEvent::eGameEvent_PlayerMoveStateChanged, this, &HudProbe::OnMove);
     }
     ~HudProbe() {
         EventCenter::RemoveListener(EGameEvent::ShowResultUI, this, &HudProbe::OnResult);
         EventCenter::RemoveListener(EGameEvent::eGameEvent_StartGame, this, &HudProbe::OnStart);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea, this,
-                                    &HudProbe::OnEnter);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode4TW_ExitPerfectHitArea, this,
-                                    &HudProbe::OnExit);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6RotateComplete, this, &HudProbe::OnRotate);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode6StrengthComplete, this,
-                                    &HudProbe::OnStrength);
+        EventCenter::RemoveListener(eGameEvent_Mode4TW_EnterPerfectHitArea, this, &HudProbe::OnEnter);
+        EventCenter::RemoveListener(eGameEvent_Mode4TW_ExitPerfectHitArea, this, &HudProbe::OnExit);
+        EventCenter::RemoveListener(eGameEvent_Mode6RotateComplete, this, &HudProbe::OnRotate);
+        EventCenter::RemoveListener(eGameEvent_Mode6StrengthComplete, this, &HudProbe::OnStrength);
         EventCenter::RemoveListener(EGameEvent::eGameEvent_PlayerMoveStateChanged, this, &HudProbe::OnMove);
     }
     HudProbe(const HudProbe&) = delete;

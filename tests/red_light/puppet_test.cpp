@@ -59,9 +59,9 @@ TEST_F(PuppetTest, EveryGreenLightAndEveryTurnAwayDrawsAFreshTemperament) {
     std::map<RoundState, int> seen;
     const int kDraws = 4000;
     for (int i = 0; i < kDraws; ++i) {
-        EventCenter::Broadcast(i % 2 ? EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack
-                                     : EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting,
-                               2.0f);
+        EventCenter::Broadcast(
+            i % 2 ? eGameEvent_Mode2CR_Teacher_EnterTurningToBack : eGameEvent_Mode2CR_Teacher_EnterWriting,
+            2.0f);
         ++seen[puppet.roundstate];
         ASSERT_TRUE(dynamic_cast<WalkForward*>(puppet.Model.get()));
         EXPECT_FALSE(puppet.InMonitor);
@@ -139,7 +139,7 @@ TEST_F(PuppetTest, AfterTheFinishNoPhaseOrWatchReachesTheRunner) {
     ASSERT_TRUE(puppet.WinGame);
     auto* celebrate = puppet.Model.get();
     ASSERT_TRUE(dynamic_cast<CelebrateAction*>(celebrate));
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, 2.0f);
+    EventCenter::Broadcast(eGameEvent_Mode2CR_Teacher_EnterWriting, 2.0f);
     EventCenter::Broadcast(eGameEvent_Mode2CR_Teacher_EnterMonitor, 2.0f);
     EventCenter::Broadcast(EGameEvent::eGameEvent_TimeOver);
     EXPECT_EQ(puppet.Model.get(), celebrate);

@@ -54,23 +54,19 @@ public:
 
     BusLog() {
         EventCenter::AddListener(EGameEvent::StageComplete, this, &BusLog::OnStageComplete);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
-                                 &BusLog::OnWriting);
+        EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterWriting, this, &BusLog::OnWriting);
         EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this, &BusLog::OnFront);
         EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterMonitor, this, &BusLog::OnMonitor);
-        EventCenter::AddListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
-                                 &BusLog::OnBack);
+        EventCenter::AddListener(eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this, &BusLog::OnBack);
         EventCenter::AddListener(EGameEvent::eGameEvent_TimeOver, this, &BusLog::OnTimeOver);
         EventCenter::AddListener(EGameEvent::eGameEvent_ReceiveNewChatMsg, this, &BusLog::OnChat);
     }
     ~BusLog() {
         EventCenter::RemoveListener(EGameEvent::StageComplete, this, &BusLog::OnStageComplete);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, this,
-                                    &BusLog::OnWriting);
+        EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterWriting, this, &BusLog::OnWriting);
         EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, this, &BusLog::OnFront);
         EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterMonitor, this, &BusLog::OnMonitor);
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this,
-                                    &BusLog::OnBack);
+        EventCenter::RemoveListener(eGameEvent_Mode2CR_Teacher_EnterTurningToBack, this, &BusLog::OnBack);
         EventCenter::RemoveListener(EGameEvent::eGameEvent_TimeOver, this, &BusLog::OnTimeOver);
         EventCenter::RemoveListener(EGameEvent::eGameEvent_ReceiveNewChatMsg, this, &BusLog::OnChat);
     }
@@ -94,13 +90,13 @@ public:
     std::string Phases() const {
         std::string out;
         for (const Entry& e : entries) {
-            if (e.id == EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting)
+            if (e.id == eGameEvent_Mode2CR_Teacher_EnterWriting)
                 out += 'W';
             else if (e.id == eGameEvent_Mode2CR_Teacher_EnterTurningToFront)
                 out += 'F';
             else if (e.id == eGameEvent_Mode2CR_Teacher_EnterMonitor)
                 out += 'M';
-            else if (e.id == EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack)
+            else if (e.id == eGameEvent_Mode2CR_Teacher_EnterTurningToBack)
                 out += 'B';
         }
         return out;
@@ -116,10 +112,10 @@ private:
         entries.push_back({id, value, ko::Time::frameCount(), ko::Time::timeAsDouble()});
     }
     void OnStageComplete(bool win) { Add(EGameEvent::StageComplete, win ? 1.0f : 0.0f); }
-    void OnWriting(float d) { Add(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, d); }
+    void OnWriting(float d) { Add(eGameEvent_Mode2CR_Teacher_EnterWriting, d); }
     void OnFront(float d) { Add(eGameEvent_Mode2CR_Teacher_EnterTurningToFront, d); }
     void OnMonitor(float d) { Add(eGameEvent_Mode2CR_Teacher_EnterMonitor, d); }
-    void OnBack(float d) { Add(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, d); }
+    void OnBack(float d) { Add(eGameEvent_Mode2CR_Teacher_EnterTurningToBack, d); }
     void OnTimeOver() {
         Add(EGameEvent::eGameEvent_TimeOver, 0);
         if (onTimeOver) onTimeOver();

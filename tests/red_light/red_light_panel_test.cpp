@@ -1,6 +1,7 @@
 // Red light's HUD panel: the lamp comes with the first green light, drains its green time and
 // turns red; the panel in a real window.
 #include "modes/red_light/red_light_panel.h"
+#include "modes/red_light/red_light_events.h"
 #include "tests/hud/hud_fixture.h"
 #include "tests/hud/hud_window_fixture.h"
 
@@ -17,7 +18,7 @@ TEST_F(HudTest, RedLightLampDrainsTheGreenTimeThenTurnsRed) {
     RedLightPanel* lamp = hud->ModePanelAs<RedLightPanel>();
     ASSERT_NE(lamp, nullptr);
     EXPECT_FALSE(Shown(lamp->lightNode)) << "no lamp before the first green light";
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, 2.0f);
+    EventCenter::Broadcast(eGameEvent_Mode2CR_Teacher_EnterWriting, 2.0f);
     EXPECT_TRUE(Shown(lamp->lightNode));
     EXPECT_EQ(lamp->lightText->text, "Green light");
     engine.StepSeconds(1.0f);
@@ -25,7 +26,7 @@ TEST_F(HudTest, RedLightLampDrainsTheGreenTimeThenTurnsRed) {
     engine.StepSeconds(1.05f);
     EXPECT_EQ(lamp->lightText->text, "Red light");
     EXPECT_FALSE(Shown(lamp->greenLightImage.get()));
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterTurningToBack, 0.5f);
+    EventCenter::Broadcast(eGameEvent_Mode2CR_Teacher_EnterTurningToBack, 0.5f);
     EXPECT_EQ(lamp->lightText->text, "Green light");
     EXPECT_TRUE(Shown(lamp->greenLightImage.get()));
     EXPECT_FLOAT_EQ(lamp->greenTimeFill->fillAmount(), 1.0f);
@@ -36,7 +37,7 @@ TEST_F(HudWindow, RedLightLampReadsWell) {
     Open();
     Scene(GameMode::CrossRoad);
     Start(0.5f);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode2CR_Teacher_EnterWriting, 3.0f);
+    EventCenter::Broadcast(eGameEvent_Mode2CR_Teacher_EnterWriting, 3.0f);
     engine.StepSeconds(1.0f);
     RedLightPanel* lamp = hud->ModePanelAs<RedLightPanel>();
     ASSERT_NE(lamp, nullptr);

@@ -84,12 +84,12 @@ TEST_F(TugWarTest, ThePlayersPullRisesInTheWindowAndSinksOutsideIt) {
     StepUntilStart();
     PlayerInfo& me = *FakePlayerManager::Instance->MyPlayerInfo();
     EXPECT_FLOAT_EQ(me.progress, 0);  // only sank during the lobby
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea);
+    EventCenter::Broadcast(eGameEvent_Mode4TW_EnterPerfectHitArea);
     engine.StepSeconds(2.0f);
     // Ten checks of 0.01 each in two seconds.
     EXPECT_NEAR(me.progress, 0.1f, 0.011f);
     float high = me.progress;
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode4TW_ExitPerfectHitArea);
+    EventCenter::Broadcast(eGameEvent_Mode4TW_ExitPerfectHitArea);
     engine.StepSeconds(1.0f);
     EXPECT_NEAR(me.progress, high - 5 * 2.0f / 300.0f, 0.0075f);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/localization/language_setting.h"
+#include "modes/tug_war/tug_war_events.h"
 #include "modes/tug_war/tug_war_panel.h"
 #include "modes/tug_war/tug_war_rule_cue.h"
 #include "platform/render/camera.h"
@@ -97,9 +98,9 @@ TEST_F(TugWarTest, ThePanelAsksForTheZoneAndSaysWhetherThePullCounts) {
     const std::string slipping = LanguageSetting::GetString(TugWarRuleCue::kSlippingKey);
     EXPECT_NE(pulling, slipping);
     EXPECT_EQ(cue->label->text, slipping);  // the empty bar starts outside the window
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode4TW_EnterPerfectHitArea);
+    EventCenter::Broadcast(eGameEvent_Mode4TW_EnterPerfectHitArea);
     EXPECT_EQ(cue->label->text, pulling);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_Mode4TW_ExitPerfectHitArea);
+    EventCenter::Broadcast(eGameEvent_Mode4TW_ExitPerfectHitArea);
     EXPECT_EQ(cue->label->text, slipping);
 }
 
