@@ -7,6 +7,7 @@
 
 #include "core/mode_table.h"
 #include "match/fake_player_manager.h"
+#include "platform/engine/application.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/canvas.h"
@@ -248,6 +249,8 @@ void KeepClearPlacer::Fade(std::vector<Design>& group, float coveringAlpha, bool
 }
 
 void KeepClearPlacer::Place() {
+    // Where the HUD's pieces sit only shows; a run nobody watches keeps them where designed.
+    if (ko::Application::drawsNothing()) return;
     if (!seasonBarAdded_) AddSeasonBar();
     MarkPlayArea();
     // Each piece's design place, taken when first placed (after the HUD's own start layout).
