@@ -10,6 +10,8 @@
 #include "services/ads/ads_controller.h"
 #include "services/haptics/vibrate_controller.h"
 
+using ko::SetShown;
+
 namespace {
 
 // The mode each single-mode page shows first.
@@ -30,10 +32,6 @@ constexpr int kGuideChose = 1;
 constexpr int kGuideMatchBegins = 2;
 
 constexpr const char* kEnterGame = "EnterGame";
-
-void SetShown(const ko::Ref<ko::GameObject>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 void SetShown(const ko::Ref<ko::Button>& button, bool shown) {
     if (button) button->gameObject().SetActive(shown);

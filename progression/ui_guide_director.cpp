@@ -2,13 +2,7 @@
 
 #include "core/user_data_controller.h"
 
-namespace {
-
-void SetShown(const ko::Ref<ko::GameObject>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-}  // namespace
+using ko::SetShown;
 
 void UIGuideDirector::GuideCanvasChk() {
     if (UserDataController::GetLv() == 1) SetShown(guideCanvas, true);

@@ -19,6 +19,7 @@
 #include "services/ads/ads_controller.h"
 #include "ui/text_fit.h"
 
+using ko::SetShown;
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
@@ -28,10 +29,6 @@ constexpr float kTipSeconds = 3.0f;
 constexpr float kPopSeconds = 0.4f;
 constexpr ko::Vector3 kTipHiddenScale{0.001f, 0.001f, 0.0f};
 constexpr ko::Vector3 kShrunkScale{0.01f, 0.01f, 0.01f};
-
-void SetShown(const ko::Ref<ko::GameObject>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 void SetGroupAlpha(const ko::Ref<ko::GameObject>& node, float alpha) {
     if (!node) return;

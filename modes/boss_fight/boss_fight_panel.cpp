@@ -8,16 +8,9 @@
 #include "modes/boss_fight/boss_fight_stage_manager.h"
 #include "ui/game_ui_controller.h"
 
+using ko::SetShown;
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
-
-namespace {
-
-void SetShown(const ko::Ref<ko::GameObject>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-}  // namespace
 
 void BossFightPanel::Awake() {
     EventCenter::AddListener(eGameEvent_Mode10StartFight, this, &BossFightPanel::Mode10StartFight);

@@ -13,6 +13,7 @@
 #include "services/haptics/vibrate_controller.h"
 #include "ui/game_ui_controller.h"
 
+using ko::SetShown;
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
@@ -22,10 +23,6 @@ constexpr float kAtHeight = 1e-4f;  // the needle counts as at a height this clo
 
 bool IsErrorState(DrawLineState s) {
     return s == DrawLineState::CandyBase || s == DrawLineState::CandyCenter;
-}
-
-void SetShown(const ko::Ref<ko::GameObject>& obj, bool shown) {
-    if (obj) obj->SetActive(shown);
 }
 
 void PlaySound(const ko::Ref<ko::AudioSource>& source, std::string_view clip, float volume = 1.0f) {

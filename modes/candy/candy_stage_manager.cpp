@@ -13,14 +13,11 @@
 #include "platform/render/camera.h"
 #include "services/ads/ads_controller.h"
 
+using ko::SetShown;
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
 namespace {
-
-void SetShown(const ko::Ref<ko::GameObject>& obj, bool shown) {
-    if (obj) obj->SetActive(shown);
-}
 
 // The three levels a newcomer's first matches choose from.
 constexpr int kEasyLevels[3] = {1, 2, 8};

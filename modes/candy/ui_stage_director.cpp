@@ -6,14 +6,9 @@
 #include "core/user_data_controller.h"
 #include "services/haptics/vibrate_controller.h"
 
+using ko::SetShown;
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
-
-namespace {
-void SetShown(const ko::Ref<ko::GameObject>& obj, bool shown) {
-    if (obj) obj->SetActive(shown);
-}
-}  // namespace
 
 void UIStageDirector::Awake() {
     instance = this;

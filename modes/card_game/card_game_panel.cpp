@@ -8,6 +8,7 @@
 #include "platform/ui/rect_transform.h"
 #include "ui/game_ui_controller.h"
 
+using ko::SetShown;
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
 
@@ -20,10 +21,6 @@ constexpr float kSliderSpeedScale = 8.0f;
 
 ko::RectTransform* RectOf(const ko::Ref<ko::Image>& image) {
     return image ? image->GetComponent<ko::RectTransform>() : nullptr;
-}
-
-void SetShown(const ko::Ref<ko::GameObject>& node, bool shown) {
-    if (node) node->SetActive(shown);
 }
 
 }  // namespace

@@ -10,16 +10,9 @@
 #include "platform/ui/rect_transform.h"
 #include "ui/game_ui_controller.h"
 
+using ko::SetShown;
 using Pellion::Game::Common::EGameEvent;
 using Pellion::Game::Common::EventCenter;
-
-namespace {
-
-void SetShown(const ko::Ref<ko::GameObject>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-}  // namespace
 
 void MarblePanel::Awake() {
     EventCenter::AddListener(EGameEvent::eGameEvent_UpdateMarbleUI, this, &MarblePanel::OnMarbleCountUpdate);

@@ -203,6 +203,11 @@ private:
     int sceneId_ = 0;
 };
 
+// Shows or hides `node` while it still exists (a HUD piece a scene change may have taken).
+inline void SetShown(const Ref<GameObject>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
 // A behaviour on a GameObject. The engine calls, in this order: Awake and OnEnable when the
 // component is added to an active object (or when its object first becomes active), Start
 // before its first Update, then Update / LateUpdate every frame and FixedUpdate every fixed
