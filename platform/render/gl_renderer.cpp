@@ -61,7 +61,11 @@ Renderer::Renderer() {
     depthProgram_ = BuildProgram("depth", kDepthShader);
     skyProgram_ = BuildProgram("sky", kSkyShader);
     effectProgram_ = BuildProgram("effects", kEffectShader);
+#ifdef KNOCKOUT_GLES
+    uiProgram_ = BuildProgram("ui", kUiShader, "#define COVERAGE_UNIFORM\n");
+#else
     uiProgram_ = BuildProgram("ui", kUiShader);
+#endif
     ok_ = depthProgram_ && skyProgram_ && effectProgram_ && uiProgram_ && ProgramFor(0) != nullptr;
     if (!ok_) return;
 
@@ -272,6 +276,12 @@ GLuint Renderer::TextureFor(const TexturePtr& texture) {
         e.width = t.width;
         e.height = t.height;
         e.coverage = coverage;
+#ifndef KNOCKOUT_GLES
+        // A coverage picture reads as white with its byte as alpha, wherever it is sampled.
+        const GLint coverageSwizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        const GLint plainSwizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, coverage ? coverageSwizzle : plainSwizzle);
+#endif
     }
     e.repeat = t.repeat;
     e.nearest = t.filterNearest;
@@ -659,7 +669,7 @@ void Renderer::DrawUi(const UiDrawList& list) {
     glActiveTexture(GL_TEXTURE0);
     GLuint bound = 0;
     bool coverageBound = false;
-    glUniform1f(uiCoverage_, 0.0f);
+    if (uiCoverage_ >= 0) glUniform1f(uiCoverage_, 0.0f);
     const auto indexCount = static_cast<uint32_t>(list.indices.size());
     for (const UiDrawCmd& cmd : list.commands) {
         if (cmd.firstIndex >= indexCount || cmd.indexCount == 0) continue;
@@ -669,7 +679,7 @@ void Renderer::DrawUi(const UiDrawList& list) {
             glBindTexture(GL_TEXTURE_2D, tex);
             bound = tex;
             bool coverage = cmd.texture && cmd.texture->format == PixelFormat::Coverage;
-            if (coverage != coverageBound) {
+            if (uiCoverage_ >= 0 && coverage != coverageBound) {  // no swizzles: the shader reads it
                 glUniform1f(uiCoverage_, coverage ? 1.0f : 0.0f);
                 coverageBound = coverage;
             }
