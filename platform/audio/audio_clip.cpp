@@ -11,6 +11,7 @@ namespace ko {
 std::shared_ptr<AudioClip> AudioClip::Synthesised(std::string name, std::function<void(AudioClip&)> make) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
+    clip->make_ = make;
     clip->pending_ = std::move(make);
     if (!Engine::Exists() || !Engine::Current().settings.headless) clip->EnsureSamples();
     return clip;
@@ -21,6 +22,14 @@ void AudioClip::EnsureSamples() const {
     auto make = std::move(pending_);
     pending_ = nullptr;
     make(const_cast<AudioClip&>(*this));
+}
+
+bool AudioClip::ReleaseSamples() const {
+    if (!make_ || pending_) return false;
+    measured_ = std::max<size_t>(1, samples.size());  // its length stays known
+    std::vector<float>().swap(samples);
+    pending_ = make_;
+    return true;
 }
 
 float AudioClip::length() const {

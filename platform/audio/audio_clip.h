@@ -19,6 +19,9 @@ struct AudioClip {
     // it at once.
     static std::shared_ptr<AudioClip> Synthesised(std::string name, std::function<void(AudioClip&)> make);
     void EnsureSamples() const;
+    // The mixer has its own copy: a synthesised clip gives its samples back (they are made
+    // again if something reads them). False, keeping them, for any other clip.
+    bool ReleaseSamples() const;
 
     // Seconds. A clip not made yet is measured without being made: the synthesiser then only
     // sizes it (see Measuring()).
@@ -32,7 +35,8 @@ struct AudioClip {
 
 private:
     mutable std::function<void(AudioClip&)> pending_;
-    mutable size_t measured_ = 0;  // samples of a clip not made yet, once measured
+    std::function<void(AudioClip&)> make_;  // a synthesised clip's maker, kept to make it again
+    mutable size_t measured_ = 0;           // samples of a clip not made yet, once measured
     bool measuring_ = false;
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -71,7 +71,8 @@ std::unique_ptr<MixerDevice> MixerDevice::Open(std::string& why) {
         why = SDL_GetError();
         return nullptr;
     }
-    if (MixLib().OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Mono, as every clip is: a stereo device would hold each converted sound twice over.
+    if (MixLib().OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
         why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -98,6 +99,7 @@ void* MixerDevice::ChunkFor(const AudioClipPtr& clip) {
         return nullptr;
     }
     chunks_.emplace(clip, std::unique_ptr<void, ChunkDeleter>(chunk));
+    clip->ReleaseSamples();  // the chunk is what plays
     return chunk;
 }
 

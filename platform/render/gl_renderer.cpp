@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/engine/format.h"
 #include "platform/engine/log.h"
@@ -60,7 +61,11 @@ Renderer::Renderer() {
     depthProgram_ = BuildProgram("depth", kDepthShader);
     skyProgram_ = BuildProgram("sky", kSkyShader);
     effectProgram_ = BuildProgram("effects", kEffectShader);
+#ifdef KNOCKOUT_GLES
+    uiProgram_ = BuildProgram("ui", kUiShader, "#define COVERAGE_UNIFORM\n");
+#else
     uiProgram_ = BuildProgram("ui", kUiShader);
+#endif
     ok_ = depthProgram_ && skyProgram_ && effectProgram_ && uiProgram_ && ProgramFor(0) != nullptr;
     if (!ok_) return;
 
@@ -79,6 +84,7 @@ Renderer::Renderer() {
     effectFogColor_ = glGetUniformLocation(fx, "uFogColor");
     effectFog_ = glGetUniformLocation(fx, "uFog");
     uiScreen_ = glGetUniformLocation(uiProgram_.id(), "uScreen");
+    uiCoverage_ = glGetUniformLocation(uiProgram_.id(), "uCoverage");
     glUseProgram(uiProgram_.id());
     glUniform1i(glGetUniformLocation(uiProgram_.id(), "uTexture"), 0);
 
@@ -231,10 +237,11 @@ GLuint Renderer::TextureFor(const TexturePtr& texture) {
         e.owner = texture;
     }
     if (e.texture && e.version == texture->version) return e.texture.id();
-    const Texture& t = *texture;
+    Texture& t = *texture;
     t.EnsurePixels();
-    size_t expected =
-        static_cast<size_t>(std::max(t.width, 0)) * static_cast<size_t>(std::max(t.height, 0)) * 4;
+    const auto bytesPerPixel = static_cast<size_t>(t.BytesPerPixel());
+    size_t expected = static_cast<size_t>(std::max(t.width, 0)) * static_cast<size_t>(std::max(t.height, 0)) *
+                      bytesPerPixel;
     if (t.width <= 0 || t.height <= 0 || t.rgba.size() != expected) {
         if (e.version != t.version)
             Debug::LogWarning(Format("texture '{0}' has {1} bytes for {2}x{3}; drawn white", t.name,
@@ -243,32 +250,63 @@ GLuint Renderer::TextureFor(const TexturePtr& texture) {
         e.texture.reset();
         return white_.id();
     }
-    if (!e.texture) e.texture = Object::NewTexture();
+    const bool fresh = !e.texture;
+    if (fresh) e.texture = Object::NewTexture();
     e.version = t.version;
+    std::optional<PixelRect> dirty = t.TakeDirty();
+    const bool coverage = t.format == PixelFormat::Coverage;
+    const GLenum format = coverage ? GL_RED : GL_RGBA;
     glBindTexture(GL_TEXTURE_2D, e.texture.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (e.width == t.width && e.height == t.height) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
+    if (!fresh && e.width == t.width && e.height == t.height && e.coverage == coverage) {
+        // Only the part that changed: a new glyph is a few hundred bytes of a megabyte.
+        PixelRect r = dirty.value_or(PixelRect{0, 0, t.width, t.height});
+        if (r.w > 0 && r.h > 0) {
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, t.width);
+            size_t first =
+                (static_cast<size_t>(r.y) * static_cast<size_t>(t.width) + static_cast<size_t>(r.x)) *
+                bytesPerPixel;
+            glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, format, GL_UNSIGNED_BYTE,
+                            t.rgba.data() + first);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        }
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     t.rgba.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, t.width, t.height, 0, format,
+                     GL_UNSIGNED_BYTE, t.rgba.data());
         e.width = t.width;
         e.height = t.height;
+        e.coverage = coverage;
+#ifndef KNOCKOUT_GLES
+        // A coverage picture reads as white with its byte as alpha, wherever it is sampled.
+        const GLint coverageSwizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        const GLint plainSwizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, coverage ? coverageSwizzle : plainSwizzle);
+#endif
     }
-    // Tiled textures get mipmaps (they are seen at a slant far away); UI pictures do not.
-    GLint minFilter = t.filterNearest ? GL_NEAREST : GL_LINEAR;
-    if (t.repeat) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        minFilter = t.filterNearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.filterNearest ? GL_NEAREST : GL_LINEAR);
+    e.repeat = t.repeat;
+    e.nearest = t.filterNearest;
+    e.mipmapped = false;  // the new pixels' levels are not made yet
+    SetFilter(e);
     GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     // The rasteriser keeps its own copy; a generated picture need not keep a second.
     texture->ReleasePixels();
     return e.texture.id();
+}
+
+// Tiled textures get mipmaps when the tier wants them (they are seen at a slant far away); UI
+// pictures never do. Expects the entry's texture bound.
+void Renderer::SetFilter(TextureEntry& e) {
+    bool mip = e.repeat && mipmaps_;
+    if (mip && !e.mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        e.mipmapped = true;
+    }
+    GLint minFilter = e.nearest ? GL_NEAREST : GL_LINEAR;
+    if (mip) minFilter = e.nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, e.nearest ? GL_NEAREST : GL_LINEAR);
 }
 
 void Renderer::SweepCaches() {
@@ -346,6 +384,14 @@ void Renderer::BeginFrame(const ScreenArea& area, int windowWidth, int windowHei
     else
         scene_ = Target{};
     if (tier.shadows && tier.shadowMapSize > 0) EnsureShadowMap(tier.shadowMapSize);
+    if (tier.mipmaps != mipmaps_) {  // a new tier: the tiled textures already up change filter
+        mipmaps_ = tier.mipmaps;
+        for (auto& [key, e] : textures_)
+            if (e.texture && e.repeat) {
+                glBindTexture(GL_TEXTURE_2D, e.texture.id());
+                SetFilter(e);
+            }
+    }
     resolved_ = false;
 
     // The whole window first (the bars beside a letterboxed picture), then the scene target.
@@ -622,6 +668,8 @@ void Renderer::DrawUi(const UiDrawList& list) {
                list.indices.size() * sizeof(uint32_t));
     glActiveTexture(GL_TEXTURE0);
     GLuint bound = 0;
+    bool coverageBound = false;
+    if (uiCoverage_ >= 0) glUniform1f(uiCoverage_, 0.0f);
     const auto indexCount = static_cast<uint32_t>(list.indices.size());
     for (const UiDrawCmd& cmd : list.commands) {
         if (cmd.firstIndex >= indexCount || cmd.indexCount == 0) continue;
@@ -630,6 +678,11 @@ void Renderer::DrawUi(const UiDrawList& list) {
         if (tex != bound) {
             glBindTexture(GL_TEXTURE_2D, tex);
             bound = tex;
+            bool coverage = cmd.texture && cmd.texture->format == PixelFormat::Coverage;
+            if (uiCoverage_ >= 0 && coverage != coverageBound) {  // no swizzles: the shader reads it
+                glUniform1f(uiCoverage_, coverage ? 1.0f : 0.0f);
+                coverageBound = coverage;
+            }
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                        Offset(static_cast<size_t>(cmd.firstIndex) * sizeof(uint32_t)));

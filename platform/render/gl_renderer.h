@@ -58,6 +58,9 @@ private:
         uint64_t version = 0;
         Object texture;
         int width = 0, height = 0;
+        bool coverage = false;  // one channel
+        bool repeat = false, nearest = false;
+        bool mipmapped = false;  // its levels are made
     };
     struct MeshProgram {
         Object program;
@@ -85,6 +88,7 @@ private:
     void DrawEffects(const CameraFrame& frame, const RenderSettings& s);
     void ResolveScene();
     void SweepCaches();
+    void SetFilter(TextureEntry& e);
 
     bool ok_ = false;
     int maxSamples_ = 0;
@@ -95,6 +99,7 @@ private:
     bool useScene_ = false;
     bool resolved_ = false;
     bool errorReported_ = false;
+    bool mipmaps_ = true;  // the tier samples tiled textures through mipmaps
     uint64_t cameraStamp_ = 0;
     uint64_t frameNumber_ = 0;
     FrameCounters counters_;
@@ -113,7 +118,7 @@ private:
     GLint skyForward_ = -1, skyRight_ = -1, skyUp_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyGround_ = -1;
     GLint effectViewProj_ = -1, effectCameraPos_ = -1, effectCameraForward_ = -1, effectFogColor_ = -1,
           effectFog_ = -1;
-    GLint uiScreen_ = -1;
+    GLint uiScreen_ = -1, uiCoverage_ = -1;
 
     Object instanceVbo_;
     size_t instanceCapacity_ = 0;

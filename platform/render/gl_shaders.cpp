@@ -197,7 +197,18 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
+#ifdef COVERAGE_UNIFORM
+// Without texture swizzles (WebGL): 1 reads a one-channel coverage picture as white with the
+// red byte as alpha. Elsewhere the texture's swizzle does it and every UI pixel costs one
+// product, as before there were coverage pictures.
+uniform float uCoverage;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    fragColor = vColor * mix(t, vec4(1.0, 1.0, 1.0, t.r), uCoverage);
+}
+#else
 void main() { fragColor = vColor * texture(uTexture, vUv); }
+#endif
 )"};
 
 namespace {

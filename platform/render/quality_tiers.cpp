@@ -10,7 +10,7 @@ const QualityTier& QualityTierFor(int level) {
     // smaller scene saves (about 4 ms a frame at 540x960), and the lowest tier has to hold
     // 60 fps there. The top tier supersamples instead.
     static const std::array<QualityTier, 6> tiers{{
-        {1.0f, 0, false, 0, 0.0f},
+        {1.0f, 0, false, 0, 0.0f, false},
         {1.0f, 2, false, 0, 0.0f},
         {1.0f, 4, true, 1024, 35.0f},
         {1.0f, 4, true, 2048, 50.0f},

@@ -9,6 +9,9 @@ struct QualityTier {
     bool shadows = false;
     int shadowMapSize = 0;
     float shadowDistance = 0.0f;  // shadows fade out past this distance from the camera
+    // Tiled textures sampled through mipmaps. A software rasteriser holds the frame on every
+    // large draw of a mipmapped texture, so the lowest tier samples the full-size picture.
+    bool mipmaps = true;
 };
 
 // Levels outside 0..5 are clamped.

@@ -6,18 +6,17 @@ namespace ko {
 
 namespace {
 constexpr int kPad = 1;  // keeps neighbours out of each other's filtering
-constexpr Color kClearWhite{1, 1, 1, 0};
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int width, int startHeight, int maxHeight)
-    : texture_(Texture::Create("glyph atlas", width, startHeight, kClearWhite)),
+    : texture_(Texture::CreateCoverage("glyph atlas", width, startHeight)),
       startHeight_(startHeight),
       maxHeight_(std::max(startHeight, maxHeight)) {}
 
 void GlyphAtlas::Clear() {
     int width = texture_->width;
     uint64_t version = texture_->version;
-    *texture_ = *Texture::Create("glyph atlas", width, startHeight_, kClearWhite);
+    *texture_ = *Texture::CreateCoverage("glyph atlas", width, startHeight_);
     texture_->version = version + 1;
     shelfX_ = shelfY_ = shelfH_ = 0;
 }
@@ -25,10 +24,10 @@ void GlyphAtlas::Clear() {
 bool GlyphAtlas::Grow() {
     if (texture_->height * 2 > maxHeight_) return false;
     int oldHeight = texture_->height;
-    texture_->height *= 2;
-    // Rows run bottom to top, so the new rows go on the end.
-    texture_->rgba.resize(static_cast<size_t>(texture_->width) * static_cast<size_t>(texture_->height) * 4);
-    texture_->Fill(static_cast<size_t>(texture_->width) * static_cast<size_t>(oldHeight) * 4, kClearWhite);
+    texture_->height = oldHeight * 2;
+    // Rows run bottom to top, so the new (clear) rows go on the end.
+    texture_->rgba.resize(static_cast<size_t>(texture_->width) * static_cast<size_t>(texture_->height), 0);
+    texture_->Touch();  // a new size goes up whole
     return true;
 }
 
@@ -47,17 +46,12 @@ std::optional<AtlasRegion> GlyphAtlas::Add(int w, int h, const uint8_t* coverage
     for (int row = 0; row < h; ++row) {
         const uint8_t* src = coverage + static_cast<size_t>(row) * static_cast<size_t>(pitch);
         int ty = r.y + (h - 1 - row);
-        uint8_t* dst = &texture_->rgba[(static_cast<size_t>(ty) * static_cast<size_t>(texture_->width) +
-                                        static_cast<size_t>(r.x)) *
-                                       4];
-        for (int col = 0; col < w; ++col) {
-            dst[col * 4 + 0] = 255;
-            dst[col * 4 + 1] = 255;
-            dst[col * 4 + 2] = 255;
-            dst[col * 4 + 3] = src[col];
-        }
+        std::copy(
+            src, src + w,
+            texture_->rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(ty) * texture_->width +
+                                                                 static_cast<size_t>(r.x)));
     }
-    texture_->Touch();
+    texture_->TouchRect({r.x, r.y, w, h});  // only the new glyph goes up
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// One texture that holds rendered glyphs as white pixels with coverage in alpha, packed in
-// shelves from the bottom row up. It grows in height as glyphs arrive, up to a limit.
+// One coverage texture (a byte a pixel: white with that alpha) that holds rendered glyphs,
+// packed in shelves from the bottom row up. It grows in height as glyphs arrive, up to a
+// limit; a new glyph marks only its own rectangle for upload.
 #include <cstdint>
 #include <optional>
 

@@ -23,15 +23,18 @@ float RoundedCoverage(float px, float py, float size, float radius, float unit) 
 
 SpritePtr MakeSprite(std::string name, int size, float radius, float border) {
     int side = std::min(size, kMaxSide);
-    auto tex = Texture::Generate(name, side, side, [size, side, radius](Texture& t) {
-        float unit = static_cast<float>(size) / static_cast<float>(side);
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x)
-                t.SetPixel(x, y,
-                           Color(1, 1, 1,
-                                 RoundedCoverage((x + 0.5f) * unit, (y + 0.5f) * unit,
-                                                 static_cast<float>(size), radius, unit)));
-    });
+    auto tex = Texture::Generate(
+        name, side, side,
+        [size, side, radius](Texture& t) {
+            float unit = static_cast<float>(size) / static_cast<float>(side);
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    t.SetPixel(x, y,
+                               Color(1, 1, 1,
+                                     RoundedCoverage((x + 0.5f) * unit, (y + 0.5f) * unit,
+                                                     static_cast<float>(size), radius, unit)));
+        },
+        PixelFormat::Coverage);  // white shapes: their alpha is all they hold
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);
     s->texture = tex;

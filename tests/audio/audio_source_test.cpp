@@ -139,12 +139,20 @@ TEST_F(AudioDeviceTest, DummyDriverPlaysAndStops) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Engine engine;
     auto clip = sounds::Generate(sounds::kWhistle);
+    clip->EnsureSamples();
+    const std::vector<float> made = clip->samples;
+    const float length = clip->length();
     AudioSource& s = GameObject::Create("Referee").AddComponent<AudioSource>();
     s.clip = clip;
     s.loop = true;
     s.Play();
     ASSERT_TRUE(AudioSystem::HasDevice()) << (lines.empty() ? "" : lines.front());
     EXPECT_TRUE(s.isPlaying());
+    // The mixer's converted copy is the one kept; the clip still answers as before.
+    EXPECT_TRUE(clip->samples.empty());
+    EXPECT_FLOAT_EQ(clip->length(), length);
+    clip->EnsureSamples();
+    EXPECT_EQ(clip->samples, made);
     AudioSystem::SetMasterVolume(0.2f);
     s.PlayOneShot(sounds::Generate(sounds::kShot));
     s.Stop();

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -133,5 +135,106 @@ TEST_F(RenderTest, WindowDrawsALitSceneWithTheUiOnTop) {
     EXPECT_GE(quad.r, 250);
     EXPECT_LE(quad.g, 5);
 
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// The spread of brightness over a band of rows: a fine checker seen from afar is one grey
+// through mipmaps and a scatter of black and white without them.
+double LumaSpread(const Texture& t, int fromRow, int toRow) {
+    double sum = 0, squares = 0;
+    int n = 0;
+    for (int y = fromRow; y < toRow; ++y)
+        for (int x = 20; x < t.width - 20; ++x) {
+            double l = PixelAt(t, {static_cast<float>(x), static_cast<float>(y), 0}).luma();
+            sum += l;
+            squares += l * l;
+            ++n;
+        }
+    double mean = sum / n;
+    return std::sqrt(std::max(0.0, squares / n - mean * mean));
+}
+
+}  // namespace
+
+TEST_F(RenderTest, OnlyTheLowestTierSamplesTiledTexturesWithoutMipmaps) {
+    if (test_support::RanUnderVirtualDisplay(kChildFlag)) return;
+
+    auto& render = RenderSystem::Current();
+    ASSERT_TRUE(render.OpenWindow({.title = "mipmap test", .width = 270, .height = 480, .vSyncCount = 0}));
+    render.settings().fog = false;
+    auto checker = Texture::Create("checker", 2, 2, Color::black());
+    checker->SetPixel(0, 0, Color::white());
+    checker->SetPixel(1, 1, Color::white());
+    checker->repeat = true;
+    auto floor = Material::Create("floor");
+    floor->unlit = true;
+    floor->mainTexture = checker;
+    floor->mainTextureScale = {4000, 4000};
+    MakeRenderer(primitives::Plane(200, 200), floor, {0, 0, 0});
+    MakeCamera({0, 2, -10}, {0, 0, 10});
+
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ko_mipmap_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    // The band just under the horizon, where a checker square is far smaller than a pixel.
+    auto spread = [&](int level, const char* name) {
+        QualitySettings::SetQualityLevel(level);
+        TexturePtr shot = DrawAndCapture(engine, dir / name);
+        return shot ? LumaSpread(*shot, 190, 250) : -1.0;
+    };
+    double good = spread(2, "good.png");
+    double low = spread(0, "low.png");
+    double goodAgain = spread(2, "good-again.png");  // the texture already up is filtered anew
+    EXPECT_GE(good, 0);
+    EXPECT_LT(good, 12) << "mipmaps blend the far checker to grey";
+    EXPECT_GT(low, 40) << "the lowest tier samples the full-size checker";
+    EXPECT_LT(goodAgain, 12);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(RenderTest, ACoveragePictureDrawsTintedAndTakesItsChangedPartsAfterTheFirstUpload) {
+    if (test_support::RanUnderVirtualDisplay(kChildFlag)) return;
+
+    auto& render = RenderSystem::Current();
+    ASSERT_TRUE(render.OpenWindow({.title = "coverage test", .width = 144, .height = 256, .vSyncCount = 0}));
+    // One byte a pixel, as glyphs are kept; shown 1:1 in the bottom-left corner in orange.
+    auto glyphs = Texture::CreateCoverage("coverage", 128, 128);
+    auto paint = [&](int x0, int y0, uint8_t value) {
+        for (int y = y0; y < y0 + 16; ++y)
+            for (int x = x0; x < x0 + 16; ++x) glyphs->rgba[static_cast<size_t>(y) * 128 + x] = value;
+        glyphs->TouchRect({x0, y0, 16, 16});
+    };
+    paint(8, 8, 255);
+    render.SetUiSource([glyphs](UiDrawList& out, int, int) {
+        Color c(1, 0.5f, 0, 1);
+        out.vertices = {
+            {{0, 0}, {0, 0}, c}, {{128, 0}, {1, 0}, c}, {{128, 128}, {1, 1}, c}, {{0, 128}, {0, 1}, c}};
+        out.indices = {0, 1, 2, 0, 2, 3};
+        out.commands = {{glyphs, 0, 6}};
+    });
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ko_coverage_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+
+    TexturePtr first = DrawAndCapture(engine, dir / "first.png");
+    ASSERT_NE(first, nullptr);
+    Rgb covered = PixelAt(*first, {16, 16, 0}), clear = PixelAt(*first, {100, 100, 0});
+    EXPECT_GE(covered.r, 250);
+    EXPECT_NEAR(covered.g, 128, 4) << "white coverage takes the vertex colour";
+    EXPECT_LE(covered.b, 5);
+    EXPECT_LT(clear.r, 40) << "no coverage, nothing drawn";
+
+    // After the first upload: a second square, a half-covered one, and the first cleared.
+    paint(96, 96, 255);
+    paint(48, 80, 128);
+    paint(8, 8, 0);
+    TexturePtr second = DrawAndCapture(engine, dir / "second.png");
+    ASSERT_NE(second, nullptr);
+    EXPECT_GE(PixelAt(*second, {104, 104, 0}).r, 250);
+    EXPECT_NEAR(PixelAt(*second, {56, 88, 0}).r, 128, 8);
+    EXPECT_LT(PixelAt(*second, {16, 16, 0}).r, 40);
+    EXPECT_LT(PixelAt(*second, {30, 100, 0}).r, 40);
     std::filesystem::remove_all(dir);
 }
