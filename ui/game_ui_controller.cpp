@@ -341,6 +341,10 @@ void GameUIController::UpdateRankInfo() {
         rankInfos[i]->InitRankInfo(infos[i]->nickName, infos[i]->progress);
         rankInfos[i]->ShowState(infos[i]->state);
     }
+    // The own row's place is the list's: a ranking that moves the player moves it too, even
+    // before the player's own record changes again.
+    if (myRankInfo && myRankInfo->rankIndex && FakePlayerManager::Instance->MyRank() > 0)
+        myRankInfo->rankIndex->text = std::to_string(FakePlayerManager::Instance->MyRank());
 }
 
 void GameUIController::UpdateMyInfo() {

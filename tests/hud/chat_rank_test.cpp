@@ -151,6 +151,18 @@ TEST_F(HudTest, TheRankListCountersAndOwnRowFollowTheSimulator) {
     EXPECT_EQ(hud->myRankInfo->rankIndex->text, std::to_string(sim->MyRank()));
     EXPECT_EQ(hud->myRankInfo->nameText->text, "You");
 
+    // A ranking that moves the player moves the own row's place with the list's.
+    sim->MyPlayerInfo()->progress = 0.95f;  // the own row not told
+    int before = sim->MyRank();
+    sim->SortPlayerRank();  // the one already through goes first
+    int after = sim->MyRank();
+    ASSERT_NE(after, before);
+    ASSERT_LE(after, 5);
+    EXPECT_EQ(hud->rankInfos[size_t(after - 1)]->fillText->text, "95%");
+    EXPECT_EQ(hud->myRankInfo->rankIndex->text, std::to_string(after));
+    sim->MyPlayerInfo()->progress = 0.25f;
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMyInfo);
+
     // The own row's name is the literal "You", not a translation, also after a change of language.
     LanguageSetting::SetLanguageAndRefresh(Localize::Japanese);
     engine.StepFrames(1);
