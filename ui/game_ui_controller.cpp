@@ -343,8 +343,8 @@ void GameUIController::UpdateRankInfo() {
     }
     // The own row's place is the list's: a ranking that moves the player moves it too, even
     // before the player's own record changes again.
-    if (myRankInfo && myRankInfo->rankIndex && FakePlayerManager::Instance->MyRank() > 0)
-        myRankInfo->rankIndex->text = std::to_string(FakePlayerManager::Instance->MyRank());
+    int place = FakePlayerManager::Instance->MyRank();
+    if (myRankInfo && myRankInfo->rankIndex && place > 0) myRankInfo->rankIndex->text = std::to_string(place);
 }
 
 void GameUIController::UpdateMyInfo() {
@@ -359,8 +359,7 @@ void GameUIController::UpdateMyInfo() {
         std::optional<float> progress = StageProgress();
         if (!progress) return;
         if (!endGame) sim.UpdateMinePlayerInfo(*progress, PlayerProgressState::InChallenge);
-        myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"), *StageProgress(),
-                                   sim.MyRank());
+        myRankInfo->InitMyRankInfo(LanguageSetting::GetString("PlayerName_You"), *progress, sim.MyRank());
     }
     if (!mine) return;
     myRankInfo->ShowState(mine->state);

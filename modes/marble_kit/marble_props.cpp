@@ -5,6 +5,7 @@
 #include "content/scene_look.h"
 #include "modes/marble_kit/marble_roll.h"
 #include "modes/marble_kit/marble_stage_base.h"
+#include "modes/scene_kit/flat_ring.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/anim/humanoid_motions.h"
 #include "platform/anim/humanoid_rig.h"
@@ -119,7 +120,7 @@ ko::GameObject& Shooter(ko::Transform* parent,
     // The local player's golden ring at the feet, as in every mode.
     ko::GameObject& ring = ko::GameObject::Create("GroundRing", &rig.object->transform());
     ring.transform().SetLocalPosition({0, 0.02f, 0});
-    ko::AddMeshRenderer(ring, Ring(0.5f, 0.62f, 20),
+    ko::AddMeshRenderer(ring, scene_kit::FlatRing(0.5f, 0.62f, 20, "Ring"),
                         SharedMaterial("Material/Mode5MarbleGame/Halo", kGold, true))
         .castShadows = false;
     return c;
@@ -170,20 +171,6 @@ ko::MeshPtr Disc(float radius, int segments) {
         b.AddTriangle({0, 0, 0}, p1, p0);
     }
     return b.Build("Disc");
-}
-
-ko::MeshPtr Ring(float inner, float outer, int segments) {
-    ko::MeshBuilder b;
-    for (int i = 0; i < segments; ++i) {
-        float a0 = 2.0f * ko::kPi * static_cast<float>(i) / static_cast<float>(segments);
-        float a1 = 2.0f * ko::kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
-        ko::Vector3 i0{std::cos(a0) * inner, 0, std::sin(a0) * inner};
-        ko::Vector3 i1{std::cos(a1) * inner, 0, std::sin(a1) * inner};
-        ko::Vector3 o0{std::cos(a0) * outer, 0, std::sin(a0) * outer};
-        ko::Vector3 o1{std::cos(a1) * outer, 0, std::sin(a1) * outer};
-        b.AddQuad(i0, i1, o1, o0);
-    }
-    return b.Build("Ring");
 }
 
 ko::Transform& Viewpoint(const std::string& name, ko::Vector3 at, float pitch, float yaw) {

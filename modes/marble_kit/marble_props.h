@@ -34,8 +34,6 @@ ko::GameObject& Box(const std::string& name, ko::Vector3 center, ko::Vector3 siz
                     const ko::MaterialPtr& material, bool solid = true, float bounciness = 0.3f);
 // A flat disc in the xz plane facing up, centred on the origin.
 ko::MeshPtr Disc(float radius, int segments);
-// A flat ring in the xz plane facing up.
-ko::MeshPtr Ring(float inner, float outer, int segments);
 
 // An empty object at `at`, turned `yaw` about the vertical and tilted `pitch` down.
 ko::Transform& Viewpoint(const std::string& name, ko::Vector3 at, float pitch, float yaw);

@@ -8,6 +8,7 @@
 #include "modes/marbles/hole_flourish.h"
 #include "modes/marbles/marbles_content.h"
 #include "modes/marbles/marbles_yard.h"
+#include "modes/scene_kit/flat_ring.h"
 #include "platform/engine/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -200,7 +201,7 @@ ko::GameObject& BuildYard() {
     auto paint = [&](const char* name, float inner, float outer, ko::Color color) {
         ko::GameObject& p = ko::GameObject::Create(name, &yard.transform());
         p.transform().SetPosition(h + ko::Vector3{0, 0.004f, 0});
-        ko::AddMeshRenderer(p, Ring(inner, outer, 36),
+        ko::AddMeshRenderer(p, scene_kit::FlatRing(inner, outer, 36, "Ring"),
                             SharedMaterial(std::string("Material/Mode5MarbleGame/") + name, color))
             .castShadows = false;
     };
