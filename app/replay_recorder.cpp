@@ -215,7 +215,9 @@ void ReplayRecorder::Flush() {
     Journal& j = *journal_;
     j.lastFlush = ko::Time::unscaledTime();
     if (j.failed) return;
-    if (!WriteAll(j.fd, EncodeReplayFrames(j.pending, j.frame)) || ::fdatasync(j.fd) != 0) {
+    // Written, not synced: a killed app's written bytes survive it, and a sync here would
+    // stall a frame on the disk once a second. The finished file is synced before its rename.
+    if (!WriteAll(j.fd, EncodeReplayFrames(j.pending, j.frame))) {
         j.failed = true;
         ko::Debug::LogWarning("replays: writing " + j.journalPath.string() +
                               " failed; the rest is not recorded");

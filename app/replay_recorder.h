@@ -1,6 +1,6 @@
 #pragma once
 // Records every match the app plays into the data folder's replays/: one file per match, the
-// last 20 kept. A match's file grows as an append-only journal (flushed about once a second,
+// last 20 kept. A match's file grows as an append-only journal (written about once a second,
 // so a killed app keeps all but the last second) and takes its final name, by a rename, when
 // the match is over. Journals a killed app left behind are finished on the next start.
 #include <cstdio>
