@@ -39,10 +39,18 @@ float AudioClip::length() const {
         probe.sampleRate = sampleRate;
         probe.measuring_ = true;
         pending_(probe);
-        measured_ = std::max<size_t>(1, probe.samples.size());
+        measured_ = std::max<size_t>(1, probe.measuredCount_);
     }
     size_t n = pending_ ? measured_ : samples.size();
     return static_cast<float>(n) / static_cast<float>(sampleRate);
+}
+
+void AudioClip::Grow(size_t count) {
+    if (measuring_) {
+        measuredCount_ = std::max(measuredCount_, count);
+    } else if (samples.size() < count) {
+        samples.resize(count, 0.0f);
+    }
 }
 
 float AudioClip::Peak() const {

@@ -28,6 +28,9 @@ struct AudioClip {
     float length() const;
     // Whether this clip is only being measured: the synthesiser sizes it and skips the sound.
     bool Measuring() const { return measuring_; }
+    // Room for at least `count` samples, zeros where new; a clip being measured only counts
+    // them, so measuring allocates nothing.
+    void Grow(size_t count);
     float Peak() const;
     float Rms() const;
     // 16-bit mono PCM in a RIFF/WAVE container, which is what the mixer loads from memory.
@@ -38,6 +41,7 @@ private:
     std::function<void(AudioClip&)> make_;  // a synthesised clip's maker, kept to make it again
     mutable size_t measured_ = 0;           // samples of a clip not made yet, once measured
     bool measuring_ = false;
+    size_t measuredCount_ = 0;  // what Grow asked of a clip being measured
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 

@@ -40,8 +40,7 @@ float ShapeAt(Shape s, float phase) {  // phase in turns
 }  // namespace
 
 void Reserve(AudioClip& clip, float seconds) {
-    size_t n = ToSample(clip, seconds);
-    if (clip.samples.size() < n) clip.samples.resize(n, 0.0f);
+    clip.Grow(ToSample(clip, seconds));
 }
 
 void AddTone(AudioClip& clip, const Tone& tone) {

@@ -75,24 +75,26 @@ TEST(GeneratedSoundsTest, RegisteredAsNamedResources) {
 }
 
 // A headless run makes a sound only when something needs it, and then the same one a run
-// with sound makes at once.
+// with sound makes at once; its length is known before, without making it.
 TEST(GeneratedSoundsTest, AHeadlessRunMakesASoundWhenItIsFirstNeeded) {
-    std::vector<float> eager;
-    {
+    for (std::string_view path : sounds::kAll) {
+        std::vector<float> eager;
+        {
+            Engine engine;
+            engine.settings.headless = false;
+            eager = sounds::Generate(path)->samples;  // made at once
+        }
+        ASSERT_FALSE(eager.empty()) << path;
         Engine engine;
-        engine.settings.headless = false;
-        auto clip = sounds::Generate(sounds::kWhistle);
-        eager = clip->samples;  // made at once
+        auto clip = sounds::Generate(std::string(path));  // a path that does not outlive the call
+        EXPECT_TRUE(clip->samples.empty()) << path;
+        // A playback's end needs the length, the ear does not need the sound.
+        EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(eager.size()) / static_cast<float>(clip->sampleRate))
+            << path;
+        EXPECT_TRUE(clip->samples.empty()) << path;
+        EXPECT_GT(clip->Peak(), 0.1f) << path;
+        EXPECT_EQ(clip->samples, eager) << path;
     }
-    ASSERT_FALSE(eager.empty());
-    Engine engine;
-    auto clip = sounds::Generate(std::string(sounds::kWhistle));  // a path that does not outlive the call
-    EXPECT_TRUE(clip->samples.empty());
-    // Its length is known without making it (a playback's end needs it, the ear does not).
-    EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(eager.size()) / static_cast<float>(clip->sampleRate));
-    EXPECT_TRUE(clip->samples.empty());
-    EXPECT_GT(clip->Peak(), 0.1f);
-    EXPECT_EQ(clip->samples, eager);
 }
 
 TEST(GeneratedSoundsTest, WaveDataIsSixteenBitMonoPcmWithClampedSamples) {
