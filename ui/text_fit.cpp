@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/font.h"
 #include "platform/ui/rich_text.h"
@@ -13,7 +14,13 @@ namespace text_fit {
 
 namespace {
 constexpr const char* kEllipsis = "\u2026";
+
+// A run nobody watches: a fit only decides how a text is drawn, so the text stays whole at its
+// design size and no font is opened for it.
+bool Unseen() {
+    return ko::Engine::Exists() && ko::Application::drawsNothing();
 }
+}  // namespace
 
 float Width(const std::string& text, int fontSize, bool bold) {
     if (!ko::Engine::Exists()) return 0;
@@ -24,6 +31,10 @@ float Width(const std::string& text, int fontSize, bool bold) {
 void SetShrunk(ko::Text& label, const std::string& text, int designSize, float width) {
     label.text = text;
     int size = designSize;
+    if (Unseen()) {
+        label.fontSize = size;
+        return;
+    }
     const int floor = std::max(1, designSize / 3);
     while (size > floor && Width(text, size, label.bold) > width) --size;
     label.fontSize = size;
@@ -32,7 +43,7 @@ void SetShrunk(ko::Text& label, const std::string& text, int designSize, float w
 void SetShrunkWrapped(ko::Text& label, const std::string& text, int designSize, float height) {
     label.text = text;
     label.fontSize = designSize;
-    if (!ko::Engine::Exists()) return;
+    if (!ko::Engine::Exists() || Unseen()) return;
     const int floor = std::max(1, designSize / 3);
     while (label.fontSize > floor && label.GetPreferredHeight() > height) --label.fontSize;
 }
@@ -55,7 +66,7 @@ std::string EllipsizedByMeasuring(const std::string& text, int fontSize, bool bo
 }  // namespace
 
 std::string Ellipsized(const std::string& text, int fontSize, bool bold, float width) {
-    if (Width(text, fontSize, bold) <= width) return text;
+    if (Unseen() || Width(text, fontSize, bold) <= width) return text;
     std::u32string chars = ko::utf8::Decode(text);
     std::string plain;
     for (char32_t cp : chars) ko::utf8::Append(plain, cp);

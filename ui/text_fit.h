@@ -1,6 +1,7 @@
 #pragma once
 // Texts that must stay inside their box in every language: a label's font shrinks until its
-// text fits one line of the box, and a name too long for its column ends in "…".
+// text fits one line of the box, and a name too long for its column ends in "…". A run
+// nobody watches keeps every text whole at its design size.
 #include <string>
 
 #include "platform/ui/text.h"
