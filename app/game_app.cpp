@@ -131,6 +131,18 @@ private:
 void PrintBench(std::ostream& out, FrameLoop& loop, double wallSeconds, bool window) {
     std::vector<double> f = loop.frameMicros;
     if (!f.empty()) {
+        // The five slowest frames by number (a window's count starts after its warm-up), to find
+        // what a tail frame does.
+        std::vector<size_t> order(f.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        size_t shown = std::min<size_t>(5, order.size());
+        std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+                          [&](size_t a, size_t b) { return f[a] > f[b]; });
+        long long first = window ? FrameLoop::kWarmUpFrames + 1 : 1;
+        out << (window ? "bench: rendered_frame_us slowest" : "bench: frame_us slowest");
+        for (size_t i = 0; i < shown; ++i)
+            out << " #" << first + static_cast<long long>(order[i]) << ":" << std::lround(f[order[i]]);
+        out << "\n";
         std::sort(f.begin(), f.end());
         double median = f[f.size() / 2], p99 = f[std::min(f.size() - 1, f.size() * 99 / 100)];
         double mean = 0;
