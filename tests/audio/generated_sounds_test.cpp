@@ -89,7 +89,8 @@ TEST(GeneratedSoundsTest, AHeadlessRunMakesASoundWhenItIsFirstNeeded) {
         auto clip = sounds::Generate(std::string(path));  // a path that does not outlive the call
         EXPECT_TRUE(clip->samples.empty()) << path;
         // A playback's end needs the length, the ear does not need the sound.
-        EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(eager.size()) / static_cast<float>(clip->sampleRate))
+        EXPECT_FLOAT_EQ(clip->length(),
+                        static_cast<float>(eager.size()) / static_cast<float>(clip->sampleRate))
             << path;
         EXPECT_TRUE(clip->samples.empty()) << path;
         EXPECT_GT(clip->Peak(), 0.1f) << path;
