@@ -7,42 +7,26 @@
 
 namespace glass_bridge_content {
 
-namespace {
-
-std::shared_ptr<ko::AudioClip> NewClip(std::string_view name) {
-    auto clip = std::make_shared<ko::AudioClip>();
-    clip->name = std::string(name);
-    return clip;
-}
-
-void Finish(ko::AudioClip& c, float peak) {
-    ko::synth::SoftClip(c);
-    ko::synth::Normalize(c, peak);
-    ko::synth::FadeEdges(c, 0.003f);
-}
-
-}  // namespace
-
 std::shared_ptr<ko::AudioClip> MakeSplashSound() {
     using namespace ko::synth;
-    auto clip = NewClip(kSplashSound);
-    // The slap on the surface, the rushing spray, and a low gulp as the water closes.
-    AddNoise(*clip, {0, 0.08f, 1.0f, {0.001f, 0.02f, 0.03f}, 0.7f, 0.05f, 71});
-    AddNoise(*clip, {0.02f, 0.7f, 0.6f, {0.03f, 0.2f, 0.25f}, 0.3f, 0.02f, 72});
-    AddTone(*clip, {0.05f, 0.3f, 160.0f, 70.0f, 0.5f, Shape::Sine, {0.01f, 0.09f, 0.08f}});
-    AddTone(*clip, {0.22f, 0.12f, 320.0f, 520.0f, 0.18f, Shape::Sine, {0.005f, 0.04f, 0.03f}});
-    Finish(*clip, 0.8f);
-    return clip;
+    return Made(std::string(kSplashSound), [](ko::AudioClip& c) {
+        // The slap on the surface, the rushing spray, and a low gulp as the water closes.
+        AddNoise(c, {0, 0.08f, 1.0f, {0.001f, 0.02f, 0.03f}, 0.7f, 0.05f, 71});
+        AddNoise(c, {0.02f, 0.7f, 0.6f, {0.03f, 0.2f, 0.25f}, 0.3f, 0.02f, 72});
+        AddTone(c, {0.05f, 0.3f, 160.0f, 70.0f, 0.5f, Shape::Sine, {0.01f, 0.09f, 0.08f}});
+        AddTone(c, {0.22f, 0.12f, 320.0f, 520.0f, 0.18f, Shape::Sine, {0.005f, 0.04f, 0.03f}});
+    });
 }
 
 std::shared_ptr<ko::AudioClip> MakeFlashSound() {
     using namespace ko::synth;
-    auto clip = NewClip(kFlashSound);
-    // A clear bell-like ping with a faint fifth above it.
-    AddTone(*clip, {0, 0.35f, 1568.0f, 0, 0.5f, Shape::Sine, {0.002f, 0.12f, 0.05f}});
-    AddTone(*clip, {0, 0.3f, 2349.0f, 0, 0.16f, Shape::Sine, {0.002f, 0.08f, 0.05f}});
-    Finish(*clip, 0.6f);
-    return clip;
+    return Made(std::string(kFlashSound),
+                [](ko::AudioClip& c) {
+                    // A clear bell-like ping with a faint fifth above it.
+                    AddTone(c, {0, 0.35f, 1568.0f, 0, 0.5f, Shape::Sine, {0.002f, 0.12f, 0.05f}});
+                    AddTone(c, {0, 0.3f, 2349.0f, 0, 0.16f, Shape::Sine, {0.002f, 0.08f, 0.05f}});
+                },
+                {.peak = 0.6f});
 }
 
 }  // namespace glass_bridge_content

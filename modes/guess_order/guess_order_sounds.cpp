@@ -20,14 +20,9 @@ float Note(int midi) {
     return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
 }
 
-ko::AudioClipPtr Cached(const std::string& path, const std::function<void(ko::AudioClip&)>& make) {
+ko::AudioClipPtr Cached(const std::string& path, std::function<void(ko::AudioClip&)> layers) {
     if (auto clip = ko::Resources::Load<ko::AudioClip>(path)) return clip;
-    auto clip = std::make_shared<ko::AudioClip>();
-    clip->name = path;
-    make(*clip);
-    ko::synth::SoftClip(*clip);
-    ko::synth::Normalize(*clip, 0.8f);
-    ko::synth::FadeEdges(*clip, 0.004f);
+    auto clip = ko::synth::Made(path, std::move(layers), {.fadeSeconds = 0.004f});
     ko::Resources::Register<ko::AudioClip>(path, clip);
     return clip;
 }

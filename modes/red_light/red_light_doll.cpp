@@ -21,8 +21,6 @@ constexpr const char* kRelaxSound = "Sound/Mode2CrossRoad/DollRelax";
 // A robot's two-note warble: up before it faces the field, down before it looks away.
 ko::AudioClipPtr Warble(const std::string& path, bool rising) {
     if (auto clip = ko::Resources::Load<ko::AudioClip>(path)) return clip;
-    auto clip = std::make_shared<ko::AudioClip>();
-    clip->name = path;
     using ko::synth::Shape;
     const float low = 520, high = 880;
     ko::synth::Tone first{0,  0.16f, rising ? low : high, 0, 0.5f, Shape::Square, {0.005f, 0, 0.03f},
@@ -30,10 +28,12 @@ ko::AudioClipPtr Warble(const std::string& path, bool rising) {
     ko::synth::Tone second{0.19f, 0.24f,         rising ? high : low,   rising ? high * 1.08f : low * 0.92f,
                            0.5f,  Shape::Square, {0.005f, 0.2f, 0.05f}, 18,
                            0.03f};
-    ko::synth::AddTone(*clip, first);
-    ko::synth::AddTone(*clip, second);
-    ko::synth::Normalize(*clip, 0.6f);
-    ko::synth::FadeEdges(*clip, 0.004f);
+    auto clip = ko::synth::Made(path,
+                                [first, second](ko::AudioClip& c) {
+                                    ko::synth::AddTone(c, first);
+                                    ko::synth::AddTone(c, second);
+                                },
+                                {.softClip = false, .peak = 0.6f, .fadeSeconds = 0.004f});
     ko::Resources::Register<ko::AudioClip>(path, clip);
     return clip;
 }

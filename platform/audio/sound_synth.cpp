@@ -102,4 +102,13 @@ void SoftClip(AudioClip& clip) {
     for (float& s : clip.samples) s = std::tanh(s);
 }
 
+std::shared_ptr<AudioClip> Made(std::string name, std::function<void(AudioClip&)> layers, Finish finish) {
+    return AudioClip::Synthesised(std::move(name), [layers = std::move(layers), finish](AudioClip& clip) {
+        layers(clip);
+        if (finish.softClip) SoftClip(clip);
+        Normalize(clip, finish.peak);
+        FadeEdges(clip, finish.fadeSeconds);
+    });
+}
+
 }  // namespace ko::synth

@@ -4,6 +4,9 @@
 // of it writes into an AudioClip; noise comes from a seeded generator, so a sound is the
 // same on every start.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "platform/audio/audio_clip.h"
 
@@ -51,5 +54,17 @@ void Normalize(AudioClip& clip, float peak);
 void FadeEdges(AudioClip& clip, float seconds);
 // Hard limit to [-1, 1] with a soft knee, after mixing many layers.
 void SoftClip(AudioClip& clip);
+
+// How a made sound is finished once its layers are in: limited, scaled so its loudest sample
+// reaches `peak`, and faded at both ends.
+struct Finish {
+    bool softClip = true;
+    float peak = 0.8f;
+    float fadeSeconds = 0.003f;
+};
+
+// A clip named `name` that `layers` writes and `finish` completes. Made when first needed in a
+// run that hears nothing, at once in one with sound (AudioClip::Synthesised).
+std::shared_ptr<AudioClip> Made(std::string name, std::function<void(AudioClip&)> layers, Finish finish = {});
 
 }  // namespace ko::synth

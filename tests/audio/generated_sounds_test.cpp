@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/audio/generated_sounds.h"
+#include "platform/audio/sound_synth.h"
 #include "platform/engine/engine.h"
 
 using namespace ko;
@@ -95,6 +96,28 @@ TEST(GeneratedSoundsTest, AHeadlessRunMakesASoundWhenItIsFirstNeeded) {
         EXPECT_TRUE(clip->samples.empty()) << path;
         EXPECT_GT(clip->Peak(), 0.1f) << path;
         EXPECT_EQ(clip->samples, eager) << path;
+    }
+}
+
+// A mode's own sound: made when first needed, finished as asked.
+TEST(GeneratedSoundsTest, AMadeSoundIsFinishedAsAskedWhenFirstNeeded) {
+    for (bool limited : {false, true}) {
+        Engine engine;
+        auto clip = synth::Made(
+            "Sound/Test/Hum",
+            [](AudioClip& c) {
+                synth::AddTone(c, {0, 0.4f, 220, 0, 2.0f, synth::Shape::Sine, {0.001f, 0, 0.001f}});
+            },
+            {.softClip = limited, .peak = 0.6f, .fadeSeconds = 0.01f});
+        EXPECT_TRUE(clip->samples.empty());
+        EXPECT_FLOAT_EQ(clip->length(), 0.4f);
+        EXPECT_NEAR(clip->Peak(), 0.6f, 1e-5f);
+        // A plain sine holds about 0.7 of its peak (its fades take a little); the limiter flattens its tops.
+        float fullness = clip->Rms() / clip->Peak();
+        if (limited)
+            EXPECT_GT(fullness, 0.78f) << fullness;
+        else
+            EXPECT_NEAR(fullness, 0.7f, 0.02f);
     }
 }
 
