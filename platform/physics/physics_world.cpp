@@ -454,6 +454,10 @@ void PhysicsWorld::Impl::ApplyBodySettings(PhysicsBodyEntry& b) {
                            free(RigidbodyConstraints::FreezeRotationY),
                            free(RigidbodyConstraints::FreezeRotationZ)});
     body.setGravity(rb.useGravity && !b.kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
+    // A body that cannot turn has no gyroscopic torque to work out (a standing figure).
+    bool turns = body.getAngularFactor() != btVector3(0, 0, 0);
+    body.setFlags(turns ? body.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                        : body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     if (!b.kinematic) body.activate(true);
 }
 
