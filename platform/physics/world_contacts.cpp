@@ -270,14 +270,17 @@ void PhysicsWorld::Impl::ReportContacts() {
                 if (std::none_of(b->solids.begin(), b->solids.end(),
                                  [&](auto* s) { return pairable(t, *s); }))
                     continue;
-                OverlapProbe probe(obj);
-                if (CapsuleInBoxCore(*t.object, *obj))
-                    probe.children.push_back(0);
-                else
-                    world.contactPairTest(t.object.get(), obj, probe);
-                for (int child : probe.children)
+                auto meet = [&](int child) {
                     if (PhysicsColliderEntry* s = ChildOf(*b, child); s && pairable(t, *s))
                         found.push_back(FoundOf(t, *s));
+                };
+                if (CapsuleInBoxCore(*t.object, *obj)) {
+                    meet(0);
+                    continue;
+                }
+                OverlapProbe probe(obj);
+                world.contactPairTest(t.object.get(), obj, probe);
+                for (int child : probe.children) meet(child);
             }
         }
     }
