@@ -488,8 +488,8 @@ void PhysicsWorld::Impl::SyncBody(PhysicsBodyEntry& b, bool atStep) {
     }
     // Child colliders may have moved within the body. Only the simulation reads the compound's
     // children (queries test each collider at its own pose), so a sync for a query leaves
-    // them to the step's.
-    // A child whose pose and body pose are the bits it was last set from is still in place.
+    // them to the step's. A child whose pose and body pose are the bits it was last set from
+    // is still in place.
     if (!atStep) return;
     bool bodySame = b.childrenSet && SameBits(now, b.childrenFor);
     for (PhysicsColliderEntry* e : b.solids) {
