@@ -26,6 +26,7 @@ void NameBarLayout::LateUpdate() {
     // A name half off the side of the screen reads as a glitch; it waits until it is in.
     auto InsideEdges = [&](float x) { return x > room.x / 2 && x < width - room.x / 2; };
     ko::Vector3 eye = camera->transform().position();
+    const ko::ScreenProjection projection = camera->screenProjection();
     std::vector<Candidate> mine, others;
     for (PlayerHud* bar : bars_.All()) {
         if (!bar->target || !bar->target->gameObject().activeInHierarchy()) {
@@ -39,7 +40,7 @@ void NameBarLayout::LateUpdate() {
             bar->gameObject().SetActive(false);
             continue;
         }
-        ko::Vector3 at = camera->WorldToScreenPoint(feet + bar->offset);
+        ko::Vector3 at = projection.WorldToScreenPoint(feet + bar->offset);
         Candidate c{bar, distance, {at.x, at.y}};
         if (bar->isMineHud)
             mine.push_back(c);

@@ -97,6 +97,10 @@ public:
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
     Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
 
+    // Grows with every change of the local pose or the parent: equal versions along the parent
+    // chain mean an unchanged world pose, without reading it.
+    unsigned long long version() const { return version_; }
+
     Transform* parent() const { return parent_; }
     // Re-parents; with worldPositionStays the world pose is kept, else the local one.
     void SetParent(Transform* newParent, bool worldPositionStays = true);

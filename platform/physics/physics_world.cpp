@@ -303,6 +303,7 @@ void PhysicsWorld::Impl::RebuildBody(PhysicsBodyEntry& b) {
         b.body->setMassProps(mass, inertia);
     }
     b.compound = std::move(compound);  // after the body points at the new one
+    b.childrenSet = false;
     btRigidBody& body = *b.body;
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -355,48 +356,38 @@ void PhysicsWorld::Impl::RebuildBody(PhysicsBodyEntry& b) {
 
 namespace {
 
-// What a collider's pose and scale are computed from: its centre, then its own and every
-// parent's local position, rotation and scale. The same bits give the same pose, so a sync
-// (one before every query) need not compose the matrices again for a collider left alone.
-template <typename Visit>
-bool EachPoseInput(const Collider& c, Visit visit) {
-    const float center[3] = {c.center.x, c.center.y, c.center.z};
-    if (!visit(center, 3)) return false;
-    for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        Vector3 p = t->localPosition(), s = t->localScale();
-        Quaternion r = t->localRotation();
-        const float local[10] = {p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z};
-        if (!visit(local, 10)) return false;
+// Bit for bit: the same bits give the same pose (+0 and -0 compare equal but need not).
+bool SameBits(Vector3 a, Vector3 b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool SameBits(const Pose& a, const Pose& b) {
+    return SameBits(a.position, b.position) && std::memcmp(&a.rotation, &b.rotation, sizeof a.rotation) == 0;
+}
+
+// The pose of a body's object, read again only when a transform it depends on changed.
+const Pose& BodyPose(PhysicsBodyEntry& b) {
+    const Transform& t = b.rb->transform();
+    if (!b.nowFrom.Matches(t)) {
+        b.now = ObjectPose(t);
+        b.nowFrom.Record(t);
     }
-    return true;
-}
-
-bool PoseInputsUnchanged(const Collider& c, const std::vector<float>& seen) {
-    size_t at = 0;
-    bool same = EachPoseInput(c, [&](const float* v, size_t n) {
-        if (at + n > seen.size() || std::memcmp(v, seen.data() + at, n * sizeof(float)) != 0) return false;
-        at += n;
-        return true;
-    });
-    return same && at == seen.size();
-}
-
-void RecordPoseInputs(const Collider& c, std::vector<float>& seen) {
-    seen.clear();
-    EachPoseInput(c, [&](const float* v, size_t n) {
-        seen.insert(seen.end(), v, v + n);
-        return true;
-    });
+    return b.now;
 }
 
 }  // namespace
 
 void PhysicsWorld::Impl::SyncCollider(PhysicsColliderEntry& e, bool atStep) {
     Collider& c = *e.collider;
-    if (!PoseInputsUnchanged(c, e.poseInputs)) {
+    // A collider left alone since the last sync keeps its pose; its own object already
+    // stands there (every write of the pose moves the object with it).
+    bool posed = false;
+    if (!e.poseFrom.Matches(c.transform()) || !SameBits(c.center, e.poseCenter)) {
         e.poseScale = c.transform().lossyScale();
         e.pose = ShapePose(c, e.poseScale);
-        RecordPoseInputs(c, e.poseInputs);
+        e.poseFrom.Record(c.transform());
+        e.poseCenter = c.center;
+        e.posedSinceStep = posed = true;
     }
     Vector3 scale = e.poseScale;
     ColliderGeometry geometry = c.geometry();
@@ -423,16 +414,18 @@ void PhysicsWorld::Impl::SyncCollider(PhysicsColliderEntry& e, bool atStep) {
             broadphase.getOverlappingPairCache()->cleanProxyFromPairs(e.object->getBroadphaseHandle(),
                                                                       &dispatcher);
         }
-        btTransform t = ToBt(e.pose);
-        if (!(t == e.object->getWorldTransform())) {
-            e.object->setWorldTransform(t);
-            world.updateSingleAabb(e.object.get());
-            if (!e.trigger) WakeBodiesNear(*e.object);
+        if (posed) {
+            btTransform t = ToBt(e.pose);
+            if (!(t == e.object->getWorldTransform())) {
+                e.object->setWorldTransform(t);
+                world.updateSingleAabb(e.object.get());
+                if (!e.trigger) WakeBodiesNear(*e.object);
+            }
         }
     } else {
         e.layer = layer;
     }
-    if (!atStep) return;
+    if (!atStep || (e.stepped && !e.posedSinceStep)) return;  // else still as it stood at the last step
     // A collider with no body that code or a tween has moved since it joined now counts as
     // moving; it is simulated as kinematic from then on.
     if (e.stepped && !e.moving && (e.pose != e.stepPose || scale != e.stepScale)) {
@@ -442,6 +435,7 @@ void PhysicsWorld::Impl::SyncCollider(PhysicsColliderEntry& e, bool atStep) {
     e.stepPose = e.pose;
     e.stepScale = scale;
     e.stepped = true;
+    e.posedSinceStep = false;
 }
 
 void PhysicsWorld::Impl::ApplyBodySettings(PhysicsBodyEntry& b) {
@@ -460,6 +454,10 @@ void PhysicsWorld::Impl::ApplyBodySettings(PhysicsBodyEntry& b) {
                            free(RigidbodyConstraints::FreezeRotationY),
                            free(RigidbodyConstraints::FreezeRotationZ)});
     body.setGravity(rb.useGravity && !b.kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
+    // A body that cannot turn has no gyroscopic torque to work out (a standing figure).
+    bool turns = body.getAngularFactor() != btVector3(0, 0, 0);
+    body.setFlags(turns ? body.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                        : body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     if (!b.kinematic) body.activate(true);
 }
 
@@ -472,7 +470,7 @@ void PhysicsWorld::Impl::SyncBody(PhysicsBodyEntry& b, bool atStep) {
         rb.useGravity != b.useGravity)
         ApplyBodySettings(b);
     btRigidBody& body = *b.body;
-    Pose now = ObjectPose(rb.transform());
+    const Pose now = BodyPose(b);
     if (now != b.written) {
         btTransform t = ToBt(now);
         if (b.kinematic) {
@@ -490,14 +488,20 @@ void PhysicsWorld::Impl::SyncBody(PhysicsBodyEntry& b, bool atStep) {
     }
     // Child colliders may have moved within the body. Only the simulation reads the compound's
     // children (queries test each collider at its own pose), so a sync for a query leaves
-    // them to the step's.
+    // them to the step's. A child whose pose and body pose are the bits it was last set from
+    // is still in place.
     if (!atStep) return;
+    bool bodySame = b.childrenSet && SameBits(now, b.childrenFor);
     for (PhysicsColliderEntry* e : b.solids) {
+        if (bodySame && SameBits(e->pose, e->childPoseFor)) continue;
         btTransform local =
             ToBt(Pose{now.ToLocal(e->pose.position), Quaternion::Inverse(now.rotation) * e->pose.rotation});
         if (!(local == b.compound->getChildTransform(e->childIndex)))
             b.compound->updateChildTransform(e->childIndex, local, true);
+        e->childPoseFor = e->pose;
     }
+    b.childrenFor = now;
+    b.childrenSet = true;
     ApplyPending(b);
 }
 
@@ -545,13 +549,17 @@ void PhysicsWorld::Impl::WriteBack(PhysicsBodyEntry& b) {
         Transform& t = rb.transform();
         t.SetPosition(p.position);
         t.SetRotation(p.rotation);
-        b.written = ObjectPose(t);
+        b.written = BodyPose(b);
     }
     PhysicsAccess::Velocity(rb) = FromBt(body.getLinearVelocity());
     PhysicsAccess::AngularVelocity(rb) = FromBt(body.getAngularVelocity());
     // Colliders of the body follow the new pose.
     for (PhysicsColliderEntry* e : b.members) {
         e->pose = ShapePose(*e->collider, e->scale);
+        e->posedSinceStep = true;
+        // Nothing ran since the sync before the step, so at the built scale this is the pose
+        // the next sync would compute: it need not compute it again.
+        if (SameBits(e->scale, e->poseScale)) e->poseFrom.Record(e->collider->transform());
         if (e->object && e->object->getBroadphaseHandle()) {
             e->object->setWorldTransform(ToBt(e->pose));
             world.updateSingleAabb(e->object.get());

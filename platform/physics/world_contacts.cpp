@@ -17,7 +17,8 @@ using Impl = PhysicsWorld::Impl;
 constexpr float kTouching = 1e-4f;  // contact distance that still counts as touching
 
 struct BoxCandidates : btBroadphaseAabbCallback {
-    std::vector<btCollisionObject*> found;
+    std::vector<btCollisionObject*>& found;
+    explicit BoxCandidates(std::vector<btCollisionObject*>& into) : found(into) {}
     bool process(const btBroadphaseProxy* proxy) override {
         found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
         return true;
@@ -96,37 +97,61 @@ PhysicsColliderEntry* SideOf(const btCollisionObject* obj, int index) {
 
 enum class NoteKind : uint8_t { Enter, Stay, Exit, Collision };
 
+// One side's note about a contact. It points into a contact list that stays put while the
+// notes go out, instead of holding references of its own.
 struct Note {
     NoteKind kind;
-    Ref<Collider> self;
-    Ref<Collider> other;
+    const ContactPair* pair;
+    bool toB;  // to side b about side a, else to a about b
 };
+
+Component::Phase PhaseOf(NoteKind kind) {
+    switch (kind) {
+        case NoteKind::Enter:
+            return Component::kTriggerEnter;
+        case NoteKind::Stay:
+            return Component::kTriggerStay;
+        case NoteKind::Exit:
+            return Component::kTriggerExit;
+        case NoteKind::Collision:
+            break;
+    }
+    return Component::kCollisionEnter;
+}
+
+bool AnyHandles(const GameObject& obj, Component::Phase phase) {
+    for (const auto& c : obj.components())
+        if (c->Handles(phase)) return true;
+    return false;
+}
 
 // `components` is scratch space the caller keeps across notes (a step delivers dozens).
 void Deliver(const Note& note, std::vector<Ref<Component>>& components) {
-    Collider* self = note.self.get();
-    if (!self || !note.other) return;
+    Collider* self = (note.toB ? note.pair->b : note.pair->a).get();
+    const Ref<Collider>& otherRef = note.toB ? note.pair->a : note.pair->b;
+    if (!self || !otherRef) return;
     // A collider that left the world during this delivery gets no more enters or stays.
-    if (note.kind != NoteKind::Exit && (!PhysicsAccess::Entry(*self) || !PhysicsAccess::Entry(*note.other)))
+    if (note.kind != NoteKind::Exit && (!PhysicsAccess::Entry(*self) || !PhysicsAccess::Entry(*otherRef)))
         return;
-    std::array<Ref<GameObject>, 2> receivers{Ref<GameObject>(self->gameObject())};
-    if (Rigidbody* rb = self->attachedRigidbody(); rb && &rb->gameObject() != &self->gameObject())
-        receivers[1] = Ref<GameObject>(rb->gameObject());
+    // Only the classes that define the callback: the rest would do nothing. Most notes reach
+    // none (a figure standing on a panel that only listens for arrivals), so that is looked at
+    // before anything is held on to.
+    const Component::Phase phase = PhaseOf(note.kind);
+    Rigidbody* rb = self->attachedRigidbody();
+    GameObject* bodyObject = rb && &rb->gameObject() != &self->gameObject() ? &rb->gameObject() : nullptr;
+    if (!AnyHandles(self->gameObject(), phase) && !(bodyObject && AnyHandles(*bodyObject, phase))) return;
+    std::array<Ref<GameObject>, 2> receivers{Ref<GameObject>(self->gameObject()),
+                                             Ref<GameObject>(bodyObject)};
     Engine& engine = Engine::Current();
     for (const Ref<GameObject>& receiver : receivers) {
         GameObject* obj = receiver.get();
         if (!obj || !obj->activeInHierarchy()) continue;
-        // Only the classes that define the callback: the rest would do nothing.
-        const Component::Phase phase = note.kind == NoteKind::Enter  ? Component::kTriggerEnter
-                                       : note.kind == NoteKind::Stay ? Component::kTriggerStay
-                                       : note.kind == NoteKind::Exit ? Component::kTriggerExit
-                                                                     : Component::kCollisionEnter;
         components.clear();
         for (const auto& c : obj->components())
             if (c->Handles(phase)) components.emplace_back(c.get());
         for (const Ref<Component>& ref : components) {
             Component* c = ref.get();
-            Collider* other = note.other.get();
+            Collider* other = otherRef.get();
             if (!c || !other || !c->isActiveAndEnabled()) continue;
             switch (note.kind) {
                 case NoteKind::Enter:
@@ -150,48 +175,70 @@ void Deliver(const Note& note, std::vector<Ref<Component>>& components) {
 
 void PhysicsWorld::Impl::ForgetContacts(PhysicsColliderEntry& e) {
     auto involves = [&](const auto& c) { return c.first.a == e.id || c.first.b == e.id; };
-    for (const auto& [key, p] : triggerPairs)
-        if (key.a == e.id || key.b == e.id)
-            pendingExits.push_back({key.a == e.id ? p.b : p.a, Ref<Collider>(e.collider)});
-    triggerPairs.erase(std::remove_if(triggerPairs.begin(), triggerPairs.end(), involves),
-                       triggerPairs.end());
-    collisionPairs.erase(std::remove_if(collisionPairs.begin(), collisionPairs.end(), involves),
-                         collisionPairs.end());
+    for (auto& entry : triggerPairs)
+        if (!entry.second.gone && involves(entry)) {
+            const ContactPair& p = entry.second;
+            pendingExits.push_back({entry.first.a == e.id ? p.b : p.a, Ref<Collider>(e.collider)});
+            entry.second.gone = delivering;
+        }
+    if (delivering) {
+        for (auto& entry : collisionPairs)
+            if (involves(entry)) entry.second.gone = true;
+        return;
+    }
+    std::erase_if(triggerPairs, involves);
+    std::erase_if(collisionPairs, involves);
 }
 
 namespace {
 
-// A contact found in this step's scan, before it is kept: plain pointers, valid until the
-// notes go out.
-struct Found {
-    ContactKey key;
-    Collider* a;
-    Collider* b;
-};
-
-Found FoundOf(PhysicsColliderEntry& x, PhysicsColliderEntry& y) {
-    return x.id < y.id ? Found{{x.id, y.id}, x.collider, y.collider}
-                       : Found{{y.id, x.id}, y.collider, x.collider};
+ContactFound FoundOf(PhysicsColliderEntry& x, PhysicsColliderEntry& y) {
+    return x.id < y.id ? ContactFound{{x.id, y.id}, x.collider, y.collider}
+                       : ContactFound{{y.id, x.id}, y.collider, x.collider};
 }
 
-// The contacts in key order, each once.
-Impl::Contacts Settle(std::vector<Found>& found) {
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Found& x, const Found& y) { return x.key < y.key; });
+// This step's contacts in key order, each once. A contact that was there the step before
+// keeps its references (and `before` loses them); `fresh` tells which are new, `stayed`
+// which of `before` are still there.
+Impl::Contacts Settle(std::vector<ContactFound>& found, Impl::Contacts& before, std::vector<uint8_t>& fresh,
+                      std::vector<uint8_t>& stayed) {
+    std::sort(found.begin(), found.end(),
+              [](const ContactFound& x, const ContactFound& y) { return x.key < y.key; });
     found.erase(std::unique(found.begin(), found.end(),
-                            [](const Found& x, const Found& y) { return x.key == y.key; }),
+                            [](const ContactFound& x, const ContactFound& y) { return x.key == y.key; }),
                 found.end());
-    Impl::Contacts out;
-    out.reserve(found.size());
-    for (const Found& f : found) out.push_back({f.key, ContactPair{f.a, f.b}});
-    return out;
+    Impl::Contacts now;
+    now.reserve(found.size());
+    fresh.assign(found.size(), 1);
+    stayed.assign(before.size(), 0);
+    size_t j = 0;
+    for (size_t i = 0; i < found.size(); ++i) {
+        const ContactFound& f = found[i];
+        while (j < before.size() && before[j].first < f.key) ++j;
+        if (j < before.size() && before[j].first == f.key) {
+            now.emplace_back(f.key, std::move(before[j].second));
+            fresh[i] = 0;
+            stayed[j++] = 1;
+        } else {
+            now.push_back({f.key, ContactPair{f.a, f.b}});
+        }
+    }
+    return now;
 }
 
-bool Has(const Impl::Contacts& sorted, const ContactKey& key) {
-    auto it = std::lower_bound(sorted.begin(), sorted.end(), key,
-                               [](const auto& entry, const ContactKey& k) { return entry.first < k; });
-    return it != sorted.end() && it->first == key;
-}
+// Ends a delivery however it ends: contacts marked as gone during it are dropped.
+struct Delivery {
+    Impl& impl;
+    explicit Delivery(Impl& i) : impl(i) { impl.delivering = true; }
+    ~Delivery() {
+        impl.delivering = false;
+        auto gone = [](const auto& c) { return c.second.gone; };
+        std::erase_if(impl.triggerPairs, gone);
+        std::erase_if(impl.collisionPairs, gone);
+    }
+    Delivery(const Delivery&) = delete;
+    Delivery& operator=(const Delivery&) = delete;
+};
 
 }  // namespace
 
@@ -203,41 +250,45 @@ void PhysicsWorld::Impl::ReportContacts() {
         if (Ignored(t.layer, o.layer)) return false;
         return t.moving || t.body || o.moving || o.body;
     };
-    std::vector<Found> triggersFound;
-    BoxCandidates candidates;
+    found.clear();
+    BoxCandidates boxed(candidates);
     for (size_t i = 0; i < colliders.size(); ++i) {
         PhysicsColliderEntry& t = *colliders[i];
         if (!t.trigger || !t.object || !t.object->getBroadphaseHandle()) continue;
         btVector3 lo, hi;
         t.object->getCollisionShape()->getAabb(t.object->getWorldTransform(), lo, hi);
-        candidates.found.clear();
-        broadphase.aabbTest(lo, hi, candidates);
-        for (btCollisionObject* obj : candidates.found) {
+        candidates.clear();
+        broadphase.aabbTest(lo, hi, boxed);
+        for (btCollisionObject* obj : candidates) {
             if (obj == t.object.get()) continue;
             if (PhysicsColliderEntry* o = ColliderOf(obj)) {
                 if (!pairable(t, *o)) continue;
                 OverlapProbe probe(obj);
                 world.contactPairTest(t.object.get(), obj, probe);
-                if (probe.any) triggersFound.push_back(FoundOf(t, *o));
+                if (probe.any) found.push_back(FoundOf(t, *o));
             } else if (PhysicsBodyEntry* b = BodyOf(obj)) {
                 if (std::none_of(b->solids.begin(), b->solids.end(),
                                  [&](auto* s) { return pairable(t, *s); }))
                     continue;
-                OverlapProbe probe(obj);
-                if (CapsuleInBoxCore(*t.object, *obj))
-                    probe.children.push_back(0);
-                else
-                    world.contactPairTest(t.object.get(), obj, probe);
-                for (int child : probe.children)
+                auto meet = [&](int child) {
                     if (PhysicsColliderEntry* s = ChildOf(*b, child); s && pairable(t, *s))
-                        triggersFound.push_back(FoundOf(t, *s));
+                        found.push_back(FoundOf(t, *s));
+                };
+                if (CapsuleInBoxCore(*t.object, *obj)) {
+                    meet(0);
+                    continue;
+                }
+                OverlapProbe probe(obj);
+                world.contactPairTest(t.object.get(), obj, probe);
+                for (int child : probe.children) meet(child);
             }
         }
     }
+    std::vector<uint8_t> freshTriggers, stayedTriggers, freshCollisions, stayedCollisions;
+    Contacts triggersBefore = std::move(triggerPairs);
+    triggerPairs = Settle(found, triggersBefore, freshTriggers, stayedTriggers);
 
-    Contacts triggersNow = Settle(triggersFound);
-
-    std::vector<Found> collisionsFound;
+    found.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < m->getNumContacts(); ++j) {
@@ -245,31 +296,37 @@ void PhysicsWorld::Impl::ReportContacts() {
             if (cp.getDistance() > kTouching) continue;
             PhysicsColliderEntry* x = SideOf(m->getBody0(), cp.m_index0);
             PhysicsColliderEntry* y = SideOf(m->getBody1(), cp.m_index1);
-            if (x && y && x != y) collisionsFound.push_back(FoundOf(*x, *y));
+            if (!x || !y || x == y) continue;
+            ContactFound f = FoundOf(*x, *y);
+            if (found.empty() || !(found.back().key == f.key)) found.push_back(f);  // a manifold's points
         }
     }
-    Contacts collisionsNow = Settle(collisionsFound);
+    Contacts collisionsBefore = std::move(collisionPairs);
+    collisionPairs = Settle(found, collisionsBefore, freshCollisions, stayedCollisions);
 
-    std::vector<Note> notes;
-    for (const ContactPair& p : pendingExits) notes.push_back({NoteKind::Exit, p.a, p.b});
+    // Exits first (owed ones, then those of this step), then enters and stays, then collisions.
+    std::vector<ContactPair> owed = std::move(pendingExits);
     pendingExits.clear();
-    for (const auto& [key, p] : triggerPairs)
-        if (!Has(triggersNow, key)) {
-            notes.push_back({NoteKind::Exit, p.a, p.b});
-            notes.push_back({NoteKind::Exit, p.b, p.a});
+    std::vector<Note> notes;
+    notes.reserve(owed.size() + 2 * (triggersBefore.size() + triggerPairs.size()) +
+                  2 * collisionPairs.size());
+    for (const ContactPair& p : owed) notes.push_back({NoteKind::Exit, &p, false});
+    for (size_t i = 0; i < triggersBefore.size(); ++i)
+        if (!stayedTriggers[i]) {
+            notes.push_back({NoteKind::Exit, &triggersBefore[i].second, false});
+            notes.push_back({NoteKind::Exit, &triggersBefore[i].second, true});
         }
-    for (const auto& [key, p] : triggersNow) {
-        NoteKind kind = Has(triggerPairs, key) ? NoteKind::Stay : NoteKind::Enter;
-        notes.push_back({kind, p.a, p.b});
-        notes.push_back({kind, p.b, p.a});
+    for (size_t i = 0; i < triggerPairs.size(); ++i) {
+        NoteKind kind = freshTriggers[i] ? NoteKind::Enter : NoteKind::Stay;
+        notes.push_back({kind, &triggerPairs[i].second, false});
+        notes.push_back({kind, &triggerPairs[i].second, true});
     }
-    for (const auto& [key, p] : collisionsNow)
-        if (!Has(collisionPairs, key)) {
-            notes.push_back({NoteKind::Collision, p.a, p.b});
-            notes.push_back({NoteKind::Collision, p.b, p.a});
+    for (size_t i = 0; i < collisionPairs.size(); ++i)
+        if (freshCollisions[i]) {
+            notes.push_back({NoteKind::Collision, &collisionPairs[i].second, false});
+            notes.push_back({NoteKind::Collision, &collisionPairs[i].second, true});
         }
-    triggerPairs = std::move(triggersNow);
-    collisionPairs = std::move(collisionsNow);
+    Delivery delivery(*this);
     std::vector<Ref<Component>> components;
     for (const Note& note : notes) Deliver(note, components);
 }

@@ -71,13 +71,26 @@ Matrix4x4 Camera::projectionMatrix() const {
     return Matrix4x4::Perspective(mathf::Clamp(fieldOfView, 0.01f, 179.0f), aspect(), n, f);
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
-    Vector4 clip = projectionMatrix().Multiply({view.x, view.y, view.z, 1.0f});
+Vector3 ScreenProjection::WorldToViewportPoint(Vector3 world) const {
+    Vector3 view = worldToCamera.MultiplyPoint3x4(world);
+    Vector4 clip = projection.Multiply({view.x, view.y, view.z, 1.0f});
     // clip.w is the view depth; dividing by a negative one mirrors the point, which is why
     // callers must look at z before trusting x and y.
     float w = std::fabs(clip.w) < kMinDepth ? (clip.w < 0 ? -kMinDepth : kMinDepth) : clip.w;
     return {(clip.x / w + 1.0f) * 0.5f, (clip.y / w + 1.0f) * 0.5f, view.z};
+}
+
+Vector3 ScreenProjection::WorldToScreenPoint(Vector3 world) const {
+    Vector3 vp = WorldToViewportPoint(world);
+    return {pixels.x + vp.x * pixels.width, pixels.y + vp.y * pixels.height, vp.z};
+}
+
+ScreenProjection Camera::screenProjection() const {
+    return {worldToCameraMatrix(), projectionMatrix(), pixelRect()};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    return screenProjection().WorldToViewportPoint(world);
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 vp) const {
@@ -91,7 +104,7 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    return ViewportToScreenPoint(WorldToViewportPoint(world));
+    return screenProjection().WorldToScreenPoint(world);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 vp) const {

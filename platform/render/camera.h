@@ -11,6 +11,17 @@
 
 namespace ko {
 
+// A camera's world-to-screen mapping as it stands at one moment, for code that projects many
+// points in a frame: Camera::WorldToScreenPoint composes the matrices again for each point.
+struct ScreenProjection {
+    Matrix4x4 worldToCamera;
+    Matrix4x4 projection;
+    Rect pixels;
+
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+};
+
 enum class CameraClearFlags : uint8_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Component {
@@ -43,6 +54,7 @@ public:
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
+    ScreenProjection screenProjection() const;
     // The world point at depth `screen.z` in front of the camera under the screen point.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 ScreenToWorldPoint(Vector2 screen, float depth) const {

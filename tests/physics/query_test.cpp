@@ -188,6 +188,13 @@ TEST_F(PhysicsTest, QueriesFollowAParentMovedTurnedOrScaledAndACentreMoved) {
     EXPECT_NEAR(distance(), 7.3f, kTol);
     rig.transform().SetPosition({3, 0, 8});  // out of the ray's way
     EXPECT_LT(distance(), 0);
+    // Another parent with the same local pose: the plate goes where that parent is.
+    auto& other = GameObject::Create("Other");
+    other.transform().SetPosition({0, 0, 6});
+    plate.transform().SetParent(&other.transform(), false);
+    EXPECT_NEAR(distance(), 5.9f, kTol);
+    plate.transform().SetParent(nullptr, false);  // round the ray's start: not seen from inside
+    EXPECT_LT(distance(), 0);
 }
 
 TEST_F(PhysicsTest, OverlapSphereFindsWhatTouchesIt) {

@@ -1,4 +1,6 @@
 // Trigger contacts: who hears enter / stay / exit, when, and when nobody does.
+#include <utility>
+
 #include "physics_fixture.h"
 
 using namespace ko;
@@ -106,6 +108,35 @@ TEST_F(PhysicsTest, TriggerDestroyedByItsOwnCallbackStopsReporting) {
     Steps(60);
     EXPECT_FALSE(alive);
     EXPECT_EQ(ballLog.Folded(), (Events{"enter:Panel"}));
+}
+
+TEST_F(PhysicsTest, ColliderSwitchedOffByAnEnterIsHeardLeavingOnceAndNoMore) {
+    // Both zones meet the ball in the same step; the first to hear it switches the ball off
+    // before the second zone's and the ball's own notes of that step go out.
+    struct SwitchOff : Component {
+        bool done = false;
+        void OnTriggerEnter(Collider& other) override {
+            if (!std::exchange(done, true)) other.SetEnabled(false);
+        }
+    };
+    auto& first = Box("First", {0, 0, 0}, {2, 2, 2}, true);
+    first.AddComponent<SwitchOff>();
+    auto& firstLog = first.AddComponent<ContactLog>();
+    auto& secondLog = Box("Second", {0, 0, 0}, {2, 2, 2}, true).AddComponent<ContactLog>();
+    auto& ball = Ball("Ball", {0, 0, 0}, 0.25f);
+    ball.GetComponent<Rigidbody>()->useGravity = false;
+    auto& ballLog = ball.AddComponent<ContactLog>();
+    Steps(5);
+    EXPECT_EQ(firstLog.events, (Events{"enter:Ball", "exit:Ball"}));
+    EXPECT_EQ(secondLog.Count("enter:Ball") + secondLog.Count("stay:Ball"), 0);
+    EXPECT_LE(secondLog.Count("exit:Ball"), 1);
+    EXPECT_TRUE(ballLog.events.empty());
+
+    // Back on, it arrives afresh in both.
+    ball.GetComponent<Collider>()->SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(firstLog.events, (Events{"enter:Ball", "exit:Ball", "enter:Ball"}));
+    EXPECT_EQ(secondLog.Count("enter:Ball"), 1);
 }
 
 TEST_F(PhysicsTest, CallbacksMaySpawnAndDestroyBodies) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/physics/detail/capsule_box_contact.h"
+#include "platform/physics/detail/pose_stamp.h"
 #include "platform/physics/detail/shape_builder.h"
 #include "platform/physics/physics_world.h"
 
@@ -36,14 +37,17 @@ struct PhysicsColliderEntry {
     std::unique_ptr<btCollisionObject> object;
     int childIndex = -1;
 
-    physics_detail::Pose pose;      // world pose of the shape's frame, as last synced
-    Vector3 poseScale;              // the transform's lossy scale, as last synced
-    std::vector<float> poseInputs;  // what pose and poseScale were computed from
+    physics_detail::Pose pose;           // world pose of the shape's frame, as last synced
+    Vector3 poseScale;                   // the transform's lossy scale, as last synced
+    physics_detail::PoseStamp poseFrom;  // the transforms pose and poseScale were computed from
+    Vector3 poseCenter;                  // and the centre
+    physics_detail::Pose childPoseFor;   // pose when its child transform in the body was last set
     // Moving-collider detection, at fixed steps only.
     physics_detail::Pose stepPose;
     Vector3 stepScale;
     bool stepped = false;
     bool moving = false;
+    bool posedSinceStep = false;  // pose written since stepPose was taken
 };
 
 struct PhysicsBodyEntry {
@@ -69,6 +73,10 @@ struct PhysicsBodyEntry {
 
     physics_detail::Pose written;  // the transform pose after the last write-back
     bool hasWritten = false;
+    physics_detail::Pose now;           // the transform's pose as last read
+    physics_detail::PoseStamp nowFrom;  // the transforms it was read from
+    physics_detail::Pose childrenFor;   // `now` when the children's transforms were last set
+    bool childrenSet = false;           // since the compound was built
 };
 
 // Contacts between two colliders, keyed by their ids (smaller first).
@@ -78,6 +86,14 @@ struct ContactKey {
 };
 struct ContactPair {
     Ref<Collider> a, b;
+    bool gone = false;  // a side left the world while the step's notes went out
+};
+// A contact found in a step's scan, before it is kept: plain pointers, valid until the notes
+// go out.
+struct ContactFound {
+    ContactKey key;
+    Collider* a;
+    Collider* b;
 };
 
 // Honours the layer collision matrix for Bullet's own contacts.
@@ -119,6 +135,12 @@ struct PhysicsWorld::Impl {
     Contacts collisionPairs;
     // Exits owed to the other side of a trigger contact whose collider left the world.
     std::vector<ContactPair> pendingExits;
+    // While a step's notes go out, contacts of a collider that leaves are marked, not erased:
+    // the notes still to come point into the lists.
+    bool delivering = false;
+    // Scratch kept across steps.
+    std::vector<ContactFound> found;
+    std::vector<btCollisionObject*> candidates;
 
     bool Ignored(int layerA, int layerB) const;
 
