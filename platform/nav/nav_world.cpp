@@ -104,6 +104,7 @@ struct NavWorld::Impl {
                        const NavMeshBuildSettings& s) const;
     };
     Tile lastTile;
+    std::vector<dtCrowdAgent*> stills, movers;  // KeepOthersOff's lists, kept for their capacity
 
     bool MakeCrowd();
     bool Place(NavAgentRecord& r, Vector3 at);
@@ -261,12 +262,19 @@ void NavWorld::Impl::Hold(NavAgentRecord& r) {
 }
 
 // Stopped agents are immovable: they get back their own motion, and walkers that the crowd
-// left overlapping them are pushed clear.
+// left overlapping them are pushed clear. Each agent is looked up once; the pairs are visited
+// in record order, stopped agent by stopped agent, as the pushes depend on that order.
 void NavWorld::Impl::KeepOthersOff(float dt) {
+    stills.clear();
+    movers.clear();
     for (auto& rp : records) {
         NavAgentRecord& r = *rp;
-        if (r.index < 0 || r.generation != generation || !r.stopped) continue;
+        if (r.index < 0 || r.generation != generation) continue;
         dtCrowdAgent* ag = crowd->getEditableAgent(r.index);
+        if (!r.stopped) {
+            movers.push_back(ag);
+            continue;
+        }
         ag->corridor.reset(r.heldPoly, r.heldPos);
         if (dtVlenSqr(ag->vel) > 0.0f) {
             float target[3];
@@ -274,15 +282,11 @@ void NavWorld::Impl::KeepOthersOff(float dt) {
             ag->corridor.movePosition(target, query.get(), &filter);
         }
         dtVcopy(ag->npos, ag->corridor.getPos());
+        stills.push_back(ag);
     }
-    for (auto& sp : records) {
-        NavAgentRecord& s = *sp;
-        if (s.index < 0 || s.generation != generation || !s.stopped) continue;
-        const dtCrowdAgent* still = crowd->getAgent(s.index);
-        for (auto& mp : records) {
-            NavAgentRecord& m = *mp;
-            if (m.index < 0 || m.generation != generation || m.stopped) continue;
-            dtCrowdAgent* mover = crowd->getEditableAgent(m.index);
+    if (movers.empty()) return;
+    for (const dtCrowdAgent* still : stills) {
+        for (dtCrowdAgent* mover : movers) {
             float dx = mover->npos[0] - still->npos[0], dz = mover->npos[2] - still->npos[2];
             float minDist = mover->params.radius + still->params.radius;
             float dist = std::sqrt(dx * dx + dz * dz);
