@@ -23,8 +23,9 @@ void SandboxWanderer::Update() {
     bool arrived = settled && (!agent_->hasPath() || agent_->remainingDistance() <= arriveDistance);
     if (arrived || slowFor_ > stuckSeconds) PickDestination();
     if (animator_) {
-        animator_->SetFloat("Speed", speed);
-        animator_->SetFloat("StrideRate", mathf::Clamp(speed / 3.2f, 0.6f, 1.6f));
+        constexpr AnimatorParam kSpeed("Speed"), kStrideRate("StrideRate");
+        animator_->SetFloat(kSpeed, speed);
+        animator_->SetFloat(kStrideRate, mathf::Clamp(speed / 3.2f, 0.6f, 1.6f));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "modes/red_light/finish_line.h"
 #include "modes/red_light/puppet_actions.h"
 #include "modes/red_light/red_light_events.h"
+#include "modes/red_light/runner_params.h"
 #include "services/haptics/vibrate_controller.h"
 
 using Pellion::Game::Common::EGameEvent;
@@ -131,8 +132,8 @@ void AILogicPuppet::OnTimeOver() {
 
 void AILogicPuppet::UpdateAnimator() {
     if (!animator) return;
-    animator->SetFloat("HorizontalSpeed", IsMove() ? 1.0f : 0.0f);
-    animator->SetBool("IsGrounded", true);
+    animator->SetFloat(runner_params::kHorizontalSpeed, IsMove() ? 1.0f : 0.0f);
+    animator->SetBool(runner_params::kIsGrounded, true);
 }
 
 void AILogicPuppet::Tick(float /*deltaTime*/) {

@@ -1,5 +1,7 @@
 #include "modes/red_light/runner_animator_sync.h"
 
+#include "modes/red_light/runner_params.h"
+
 void RunnerAnimatorSync::Awake() {
     if (!walker) walker = GetComponent<ko::WalkerController>();
     if (!animator) animator = gameObject().GetComponentInChildren<ko::Animator>(true);
@@ -10,6 +12,6 @@ void RunnerAnimatorSync::Update() {
     ko::WalkerController* w = walker.get();
     bool walking = w && w->isActiveAndEnabled() && w->movementSpeed > 0;
     float share = walking ? w->movementVelocity().magnitude() / w->movementSpeed : 0.0f;
-    animator->SetFloat("HorizontalSpeed", share);
-    animator->SetBool("IsGrounded", !w || w->isGrounded());
+    animator->SetFloat(runner_params::kHorizontalSpeed, share);
+    animator->SetBool(runner_params::kIsGrounded, !w || w->isGrounded());
 }

@@ -47,7 +47,7 @@ void Animator::Compile() {
     speedParam_.clear();
     if (!controller_) return;
     const AnimatorController& c = *controller_;
-    for (const auto& p : c.parameters()) params_.push_back({p.name, p.type, p.defaultValue});
+    for (const auto& p : c.parameters()) params_[AddParam(p.name, p.type)].value = p.defaultValue;
     fromState_.resize(c.states().size());
     for (const auto& s : c.states()) {
         blendParam_.push_back(
@@ -97,42 +97,82 @@ void Animator::Restart() {
 
 // --- parameters ------------------------------------------------------------------------
 
-size_t Animator::ParamIndex(std::string_view name, AnimatorParameterType typeIfNew) {
+size_t Animator::FindIndex(std::string_view name) const {
     for (size_t i = 0; i < params_.size(); ++i)
         if (params_[i].name == name) return i;
-    params_.push_back({std::string(name), typeIfNew, 0});
+    return kNoParam;
+}
+
+size_t Animator::FindIndex(const AnimatorParam& param) const {
+    for (size_t i = 0; i < params_.size(); ++i) {
+        const Param& p = params_[i];
+        if (p.hash != param.hash()) continue;
+        // Equal hashes of different names are possible: the names are compared once per text.
+        if (p.checkedName == param.name().data() && p.name.size() == param.name().size()) return i;
+        if (p.name == param.name()) {
+            p.checkedName = param.name().data();
+            return i;
+        }
+    }
+    return kNoParam;
+}
+
+size_t Animator::AddParam(std::string_view name, AnimatorParameterType type) {
+    params_.push_back({std::string(name), AnimatorParam::Hash(name), type, 0});
     return params_.size() - 1;
 }
 
-const Animator::Param* Animator::FindParam(std::string_view name) const {
-    for (const auto& p : params_)
-        if (p.name == name) return &p;
-    return nullptr;
+size_t Animator::ParamIndex(std::string_view name, AnimatorParameterType typeIfNew) {
+    size_t i = FindIndex(name);
+    return i != kNoParam ? i : AddParam(name, typeIfNew);
 }
 
-void Animator::SetParam(std::string_view name, AnimatorParameterType type, float value) {
-    if (!FindParam(name) && controller_)
-        Debug::Log(
-            Format("animator '{0}': parameter '{1}' is not declared, created", controller_->name, name));
-    params_[ParamIndex(name, type)].value = value;
+const Animator::Param* Animator::FindParam(std::string_view name) const {
+    size_t i = FindIndex(name);
+    return i != kNoParam ? &params_[i] : nullptr;
+}
+
+void Animator::SetParam(size_t found, std::string_view name, AnimatorParameterType type, float value) {
+    if (found == kNoParam) {
+        if (controller_)
+            Debug::Log(
+                Format("animator '{0}': parameter '{1}' is not declared, created", controller_->name, name));
+        found = AddParam(name, type);
+    }
+    params_[found].value = value;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    SetParam(name, AnimatorParameterType::Trigger, 1);
+    SetParam(FindIndex(name), name, AnimatorParameterType::Trigger, 1);
 }
 void Animator::ResetTrigger(std::string_view name) {
-    SetParam(name, AnimatorParameterType::Trigger, 0);
+    SetParam(FindIndex(name), name, AnimatorParameterType::Trigger, 0);
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    SetParam(name, AnimatorParameterType::Bool, value ? 1 : 0);
+    SetParam(FindIndex(name), name, AnimatorParameterType::Bool, value ? 1 : 0);
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    SetParam(name, AnimatorParameterType::Int, static_cast<float>(value));
+    SetParam(FindIndex(name), name, AnimatorParameterType::Int, static_cast<float>(value));
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    SetParam(name, AnimatorParameterType::Float, std::isfinite(value) ? value : 0.0f);
+    SetParam(FindIndex(name), name, AnimatorParameterType::Float, std::isfinite(value) ? value : 0.0f);
+}
+void Animator::SetBool(const AnimatorParam& param, bool value) {
+    SetParam(FindIndex(param), param.name(), AnimatorParameterType::Bool, value ? 1 : 0);
+}
+void Animator::SetFloat(const AnimatorParam& param, float value) {
+    SetParam(FindIndex(param), param.name(), AnimatorParameterType::Float,
+             std::isfinite(value) ? value : 0.0f);
 }
 
+bool Animator::GetBool(const AnimatorParam& param) const {
+    size_t i = FindIndex(param);
+    return i != kNoParam && IsTrue(params_[i].value);
+}
+float Animator::GetFloat(const AnimatorParam& param) const {
+    size_t i = FindIndex(param);
+    return i != kNoParam ? params_[i].value : 0.0f;
+}
 bool Animator::GetBool(std::string_view name) const {
     const Param* p = FindParam(name);
     return p && IsTrue(p->value);

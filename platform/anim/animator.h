@@ -8,6 +8,7 @@
 // - `speed` scales everything: state clocks, exit times and cross-fades. At 0 the pose holds.
 // - A disabled animator leaves the rig as it is. Enabling it again after a disable restarts
 //   it from the entry state with the controller's parameter defaults.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,29 @@
 #include "platform/engine/object.h"
 
 namespace ko {
+
+// A parameter's name with its hash worked out once, for the calls made every frame: the
+// animator finds it by comparing numbers instead of names. The name must outlive it (a
+// string literal):
+//   constexpr AnimatorParam kSpeed("HorizontalSpeed");
+//   animator->SetFloat(kSpeed, 1.0f);
+class AnimatorParam {
+public:
+    constexpr explicit AnimatorParam(std::string_view name) : name_(name), hash_(Hash(name)) {}
+    constexpr std::string_view name() const { return name_; }
+    constexpr uint32_t hash() const { return hash_; }
+
+    // FNV-1a over the bytes of the name.
+    static constexpr uint32_t Hash(std::string_view name) {
+        uint32_t h = 2166136261u;
+        for (char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+        return h;
+    }
+
+private:
+    std::string_view name_;
+    uint32_t hash_;
+};
 
 class Animator : public Component {
 public:
@@ -54,6 +78,11 @@ public:
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
     bool HasParameter(std::string_view name) const;
+    // The same, by a parameter named once.
+    void SetBool(const AnimatorParam& param, bool value);
+    bool GetBool(const AnimatorParam& param) const;
+    void SetFloat(const AnimatorParam& param, float value);
+    float GetFloat(const AnimatorParam& param) const;
 
     // The state playing (while cross-fading: the one being faded into); empty without states.
     const std::string& currentStateName() const;
@@ -88,8 +117,12 @@ public:
 private:
     struct Param {
         std::string name;
+        uint32_t hash;
         AnimatorParameterType type;
         float value;
+        // The text of the last AnimatorParam whose name was checked against this one: the
+        // same text again needs no comparison of names.
+        mutable const char* checkedName = nullptr;
     };
     struct Condition {
         AnimatorConditionMode mode;
@@ -109,9 +142,14 @@ private:
         float time = 0;
     };
 
+    static constexpr size_t kNoParam = static_cast<size_t>(-1);
+    size_t FindIndex(std::string_view name) const;
+    size_t FindIndex(const AnimatorParam& param) const;
+    size_t AddParam(std::string_view name, AnimatorParameterType type);
     size_t ParamIndex(std::string_view name, AnimatorParameterType typeIfNew);
     const Param* FindParam(std::string_view name) const;
-    void SetParam(std::string_view name, AnimatorParameterType type, float value);
+    // Sets the parameter at `found`, or creates `name` when it is kNoParam.
+    void SetParam(size_t found, std::string_view name, AnimatorParameterType type, float value);
     int FindStateOrLog(std::string_view name) const;
     float StateSpeed(int state) const;
     void StartState(int state, float duration, float normalizedTime);

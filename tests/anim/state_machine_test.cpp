@@ -1,3 +1,6 @@
+#include <cmath>
+#include <string>
+
 #include "anim_fixture.h"
 
 using namespace ko;
@@ -127,6 +130,36 @@ TEST_F(StateMachineTest, UnknownNamesChangeNothingAndUndeclaredParametersAreCrea
     EXPECT_FLOAT_EQ(a.GetFloat("HorizontalSpeed"), 1);
     EXPECT_FALSE(a.GetBool("NeverSet"));
     EXPECT_EQ(a.GetInteger("NeverSet"), 0);
+}
+
+TEST_F(StateMachineTest, ParametersNamedOnceActAsTheirNamesEvenWhenTwoNamesShareAHash) {
+    // "PtAZo" and "PLcna" have the same 32-bit hash.
+    static_assert(AnimatorParam::Hash("PtAZo") == AnimatorParam::Hash("PLcna"));
+    constexpr AnimatorParam kSpeed("Speed"), kDead("IsDead"), kFirst("PtAZo"), kSecond("PLcna");
+    Animator& a = MakeAnimated(Runner());
+    a.SetFloat(kSpeed, 1);
+    engine.StepFrames(1);
+    EXPECT_EQ(a.currentStateName(), "Run");
+    EXPECT_FLOAT_EQ(a.GetFloat("Speed"), 1);
+
+    // Undeclared: created under the name, as by name, and not mistaken for a namesake by hash.
+    EXPECT_FALSE(a.GetBool(kFirst));
+    a.SetFloat(kFirst, 2);
+    EXPECT_FLOAT_EQ(a.GetFloat("PtAZo"), 2);
+    EXPECT_FALSE(a.HasParameter("PLcna"));
+    EXPECT_FLOAT_EQ(a.GetFloat(kSecond), 0);
+    a.SetFloat(kSecond, 3);
+    std::string second = "PLcna";  // the same name from another text
+    EXPECT_FLOAT_EQ(a.GetFloat(AnimatorParam(second)), 3);
+    EXPECT_FLOAT_EQ(a.GetFloat(kFirst), 2);
+    EXPECT_FLOAT_EQ(a.GetFloat(kSecond), 3);
+
+    a.SetBool(kDead, true);
+    engine.StepFrames(1);
+    EXPECT_EQ(a.currentStateName(), "Dead");
+    EXPECT_TRUE(a.GetBool(kDead));
+    a.SetFloat(kSpeed, std::nanf(""));  // as by name: a value that is not a number reads as 0
+    EXPECT_FLOAT_EQ(a.GetFloat(kSpeed), 0);
 }
 
 TEST_F(StateMachineTest, ControllerValidationNamesTheProblems) {
