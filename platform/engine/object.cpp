@@ -35,7 +35,7 @@ void Transform::LookAt(Vector3 worldPoint, Vector3 up) {
     if (d.sqrMagnitude() > 1e-10f) SetRotation(Quaternion::LookRotation(d, up));
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+const Matrix4x4& Transform::World() const {
     if (!parent_) {
         if (worldFor_ != version_) {
             world_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
@@ -44,7 +44,7 @@ Matrix4x4 Transform::localToWorldMatrix() const {
         }
         return world_;
     }
-    Matrix4x4 above = parent_->localToWorldMatrix();
+    const Matrix4x4& above = parent_->World();
     if (worldFor_ != version_ || parentStamp_ != parent_->worldStamp_) {
         world_ = above * Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         worldFor_ = version_;

@@ -90,9 +90,9 @@ public:
     void Rotate(Vector3 eulerDeg) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDeg)); }
     void LookAt(Vector3 worldPoint, Vector3 up = Vector3::up());
 
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
-    Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+    Matrix4x4 localToWorldMatrix() const { return World(); }
+    Matrix4x4 worldToLocalMatrix() const { return World().inverse(); }
+    Vector3 TransformPoint(Vector3 p) const { return World().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
     Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
@@ -119,6 +119,9 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    // The kept world matrix, composed again first where a pose changed.
+    const Matrix4x4& World() const;
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
