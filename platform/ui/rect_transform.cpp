@@ -63,12 +63,19 @@ Vector2 RectTransform::screenPosition() const {
 }
 
 void RectTransform::SetScreenPosition(Vector2 screen) {
-    // The pivot sits at anchorReference + anchoredPosition in the parent's frame.
     Transform* parent = transform().parent();
     if (!parent) return;
-    Affine2D toParent =
-        ComputeFrame(parent->gameObject(), Ui().screenWidth(), Ui().screenHeight()).toScreen.Inverse();
-    anchoredPosition += toParent.Apply(screen) - toParent.Apply(screenPosition());
+    SetScreenPosition(screen, ComputeFrame(parent->gameObject(), Ui().screenWidth(), Ui().screenHeight()));
+}
+
+void RectTransform::SetScreenPosition(Vector2 screen, const UiFrame& parentFrame) {
+    if (!transform().parent()) return;
+    // The pivot sits at anchorReference + anchoredPosition in the parent's frame.
+    Affine2D toParent = parentFrame.toScreen.Inverse();
+    // A canvas of its own may be a root, laid out on the screen rather than in the parent.
+    Vector2 now =
+        GetComponent<Canvas>() ? screenPosition() : ChildFrame(parentFrame, gameObject()).ToScreen({0, 0});
+    anchoredPosition += toParent.Apply(screen) - toParent.Apply(now);
 }
 
 UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {

@@ -31,6 +31,8 @@ public:
     // The pivot in screen pixels; setting it moves anchoredPosition.
     Vector2 screenPosition() const;
     void SetScreenPosition(Vector2 screen);
+    // The same, with the parent's frame on the current screen already laid out.
+    void SetScreenPosition(Vector2 screen, const UiFrame& parentFrame);
     bool ContainsScreenPoint(Vector2 screen) const { return frame().ContainsScreenPoint(screen); }
 };
 
