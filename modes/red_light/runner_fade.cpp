@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modes/red_light/player_logic.h"
+#include "platform/engine/application.h"
 #include "platform/render/camera.h"
 
 namespace {
@@ -24,6 +25,8 @@ bool RunnerFade::Occludes(ko::Vector3 eye, ko::Vector3 player, ko::Vector3 runne
 }
 
 void RunnerFade::LateUpdate() {
+    // It only changes how the figure is drawn.
+    if (ko::Application::drawsNothing()) return;
     if (!player_) {
         if (auto* logic = ko::GameObject::FindObjectOfType<PlayerLogic>()) player_ = &logic->transform();
     }

@@ -2,6 +2,7 @@
 // A simulated runner that stands between the camera and the local runner fades to a ghost,
 // so the player never loses sight of their own figure in the crowd; so does one well behind
 // the player, right under the camera, where it would only fill the bottom of the screen.
+// In a run that draws nothing it does nothing.
 #include "platform/engine/engine.h"
 #include "platform/render/material.h"
 
