@@ -33,6 +33,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
+#include "platform/engine/type_pair_cache.h"
 
 namespace ko {
 
@@ -181,12 +182,7 @@ private:
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
     friend bool object_detail::IsA(const Component&, const std::type_info&, bool (*)(const Component&));
-    struct TypePairHash {
-        size_t operator()(const std::pair<const void*, const void*>& k) const {
-            return std::hash<const void*>()(k.first) * 31u ^ std::hash<const void*>()(k.second);
-        }
-    };
-    std::unordered_map<std::pair<const void*, const void*>, bool, TypePairHash> isA_;  // object_detail::IsA
+    TypePairCache isA_;  // object_detail::IsA
     unsigned long long nextComponentOrder_ = 1;
     unsigned long long structureVersion_ = 1;
     unsigned long long nextRoutineId_ = 1;

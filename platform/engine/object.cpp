@@ -328,12 +328,11 @@ namespace object_detail {
 
 bool IsA(const Component& c, const std::type_info& target, bool (*test)(const Component&)) {
     if (!Engine::Exists()) return test(c);
-    auto& known = Engine::Current().isA_;
-    std::pair<const void*, const void*> key{&typeid(c), &target};
-    auto it = known.find(key);
-    if (it != known.end()) return it->second;
+    TypePairCache& known = Engine::Current().isA_;
+    const void* held = &typeid(c);
+    if (const bool* kept = known.Find(held, &target)) return *kept;
     bool is = test(c);
-    known.emplace(key, is);
+    known.Insert(held, &target, is);
     return is;
 }
 
