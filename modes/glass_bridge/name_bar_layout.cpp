@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/application.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "ui/player_hud.h"
@@ -18,6 +19,7 @@ struct Candidate {
 }  // namespace
 
 void NameBarLayout::LateUpdate() {
+    if (ko::Application::drawsNothing()) return;  // which names show is only seen
     ko::Camera* camera = ko::Camera::main();
     if (!camera) return;
     float scale = static_cast<float>(ko::Screen::width()) / 540.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/application.h"
 #include "platform/render/render_registry.h"
 
 namespace ko {
@@ -70,6 +71,7 @@ float Particle::CurrentSize() const {
 }
 
 void ParticleBurst::Emit(int count, const ParticleSettings& s) {
+    if (Application::drawsNothing()) return;  // particles are only ever drawn
     count = std::min(count, maxParticles - aliveCount());
     if (count <= 0) return;
     Vector3 origin = transform().position();

@@ -58,6 +58,7 @@ public:
     int maxParticles = 2000;  // further particles of a burst are dropped
     int emitOnStart = 0;      // particles emitted when the object first updates
 
+    // A run that draws nothing emits none.
     void Emit(int count) { Emit(count, settings); }
     void Emit(int count, const ParticleSettings& with);
     void Clear() { particles_.clear(); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 
 namespace ko {
@@ -41,7 +42,10 @@ public:
     int rowObjectCount() const { return static_cast<int>(rows_.size() + spare_.size()); }
 
     void Awake() override;
-    void LateUpdate() override { UpdateRows(false); }
+    // Keeps the rows in place as the list scrolls; a run that draws nothing has no need.
+    void LateUpdate() override {
+        if (!Application::drawsNothing()) UpdateRows(false);
+    }
 
 private:
     struct Row {
