@@ -23,9 +23,10 @@ std::vector<FracturePiece> SplitSolid(const FractureSolid& solid, const Fracture
     }
     float eps = CutEpsilon(solid);
     float total = std::fabs(solid.Volume());
+    SolidClipper clipper;
     for (const FractureCell& cell : cells) {
         FracturePiece piece;
-        piece.solid = ClipSolid(solid, cell, eps);
+        piece.solid = clipper.Clip(solid, cell, eps);
         if (piece.solid.empty()) continue;
         piece.volume = piece.solid.Volume();
         if (piece.volume <= 1e-6f * total) continue;  // grazed a corner: nothing to hold
