@@ -28,9 +28,10 @@ std::vector<FracturePiece> SplitSolid(const FractureSolid& solid, const Fracture
         FracturePiece piece;
         piece.solid = clipper.Clip(solid, cell, eps);
         if (piece.solid.empty()) continue;
-        piece.volume = piece.solid.Volume();
+        FractureSolid::MassProperties mass = piece.solid.Mass();
+        piece.volume = mass.volume;
         if (piece.volume <= 1e-6f * total) continue;  // grazed a corner: nothing to hold
-        piece.center = piece.solid.Centroid();
+        piece.center = mass.centroid;
         pieces.push_back(std::move(piece));
     }
     return pieces;
