@@ -179,9 +179,9 @@ private:
             if (!ear && area > 0) {
                 ear = true;
                 for (size_t r = next[q]; r != p && ear; r = next[r]) {
+                    // The cheap side tests first: most corners are plainly outside.
                     P2 t = pts_[poly[r]];
-                    if (Same(t, a) || Same(t, b) || Same(t, c)) continue;
-                    if (InsideOrOn(a, b, c, t)) ear = false;
+                    if (InsideOrOn(a, b, c, t) && !Same(t, a) && !Same(t, b) && !Same(t, c)) ear = false;
                 }
             }
             if (ear || misses > remaining) {  // a full round without an ear: numerical noise

@@ -290,8 +290,6 @@ void SolidClipper::Work::CompactInto(FractureSolid& out) {
 
 SolidClipper::SolidClipper() : work_(std::make_unique<Work>()) {}
 SolidClipper::~SolidClipper() = default;
-SolidClipper::SolidClipper(SolidClipper&&) noexcept = default;
-SolidClipper& SolidClipper::operator=(SolidClipper&&) noexcept = default;
 
 FractureSolid SolidClipper::Clip(const FractureSolid& solid, const std::vector<HalfSpace>& cell,
                                  float epsilon) {

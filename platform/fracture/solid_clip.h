@@ -21,8 +21,6 @@ class SolidClipper {
 public:
     SolidClipper();
     ~SolidClipper();
-    SolidClipper(SolidClipper&&) noexcept;
-    SolidClipper& operator=(SolidClipper&&) noexcept;
 
     // The part of `solid` inside every half-space of `cell`. Points within `epsilon` of a plane
     // count as on it. An empty solid when nothing of volume is left.
