@@ -13,11 +13,17 @@ struct CellKey {
     friend bool operator==(const CellKey&, const CellKey&) = default;
 };
 
+// Per-axis parts XORed together, so the 27 neighbours of a cell hash from 9 products.
+uint64_t AxisHash(long long v, uint64_t odd) {
+    return static_cast<uint64_t>(v) * odd;
+}
+constexpr uint64_t kHashX = 0x9E3779B97F4A7C15ull, kHashY = 0xC2B2AE3D27D4EB4Full,
+                   kHashZ = 0x165667B19E3779F9ull;
+size_t Fold(uint64_t h) {
+    return static_cast<size_t>(h ^ (h >> 31));
+}
 size_t CellHash(const CellKey& k) {
-    uint64_t h = static_cast<uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
-    h ^= static_cast<uint64_t>(k.y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
-    h ^= static_cast<uint64_t>(k.z) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
-    return static_cast<size_t>(h ^ (h >> 29));
+    return Fold(AxisHash(k.x, kHashX) ^ AxisHash(k.y, kHashY) ^ AxisHash(k.z, kHashZ));
 }
 
 // Joins positions closer than the tolerance; looks in the neighbouring grid cells too, so two
@@ -35,10 +41,17 @@ public:
 
     uint32_t Add(Vector3 p, std::vector<Vector3>& positions) {
         CellKey k = KeyOf(p);
+        uint64_t hx[3], hy[3], hz[3];
+        for (long long d = -1; d <= 1; ++d) {
+            hx[d + 1] = AxisHash(k.x + d, kHashX);
+            hy[d + 1] = AxisHash(k.y + d, kHashY);
+            hz[d + 1] = AxisHash(k.z + d, kHashZ);
+        }
         for (long long dx = -1; dx <= 1; ++dx)
             for (long long dy = -1; dy <= 1; ++dy)
                 for (long long dz = -1; dz <= 1; ++dz) {
-                    const Cell* cell = Find({k.x + dx, k.y + dy, k.z + dz});
+                    const Cell* cell =
+                        Find({k.x + dx, k.y + dy, k.z + dz}, Fold(hx[dx + 1] ^ hy[dy + 1] ^ hz[dz + 1]));
                     if (!cell) continue;
                     for (uint32_t i = cell->head; i != kEnd; i = next_[i])
                         if ((positions[i] - p).sqrMagnitude() <= tol_ * tol_) return i;
@@ -68,9 +81,9 @@ private:
                 static_cast<long long>(std::floor(p.y / tol_)),
                 static_cast<long long>(std::floor(p.z / tol_))};
     }
-    const Cell* Find(const CellKey& k) const {
+    const Cell* Find(const CellKey& k, size_t hash) const {
         size_t mask = cells_.size() - 1;
-        for (size_t i = CellHash(k) & mask;; i = (i + 1) & mask) {
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
             const Cell& c = cells_[i];
             if (!c.used) return nullptr;
             if (c.key == k) return &c;
