@@ -51,6 +51,11 @@ public:
     }
 
     void Run(const std::vector<std::vector<uint32_t>>& loops) {
+        // One loop (a convex piece's cut) has no holes to sort out, whichever way it winds.
+        if (loops.size() == 1) {
+            if (loops[0].size() >= 3) ClipEars(loops[0]);
+            return;
+        }
         std::vector<size_t> outers, holes;
         std::vector<double> areas;
         for (size_t i = 0; i < loops.size(); ++i) {
@@ -206,6 +211,7 @@ private:
 std::vector<std::array<uint32_t, 3>> TriangulateRegion(const std::vector<Vector2>& points,
                                                        const std::vector<std::vector<uint32_t>>& loops) {
     std::vector<std::array<uint32_t, 3>> out;
+    out.reserve(points.size() + 2 * loops.size());  // n - 2 a loop, and two more a bridged hole
     Triangulator(points, out).Run(loops);
     return out;
 }

@@ -61,6 +61,7 @@ struct SolidClipper::Work {
     std::vector<uint32_t> vertexOf;
     std::vector<Vector2> points;
     std::vector<uint32_t> outStart, outEdges;  // each point's outgoing edges, in edge order
+    std::vector<std::vector<uint32_t>> loops;
     std::vector<uint32_t> remap;
     // Two solids that the cuts of one cell take turns to write.
     FractureSolid pieces[2];
@@ -227,10 +228,12 @@ void SolidClipper::Work::Cap(Vector3 n) {
     }
     auto dir = [&](const Edge& e) { return points[e.lto] - points[e.lfrom]; };
 
-    std::vector<std::vector<uint32_t>> loops;
+    size_t loopCount = 0;  // loops beyond it are old ones whose storage is kept
     for (size_t start = 0; start < edges.size(); ++start) {
         if (edges[start].used) continue;
-        std::vector<uint32_t> loop;
+        if (loops.size() == loopCount) loops.emplace_back();
+        std::vector<uint32_t>& loop = loops[loopCount];
+        loop.clear();
         size_t e = start;
         bool closed = false;
         for (size_t guard = 0; guard <= edges.size(); ++guard) {
@@ -259,8 +262,9 @@ void SolidClipper::Work::Cap(Vector3 n) {
             if (bestEdge == SIZE_MAX) break;
             e = bestEdge;
         }
-        if (closed) loops.push_back(std::move(loop));
+        if (closed) ++loopCount;
     }
+    loops.resize(loopCount);
 
     for (const auto& tri : TriangulateRegion(points, loops)) {
         SolidTriangle cap;
