@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 
 namespace ko {
@@ -14,45 +13,112 @@ struct CellKey {
     friend bool operator==(const CellKey&, const CellKey&) = default;
 };
 
-struct CellHash {
-    size_t operator()(const CellKey& k) const {
-        uint64_t h = static_cast<uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
-        h ^= static_cast<uint64_t>(k.y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
-        h ^= static_cast<uint64_t>(k.z) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
-        return static_cast<size_t>(h);
-    }
-};
+// Per-axis parts XORed together, so the 27 neighbours of a cell hash from 9 products.
+uint64_t AxisHash(long long v, uint64_t odd) {
+    return static_cast<uint64_t>(v) * odd;
+}
+constexpr uint64_t kHashX = 0x9E3779B97F4A7C15ull, kHashY = 0xC2B2AE3D27D4EB4Full,
+                   kHashZ = 0x165667B19E3779F9ull;
+size_t Fold(uint64_t h) {
+    return static_cast<size_t>(h ^ (h >> 31));
+}
+size_t CellHash(const CellKey& k) {
+    return Fold(AxisHash(k.x, kHashX) ^ AxisHash(k.y, kHashY) ^ AxisHash(k.z, kHashZ));
+}
 
 // Joins positions closer than the tolerance; looks in the neighbouring grid cells too, so two
-// nearly equal points on either side of a cell border still meet.
+// nearly equal points on either side of a cell border still meet. A cell's points are tried in
+// the order they came, so the first close one always wins. The cells live in one open-addressed
+// table and chain their points through `next_`: 27 probes a point must stay cheap.
 class Welder {
 public:
-    explicit Welder(float tolerance) : tol_(std::max(tolerance, 1e-9f)) {}
+    Welder(float tolerance, size_t expectedPoints) : tol_(std::max(tolerance, 1e-9f)) {
+        size_t capacity = 16;
+        while (capacity < expectedPoints * 2) capacity *= 2;
+        cells_.resize(capacity);
+        next_.reserve(expectedPoints);
+    }
 
     uint32_t Add(Vector3 p, std::vector<Vector3>& positions) {
         CellKey k = KeyOf(p);
+        uint64_t hx[3], hy[3], hz[3];
+        for (long long d = -1; d <= 1; ++d) {
+            hx[d + 1] = AxisHash(k.x + d, kHashX);
+            hy[d + 1] = AxisHash(k.y + d, kHashY);
+            hz[d + 1] = AxisHash(k.z + d, kHashZ);
+        }
         for (long long dx = -1; dx <= 1; ++dx)
             for (long long dy = -1; dy <= 1; ++dy)
                 for (long long dz = -1; dz <= 1; ++dz) {
-                    auto it = cells_.find({k.x + dx, k.y + dy, k.z + dz});
-                    if (it == cells_.end()) continue;
-                    for (uint32_t i : it->second)
+                    const Cell* cell =
+                        Find({k.x + dx, k.y + dy, k.z + dz}, Fold(hx[dx + 1] ^ hy[dy + 1] ^ hz[dz + 1]));
+                    if (!cell) continue;
+                    for (uint32_t i = cell->head; i != kEnd; i = next_[i])
                         if ((positions[i] - p).sqrMagnitude() <= tol_ * tol_) return i;
                 }
         auto index = static_cast<uint32_t>(positions.size());
         positions.push_back(p);
-        cells_[k].push_back(index);
+        next_.push_back(kEnd);
+        Cell& cell = Insert(k);
+        if (cell.head == kEnd)
+            cell.head = index;
+        else
+            next_[cell.tail] = index;
+        cell.tail = index;
         return index;
     }
 
 private:
+    static constexpr uint32_t kEnd = UINT32_MAX;
+    struct Cell {
+        CellKey key{};
+        uint32_t head = kEnd, tail = kEnd;
+        bool used = false;
+    };
+
     CellKey KeyOf(Vector3 p) const {
         return {static_cast<long long>(std::floor(p.x / tol_)),
                 static_cast<long long>(std::floor(p.y / tol_)),
                 static_cast<long long>(std::floor(p.z / tol_))};
     }
+    const Cell* Find(const CellKey& k, size_t hash) const {
+        size_t mask = cells_.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Cell& c = cells_[i];
+            if (!c.used) return nullptr;
+            if (c.key == k) return &c;
+        }
+    }
+    Cell& Insert(const CellKey& k) {
+        if ((used_ + 1) * 2 > cells_.size()) Grow();
+        size_t mask = cells_.size() - 1;
+        for (size_t i = CellHash(k) & mask;; i = (i + 1) & mask) {
+            Cell& c = cells_[i];
+            if (c.used && c.key == k) return c;
+            if (!c.used) {
+                c.used = true;
+                c.key = k;
+                ++used_;
+                return c;
+            }
+        }
+    }
+    void Grow() {
+        std::vector<Cell> old(cells_.size() * 2);
+        old.swap(cells_);
+        size_t mask = cells_.size() - 1;
+        for (const Cell& c : old) {
+            if (!c.used) continue;
+            size_t i = CellHash(c.key) & mask;
+            while (cells_[i].used) i = (i + 1) & mask;
+            cells_[i] = c;
+        }
+    }
+
     float tol_;
-    std::unordered_map<CellKey, std::vector<uint32_t>, CellHash> cells_;
+    std::vector<Cell> cells_;
+    std::vector<uint32_t> next_;
+    size_t used_ = 0;
 };
 
 struct DVec {
@@ -75,7 +141,9 @@ double Dot(DVec a, DVec b) {
 
 FractureSolid FractureSolid::FromMesh(const Mesh& mesh, Vector3 scale, float weldTolerance) {
     FractureSolid s;
-    Welder welder(weldTolerance);
+    Welder welder(weldTolerance, mesh.positions.size());
+    s.positions.reserve(mesh.positions.size());
+    s.triangles.reserve(mesh.indices.size() / 3);
     bool mirrored = scale.x * scale.y * scale.z < 0;
     size_t n = mesh.positions.size();
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
@@ -106,17 +174,40 @@ FractureSolid FractureSolid::FromMesh(const Mesh& mesh, Vector3 scale, float wel
 }
 
 Bounds FractureSolid::bounds() const {
-    Bounds b;
-    bool first = true;
+    // Bounds::Encapsulate corner by corner, with its rounding, but without a call per corner.
+    if (triangles.empty()) return {};
+    Vector3 center = positions[triangles[0].corners[0].vertex], extents;
     for (const SolidTriangle& t : triangles)
         for (const SolidCorner& c : t.corners) {
-            if (first) {
-                b = {positions[c.vertex], {}};
-                first = false;
-            }
-            b.Encapsulate(positions[c.vertex]);
+            const Vector3& p = positions[c.vertex];
+            Vector3 lo = center - extents, hi = center + extents;
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+            center = (lo + hi) * 0.5f;
+            extents = (hi - lo) * 0.5f;
         }
-    return b;
+    return {center, extents};
+}
+
+FractureSolid::MassProperties FractureSolid::Mass() const {
+    Vector3 center = bounds().center;
+    DVec o = D(center);
+    double v = 0, x = 0, y = 0, z = 0;
+    for (const SolidTriangle& t : triangles) {
+        DVec a = Sub(D(positions[t.corners[0].vertex]), o), b = Sub(D(positions[t.corners[1].vertex]), o),
+             c = Sub(D(positions[t.corners[2].vertex]), o);
+        double w = Dot(a, Cross(b, c));
+        v += w;
+        x += w * (a.x + b.x + c.x);
+        y += w * (a.y + b.y + c.y);
+        z += w * (a.z + b.z + c.z);
+    }
+    MassProperties out{static_cast<float>(v / 6.0), center};
+    if (std::fabs(v) < 1e-18) return out;
+    double k = 1.0 / (4.0 * v);
+    out.centroid = {static_cast<float>(o.x + x * k), static_cast<float>(o.y + y * k),
+                    static_cast<float>(o.z + z * k)};
+    return out;
 }
 
 float FractureSolid::Volume() const {
@@ -131,22 +222,7 @@ float FractureSolid::Volume() const {
 }
 
 Vector3 FractureSolid::Centroid() const {
-    Vector3 center = bounds().center;
-    DVec o = D(center);
-    double v = 0, x = 0, y = 0, z = 0;
-    for (const SolidTriangle& t : triangles) {
-        DVec a = Sub(D(positions[t.corners[0].vertex]), o), b = Sub(D(positions[t.corners[1].vertex]), o),
-             c = Sub(D(positions[t.corners[2].vertex]), o);
-        double w = Dot(a, Cross(b, c));
-        v += w;
-        x += w * (a.x + b.x + c.x);
-        y += w * (a.y + b.y + c.y);
-        z += w * (a.z + b.z + c.z);
-    }
-    if (std::fabs(v) < 1e-18) return center;
-    double k = 1.0 / (4.0 * v);
-    return {static_cast<float>(o.x + x * k), static_cast<float>(o.y + y * k),
-            static_cast<float>(o.z + z * k)};
+    return Mass().centroid;
 }
 
 bool FractureSolid::Contains(Vector3 p) const {
@@ -179,16 +255,24 @@ MeshPtr FractureSolid::ToMesh(std::string name, Vector3 origin, Color interiorCo
     Vector3 size = bounds().size();
     // Collinear cut points leave slivers a rounding error high: nothing to draw.
     double sliver = 1e-7 * std::max({size.x, size.y, size.z});
+    size_t corners = 3 * triangles.size();
+    mesh->positions.reserve(corners);
+    mesh->normals.reserve(corners);
+    if (withUvs) mesh->uvs.reserve(corners);
+    if (withColors) mesh->colors.reserve(corners);
+    mesh->indices.reserve(corners);
     for (const SolidTriangle& t : triangles) {
         Vector3 p[3];
         for (size_t k = 0; k < 3; ++k) p[k] = positions[t.corners[k].vertex] - origin;
         DVec n = Cross(Sub(D(p[1]), D(p[0])), Sub(D(p[2]), D(p[0])));
         double len = std::sqrt(Dot(n, n));
-        double longest = 0;
+        // The square root is monotonic, so the root of the longest square is the longest root.
+        double longestSquare = 0;
         for (size_t k = 0; k < 3; ++k) {
             DVec e = Sub(D(p[(k + 1) % 3]), D(p[k]));
-            longest = std::max(longest, std::sqrt(Dot(e, e)));
+            longestSquare = std::max(longestSquare, Dot(e, e));
         }
+        double longest = std::sqrt(longestSquare);
         if (len < 1e-14 || len <= sliver * longest) continue;  // twice the area over the base: the height
         Vector3 normal(static_cast<float>(n.x / len), static_cast<float>(n.y / len),
                        static_cast<float>(n.z / len));

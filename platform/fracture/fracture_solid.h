@@ -38,6 +38,12 @@ struct FractureSolid {
     // The enclosed volume (positive for a closed outward surface) and its centre.
     float Volume() const;
     Vector3 Centroid() const;
+    // Both from one pass over the surface, equal to the two above.
+    struct MassProperties {
+        float volume = 0;
+        Vector3 centroid;
+    };
+    MassProperties Mass() const;
     // Inside the closed surface (by the parity of a ray's crossings).
     bool Contains(Vector3 p) const;
 

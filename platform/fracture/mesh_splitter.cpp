@@ -23,13 +23,15 @@ std::vector<FracturePiece> SplitSolid(const FractureSolid& solid, const Fracture
     }
     float eps = CutEpsilon(solid);
     float total = std::fabs(solid.Volume());
+    SolidClipper clipper;
     for (const FractureCell& cell : cells) {
         FracturePiece piece;
-        piece.solid = ClipSolid(solid, cell, eps);
+        piece.solid = clipper.Clip(solid, cell, eps);
         if (piece.solid.empty()) continue;
-        piece.volume = piece.solid.Volume();
+        FractureSolid::MassProperties mass = piece.solid.Mass();
+        piece.volume = mass.volume;
         if (piece.volume <= 1e-6f * total) continue;  // grazed a corner: nothing to hold
-        piece.center = piece.solid.Centroid();
+        piece.center = mass.centroid;
         pieces.push_back(std::move(piece));
     }
     return pieces;

@@ -51,6 +51,11 @@ public:
     }
 
     void Run(const std::vector<std::vector<uint32_t>>& loops) {
+        // One loop (a convex piece's cut) has no holes to sort out, whichever way it winds.
+        if (loops.size() == 1) {
+            if (loops[0].size() >= 3) ClipEars(loops[0]);
+            return;
+        }
         std::vector<size_t> outers, holes;
         std::vector<double> areas;
         for (size_t i = 0; i < loops.size(); ++i) {
@@ -179,9 +184,9 @@ private:
             if (!ear && area > 0) {
                 ear = true;
                 for (size_t r = next[q]; r != p && ear; r = next[r]) {
+                    // The cheap side tests first: most corners are plainly outside.
                     P2 t = pts_[poly[r]];
-                    if (Same(t, a) || Same(t, b) || Same(t, c)) continue;
-                    if (InsideOrOn(a, b, c, t)) ear = false;
+                    if (InsideOrOn(a, b, c, t) && !Same(t, a) && !Same(t, b) && !Same(t, c)) ear = false;
                 }
             }
             if (ear || misses > remaining) {  // a full round without an ear: numerical noise
@@ -206,6 +211,7 @@ private:
 std::vector<std::array<uint32_t, 3>> TriangulateRegion(const std::vector<Vector2>& points,
                                                        const std::vector<std::vector<uint32_t>>& loops) {
     std::vector<std::array<uint32_t, 3>> out;
+    out.reserve(points.size() + 2 * loops.size());  // n - 2 a loop, and two more a bridged hole
     Triangulator(points, out).Run(loops);
     return out;
 }

@@ -28,11 +28,8 @@ Bounds Collider::bounds() const {
     if (entry_ && entry_->built.valid() && entry_->geometry == geometry() && entry_->scale == scale) {
         lo = entry_->built.localMin;
         hi = entry_->built.localMax;
-    } else {
-        physics_detail::BuiltShape shape = physics_detail::BuildShape(geometry(), scale, false);
-        if (!shape.valid()) return {pose.position, Vector3()};
-        lo = shape.localMin;
-        hi = shape.localMax;
+    } else if (!physics_detail::ShapeBounds(geometry(), scale, lo, hi)) {
+        return {pose.position, Vector3()};
     }
     Bounds b{pose.ToWorld(lo), Vector3()};
     for (int corner = 1; corner < 8; ++corner)

@@ -202,6 +202,42 @@ TEST(SolidClip, CutsThroughCornersAndAlongFacesStayClosed) {
     }
 }
 
+// Exactly equal solids: the same positions in the same order and the same corners.
+::testing::AssertionResult SameSolid(const FractureSolid& a, const FractureSolid& b) {
+    if (a.positions.size() != b.positions.size() || a.triangles.size() != b.triangles.size())
+        return ::testing::AssertionFailure() << a.positions.size() << "/" << a.triangles.size() << " against "
+                                             << b.positions.size() << "/" << b.triangles.size();
+    for (size_t i = 0; i < a.positions.size(); ++i)
+        if (a.positions[i].x != b.positions[i].x || a.positions[i].y != b.positions[i].y ||
+            a.positions[i].z != b.positions[i].z)
+            return ::testing::AssertionFailure() << "position " << i;
+    for (size_t t = 0; t < a.triangles.size(); ++t)
+        for (size_t k = 0; k < 3; ++k) {
+            const SolidCorner &p = a.triangles[t].corners[k], &q = b.triangles[t].corners[k];
+            if (p.vertex != q.vertex || p.uv.x != q.uv.x || p.uv.y != q.uv.y || p.color.r != q.color.r ||
+                a.triangles[t].interior != b.triangles[t].interior)
+                return ::testing::AssertionFailure() << "triangle " << t;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(SolidClip, OneClipperCuttingCellAfterCellGivesWhatAFreshCutGives) {
+    // Big cells after small ones, a cell that misses, one that leaves nothing: whatever the
+    // clipper kept from the cuts before must not show in the next.
+    FractureSolid star =
+        FractureSolid::FromMesh(*primitives::ExtrudedOutline(fs::Outline(5, 1, 0.45f), 0.15f));
+    SeededRandom seeded(11);
+    FractureRandom random(&seeded);
+    std::vector<FractureCell> cells = VoronoiCells(VoronoiSeeds(star, VoronoiFractureSettings{}, 7, random));
+    cells.push_back({HalfSpace{Vector3::up(), 5.0f}});   // misses: all kept
+    cells.push_back({HalfSpace{Vector3::up(), -5.0f}});  // nothing left
+    cells.push_back({HalfSpace{{0.3f, 0.2f, 1}, 0.02f}, HalfSpace{Vector3::right(), 0.1f}});  // two cuts
+    SolidClipper clipper;
+    for (size_t i = 0; i < cells.size(); ++i)
+        EXPECT_TRUE(SameSolid(clipper.Clip(star, cells[i], 1e-6f), ClipSolid(star, cells[i], 1e-6f)))
+            << "cell " << i;
+}
+
 TEST(RegionTriangulation, FillsOutlinesMinusHolesWithCounterClockwiseTriangles) {
     // Two outlines, one with two holes, with collinear points on the sides.
     std::vector<Vector2> pts = {{0, 0},    {2, 0},    {4, 0},    {4, 3},    {0, 3},  // outline A

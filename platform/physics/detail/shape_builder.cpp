@@ -112,6 +112,40 @@ void BuildHull(BuiltShape& out, const std::vector<Vector3>& points, Vector3 scal
     out.shape = std::move(hull);
 }
 
+// The bounds BuildHull gives, without the hull. The hull computer snaps the points to an
+// integer grid and gives its corners back from there, so a corner is a point snapped: snapping
+// keeps the order along each axis, so the least and greatest snapped values on an axis are
+// those of the least and greatest coordinates. This follows the hull computer's own arithmetic
+// step by step; a test holds it to BuildShape's bounds.
+void HullBounds(const std::vector<Vector3>& scaled, Vector3& lo, Vector3& hi) {
+    btVector3 min(1e30f, 1e30f, 1e30f), max(-1e30f, -1e30f, -1e30f);
+    for (Vector3 p : scaled) {
+        btVector3 q(p.x, p.y, p.z);
+        min.setMin(q);
+        max.setMax(q);
+    }
+    btVector3 s = max - min;
+    int maxAxis = s.maxAxis(), minAxis = s.minAxis();
+    if (minAxis == maxAxis) minAxis = (maxAxis + 1) % 3;
+    int medAxis = 3 - maxAxis - minAxis;
+    s /= btScalar(10216);
+    if ((medAxis + 1) % 3 != maxAxis) s *= -1;
+    btVector3 scaling = s;
+    for (int i = 0; i < 3; ++i)
+        if (s[i] != 0) s[i] = btScalar(1) / s[i];
+    btVector3 center = (min + max) * btScalar(0.5);
+    auto snapped = [&](btVector3 p) {
+        p = (p - center) * s;
+        btVector3 grid(static_cast<btScalar>(static_cast<int32_t>(p[0])),
+                       static_cast<btScalar>(static_cast<int32_t>(p[1])),
+                       static_cast<btScalar>(static_cast<int32_t>(p[2])));
+        return grid * scaling + center;
+    };
+    btVector3 a = snapped(min), b = snapped(max);
+    lo = {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::min(a.z(), b.z())};
+    hi = {std::max(a.x(), b.x()), std::max(a.y(), b.y()), std::max(a.z(), b.z())};
+}
+
 void BuildMesh(BuiltShape& out, const std::shared_ptr<const CollisionMesh>& source, Vector3 scale) {
     out.mesh = Validated(source);
     const CollisionMesh& m = *out.mesh;
@@ -193,6 +227,20 @@ BuiltShape BuildShape(const ColliderGeometry& g, Vector3 scale, bool forceConvex
             break;
     }
     return out;
+}
+
+bool ShapeBounds(const ColliderGeometry& g, Vector3 scale, Vector3& lo, Vector3& hi) {
+    Vector3 s = Abs(scale);
+    if (g.kind == ColliderShapeKind::ConvexHull) {
+        if (MinComponent(s) < kMinExtent || !g.mesh || g.mesh->vertices.size() < 3) return false;
+        HullBounds(Scaled(g.mesh->vertices, s), lo, hi);
+        return true;
+    }
+    BuiltShape shape = BuildShape(g, scale, false);
+    if (!shape.valid()) return false;
+    lo = shape.localMin;
+    hi = shape.localMax;
+    return true;
 }
 
 namespace {

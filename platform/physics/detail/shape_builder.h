@@ -52,6 +52,10 @@ struct BuiltShape {
 // the world.
 BuiltShape BuildShape(const ColliderGeometry& geometry, Vector3 scale, bool forceConvex);
 
+// The localMin and localMax that BuildShape(geometry, scale, false) would give, without
+// building a hull for them; false where it would give no shape.
+bool ShapeBounds(const ColliderGeometry& geometry, Vector3 scale, Vector3& lo, Vector3& hi);
+
 // Exact queries in the shape's frame.
 bool RayShape(const BuiltShape& s, Vector3 o, Vector3 d, float maxT, ShapeHit& hit);
 bool SweepShape(const BuiltShape& s, Vector3 o, Vector3 d, float radius, float maxT, ShapeHit& hit);
