@@ -302,12 +302,4 @@ Matrix4x4 Matrix4x4::inverse() const {
     return r;
 }
 
-void Bounds::Encapsulate(Vector3 p) {
-    Vector3 lo = min(), hi = max();
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-    center = (lo + hi) * 0.5f;
-    extents = (hi - lo) * 0.5f;
-}
-
 }  // namespace ko

@@ -254,7 +254,14 @@ struct Bounds {
         return p.x >= center.x - extents.x && p.x <= center.x + extents.x && p.y >= center.y - extents.y &&
                p.y <= center.y + extents.y && p.z >= center.z - extents.z && p.z <= center.z + extents.z;
     }
-    void Encapsulate(Vector3 p);
+    // Inline: a fracture grows one box over every corner of its pieces.
+    void Encapsulate(Vector3 p) {
+        Vector3 lo = min(), hi = max();
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+        center = (lo + hi) * 0.5f;
+        extents = (hi - lo) * 0.5f;
+    }
 };
 
 struct Rect {

@@ -174,19 +174,11 @@ FractureSolid FractureSolid::FromMesh(const Mesh& mesh, Vector3 scale, float wel
 }
 
 Bounds FractureSolid::bounds() const {
-    // Bounds::Encapsulate corner by corner, with its rounding, but without a call per corner.
     if (triangles.empty()) return {};
-    Vector3 center = positions[triangles[0].corners[0].vertex], extents;
+    Bounds b{positions[triangles[0].corners[0].vertex], {}};
     for (const SolidTriangle& t : triangles)
-        for (const SolidCorner& c : t.corners) {
-            const Vector3& p = positions[c.vertex];
-            Vector3 lo = center - extents, hi = center + extents;
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-            center = (lo + hi) * 0.5f;
-            extents = (hi - lo) * 0.5f;
-        }
-    return {center, extents};
+        for (const SolidCorner& c : t.corners) b.Encapsulate(positions[c.vertex]);
+    return b;
 }
 
 FractureSolid::MassProperties FractureSolid::Mass() const {
@@ -211,14 +203,7 @@ FractureSolid::MassProperties FractureSolid::Mass() const {
 }
 
 float FractureSolid::Volume() const {
-    DVec o = D(bounds().center);
-    double v = 0;
-    for (const SolidTriangle& t : triangles) {
-        DVec a = Sub(D(positions[t.corners[0].vertex]), o), b = Sub(D(positions[t.corners[1].vertex]), o),
-             c = Sub(D(positions[t.corners[2].vertex]), o);
-        v += Dot(a, Cross(b, c));
-    }
-    return static_cast<float>(v / 6.0);
+    return Mass().volume;
 }
 
 Vector3 FractureSolid::Centroid() const {
