@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "modes/scene_kit/scene_sound.h"
 #include "platform/audio/sound_synth.h"
-#include "platform/engine/engine.h"
 
 namespace candy_sounds {
 
@@ -45,13 +45,10 @@ std::function<void(ko::AudioClip&)> Layers(std::string_view path) {
 }  // namespace
 
 ko::AudioClipPtr Get(std::string_view path) {
-    std::string key(path);
-    if (auto clip = ko::Resources::Load<ko::AudioClip>(key)) return clip;
-    auto layers = Layers(path);
-    if (!layers) return nullptr;
-    auto clip = ko::synth::Made(key, std::move(layers));
-    ko::Resources::Register<ko::AudioClip>(key, clip);
-    return clip;
+    return scene_kit::Sound(path, [](std::string_view p) -> std::shared_ptr<ko::AudioClip> {
+        auto layers = Layers(p);
+        return layers ? ko::synth::Made(std::string(p), std::move(layers)) : nullptr;
+    });
 }
 
 }  // namespace candy_sounds

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "modes/guess_order/guess_order_stage_manager.h"
+#include "modes/scene_kit/scene_sound.h"
 #include "platform/audio/sound_synth.h"
-#include "platform/engine/engine.h"
 
 namespace guess_order_content {
 
@@ -20,11 +20,10 @@ float Note(int midi) {
     return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
 }
 
-ko::AudioClipPtr Cached(const std::string& path, std::function<void(ko::AudioClip&)> layers) {
-    if (auto clip = ko::Resources::Load<ko::AudioClip>(path)) return clip;
-    auto clip = ko::synth::Made(path, std::move(layers), {.fadeSeconds = 0.004f});
-    ko::Resources::Register<ko::AudioClip>(path, clip);
-    return clip;
+ko::AudioClipPtr Cached(const std::string& path, const std::function<void(ko::AudioClip&)>& layers) {
+    return scene_kit::Sound(path, [&](std::string_view p) {
+        return ko::synth::Made(std::string(p), layers, {.fadeSeconds = 0.004f});
+    });
 }
 
 }  // namespace

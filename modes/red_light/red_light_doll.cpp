@@ -6,6 +6,7 @@
 #include "modes/red_light/sector_detect.h"
 #include "modes/red_light/teacher_lamp.h"
 #include "modes/red_light/teacher_logic.h"
+#include "modes/scene_kit/scene_sound.h"
 #include "platform/audio/generated_sounds.h"
 #include "platform/audio/sound_synth.h"
 #include "platform/render/mesh_renderer.h"
@@ -20,22 +21,22 @@ constexpr const char* kRelaxSound = "Sound/Mode2CrossRoad/DollRelax";
 
 // A robot's two-note warble: up before it faces the field, down before it looks away.
 ko::AudioClipPtr Warble(const std::string& path, bool rising) {
-    if (auto clip = ko::Resources::Load<ko::AudioClip>(path)) return clip;
-    using ko::synth::Shape;
-    const float low = 520, high = 880;
-    ko::synth::Tone first{0,  0.16f, rising ? low : high, 0, 0.5f, Shape::Square, {0.005f, 0, 0.03f},
-                          18, 0.03f};
-    ko::synth::Tone second{0.19f, 0.24f,         rising ? high : low,   rising ? high * 1.08f : low * 0.92f,
-                           0.5f,  Shape::Square, {0.005f, 0.2f, 0.05f}, 18,
-                           0.03f};
-    auto clip = ko::synth::Made(path,
-                                [first, second](ko::AudioClip& c) {
-                                    ko::synth::AddTone(c, first);
-                                    ko::synth::AddTone(c, second);
-                                },
-                                {.softClip = false, .peak = 0.6f, .fadeSeconds = 0.004f});
-    ko::Resources::Register<ko::AudioClip>(path, clip);
-    return clip;
+    return scene_kit::Sound(path, [rising](std::string_view p) {
+        using ko::synth::Shape;
+        const float low = 520, high = 880;
+        ko::synth::Tone first{0,  0.16f, rising ? low : high, 0, 0.5f, Shape::Square, {0.005f, 0, 0.03f},
+                              18, 0.03f};
+        ko::synth::Tone second{
+            0.19f, 0.24f,         rising ? high : low,   rising ? high * 1.08f : low * 0.92f,
+            0.5f,  Shape::Square, {0.005f, 0.2f, 0.05f}, 18,
+            0.03f};
+        return ko::synth::Made(std::string(p),
+                               [first, second](ko::AudioClip& c) {
+                                   ko::synth::AddTone(c, first);
+                                   ko::synth::AddTone(c, second);
+                               },
+                               {.softClip = false, .peak = 0.6f, .fadeSeconds = 0.004f});
+    });
 }
 
 ko::MeshRenderer& Part(const std::string& name, ko::Transform& parent, ko::Vector3 at,
