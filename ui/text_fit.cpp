@@ -31,12 +31,9 @@ float Width(const std::string& text, int fontSize, bool bold) {
 void SetShrunk(ko::Text& label, const std::string& text, int designSize, float width) {
     label.text = text;
     int size = designSize;
-    if (Unseen()) {
-        label.fontSize = size;
-        return;
-    }
     const int floor = std::max(1, designSize / 3);
-    while (size > floor && Width(text, size, label.bold) > width) --size;
+    if (!Unseen())
+        while (size > floor && Width(text, size, label.bold) > width) --size;
     label.fontSize = size;
 }
 
